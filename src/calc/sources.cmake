@@ -1,0 +1,3 @@
+set(LABRIK_CALC_SOURCES
+  CalculationsPage.cpp CalculationsPage.h
+)

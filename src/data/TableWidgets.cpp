@@ -1,0 +1,9 @@
+#include "data/TableWidgets.h"
+
+namespace Labrik {
+
+void TableWidgets::create(Form1 &)
+{
+}
+
+} // namespace Labrik

@@ -1,0 +1,4 @@
+set(LABRIK_DATA_SOURCES
+  LoadSequence.cpp
+  TableWidgets.cpp TableWidgets.h
+)

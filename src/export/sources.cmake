@@ -1,0 +1,2 @@
+set(LABRIK_EXPORT_SOURCES
+)

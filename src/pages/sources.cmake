@@ -1,0 +1,4 @@
+set(LABRIK_PAGES_SOURCES
+  ElementFrames.cpp ElementFrames.h
+  FindBar.cpp FindBar.h
+)

@@ -1,0 +1,9 @@
+#include "shell/CommandBars.h"
+
+namespace Labrik {
+
+void CommandBars::create(Form1 &)
+{
+}
+
+} // namespace Labrik

@@ -1,0 +1,71 @@
+#include "shell/Form1.h"
+
+#include "shell/Twips.h"
+
+#include <QCloseEvent>
+
+namespace Labrik {
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Labrik"));
+    setFixedSize(twips(13665), twips(9975));
+
+    pageArea = new QWidget(this);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    setCentralWidget(pageArea);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    statusPanel1 = new QLabel(StatusBar1);
+    statusPanel1->setObjectName(QStringLiteral("StatusBar1.Panel1"));
+    StatusBar1->addWidget(statusPanel1, 1);
+    setStatusBar(StatusBar1);
+
+    createPageFrames();
+
+    commandBars.create(*this);
+    tables.create(*this);
+    findBar.create(*this);
+    elementFrames.create(*this);
+    calc.create(*this);
+}
+
+Form1::~Form1() = default;
+
+void Form1::createPageFrames()
+{
+    const auto make = [this](const char *name) {
+        auto *w = new QWidget(pageArea);
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(pageArea->rect());
+        w->hide();
+        return w;
+    };
+    frmdon = make("frmdon");
+    frmsolution = make("frmsolution");
+    frmsolv = make("frmsolv");
+    Frametable = make("Frametable");
+    frmrea = make("frmrea");
+    frmana = make("frmana");
+    frmbiblio = make("frmbiblio");
+    frmpolym = make("frmpolym");
+    frmelec = make("frmelec");
+    Frame2 = make("Frame2");
+    frmbioch = make("frmbioch");
+    frmrech = make("frmrech");
+}
+
+QList<QWidget *> Form1::pageFrames() const
+{
+    return {frmdon, frmsolution, frmsolv, Frametable, frmrea, frmana, frmbiblio, frmpolym, frmelec, Frame2, frmbioch, frmrech};
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+} // namespace Labrik

@@ -1,0 +1,43 @@
+#include "shell/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace Labrik {
+
+namespace {
+ProgramSettings &current()
+{
+    static ProgramSettings s;
+    return s;
+}
+} // namespace
+
+const ProgramSettings &programSettings()
+{
+    return current();
+}
+
+bool loadProgramSettings(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("labrik.conf"));
+    if (!QFileInfo(path).isReadable())
+        return false;
+    QSettings conf(path, QSettings::IniFormat);
+    ProgramSettings s;
+    s.databasePassword = conf.value(QStringLiteral("Database/Password")).toString();
+    s.webSite = conf.value(QStringLiteral("Links/WebSite")).toString();
+    s.email = conf.value(QStringLiteral("Links/Email")).toString();
+    s.donationAddress = conf.value(QStringLiteral("Links/Donation")).toString();
+    s.updateFileAddress = conf.value(QStringLiteral("Links/UpdateFile")).toString();
+    current() = s;
+    return conf.status() == QSettings::NoError;
+}
+
+void setProgramSettings(const ProgramSettings &settings)
+{
+    current() = settings;
+}
+
+} // namespace Labrik

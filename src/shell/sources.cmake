@@ -1,0 +1,9 @@
+set(LABRIK_SHELL_SOURCES
+  CommandBars.cpp CommandBars.h
+  Form1.cpp Form1.h
+  Main.cpp Main.h
+  Options.cpp Options.h
+  Prompt.cpp Prompt.h
+  Settings.cpp Settings.h
+  Twips.h
+)

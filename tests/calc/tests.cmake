@@ -1,0 +1,1 @@
+# Tests of this folder register themselves with labrik_add_test().
