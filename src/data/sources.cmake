@@ -1,4 +1,5 @@
 set(LABRIK_DATA_SOURCES
+  Connection.cpp Connection.h
   LoadSequence.cpp
   TableWidgets.cpp TableWidgets.h
 )

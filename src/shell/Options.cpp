@@ -32,6 +32,16 @@ QString optionText(int index)
     return v.toString();
 }
 
+void ReadOptions(const QString &)
+{
+    AppFolder = programFolder();
+}
+
+bool WriteOptions()
+{
+    return false;
+}
+
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();

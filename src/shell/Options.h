@@ -53,6 +53,11 @@ extern qint32 LastFileLength;
 double optionNumber(int index);
 QString optionText(int index);
 
+// Reads the options file into OptionValues when the selector is "opt"; always sets AppFolder.
+void ReadOptions(const QString &selector);
+// Writes OptionValues back to the options file; false (after telling the user) when it cannot.
+bool WriteOptions();
+
 // The folder of the running executable.
 QString programFolder();
 

@@ -1,5 +1,6 @@
 set(LABRIK_SHELL_SOURCES
   CommandBars.cpp CommandBars.h
+  Splash.cpp Splash.h
   Form1.cpp Form1.h
   Main.cpp Main.h
   Options.cpp Options.h

@@ -1,0 +1,9 @@
+#include "pages/Spectroscopy.h"
+
+namespace Labrik {
+
+void ShowSpectroscopyMode(Form1 &)
+{
+}
+
+} // namespace Labrik

@@ -1,0 +1,13 @@
+#include "shell/Splash.h"
+
+namespace Labrik {
+
+void AdvanceLoadProgress()
+{
+}
+
+void UnloadSplash()
+{
+}
+
+} // namespace Labrik

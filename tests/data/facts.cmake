@@ -1,0 +1,1 @@
+# Fact checks of the reference data (CSV), no database needed.
