@@ -1,5 +1,6 @@
 set(LABRIK_PAGES_SOURCES
   ElementFrames.cpp ElementFrames.h
   FindBar.cpp FindBar.h
+  MatchCaseBox.cpp MatchCaseBox.h
   Spectroscopy.cpp Spectroscopy.h
 )
