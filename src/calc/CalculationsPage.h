@@ -1,7 +1,14 @@
 #pragma once
 
-#include <QLineEdit>
+#include "calc/TextBoxM.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 
 #include <array>
 
@@ -9,17 +16,74 @@ namespace Labrik {
 
 class Form1;
 
-// The Calculations page (frame Frame2): formula calculators and the unit converter.
+// The right half of the Calculations page (frame Frame2): the six formula
+// calculators under TabStrip4 and the unit converter under TabStrip3. The
+// arithmetic lives in Calculators.h and UnitConversion.h; the handlers here read the
+// boxes, hand their texts over and apply what comes back.
 struct CalculationsPage {
     void create(Form1 &form);
 
+    // --- Calculators ---
+    QLabel *Label6 = nullptr;
+    QTabBar *TabStrip4 = nullptr;
+    QFrame *TabStrip4Body = nullptr;
+    QWidget *grdFrame6 = nullptr; // formula band
+    QFrame *grdFrame2 = nullptr;  // white panel behind the captions
+    std::array<QLabel *, 4> lbln{}; // 0 the delta sign, 3 the formula line (1, 2 unused)
+    std::array<QLabel *, 18> lbl2{};
+    std::array<QRadioButton *, 4> Option10{}; // 1 "Water", 2 "Methane", 3 "Others"; 0 unused
+    QButtonGroup *Option10Group = nullptr;
+    TextBoxM *TextBoxM3 = nullptr;
+    TextBoxM *TextBoxM4 = nullptr;
+    TextBoxM *TextBoxM5 = nullptr;
+    // TextBoxM7(15) belongs to another page; its owner runs TextBoxM7_Change(15).
+    std::array<TextBoxM *, 15> TextBoxM7{};
+    std::array<QPushButton *, 2> Command8{}; // 0 "Calculate", 1 "Clear"
+
+    // The selected calculator, 1 to 6.
+    int selectedCalculator() const;
+    void TabStrip4_Click();
+    // 0 runs the selected calculator, 1 empties every calculator box.
+    void RunCalculator(int index);
+    // Runs after every change of TextBoxM7(index): decimals, fraction pairs, ratio range.
+    void TextBoxM7_Change(int index);
+    // A click on a liquid: the four boxes of the boiling calculator start empty.
+    void ClearBoilingPointFields(int index);
+
+    // --- Unit converter ---
+    QLabel *Label7 = nullptr;
+    QTabBar *TabStrip3 = nullptr;
+    QFrame *TabStrip3Body = nullptr;
     // Unit lists of the converter, List[1] .. List[16] in pairs (from, to); List[0] is unused.
     std::array<QListWidget *, 17> List{};
-    // The converter's result box.
-    QLineEdit *TextBoxM2 = nullptr;
+    TextBoxM *TextBoxM1 = nullptr; // the value
+    TextBoxM *TextBoxM2 = nullptr; // the result, locked
+    // Keyword of the category shown ("longueur", "surface", ...): Length from the start,
+    // so a conversion before any tab click has a table.
+    QString UnitCategory;
 
+    // The selected category, 1 to 8.
+    int selectedCategory() const;
+    void TabStrip3_Click();
     // The click handler of unit list k (1..16); the load step runs it after setting a selection.
     void UnitList_Click(int k);
+    void TextBoxM1_KeyUp(int keyCode, int shift);
+    void TextBoxM2_KeyPress(int &keyAscii);
+    void ConvertUnits();
+    void ConvertEnergy();
+    void ConvertTemperature();
+
+private:
+    void setRuleText(TextBoxM *box, const QString &text);
+    void applyDecimalsToFractionBoxes();
+    qint16 decimals() const;
+    void convertForCategory(int category);
+    void showConversion(const QString &text, const QString &message);
+    void tell(const QString &message);
+
+    Form1 *m_form = nullptr;
+    bool m_ruleWriting = false;
+    QString m_lastRefusal;
 };
 
 } // namespace Labrik

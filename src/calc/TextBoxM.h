@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace Labrik {
+
+// The masked number box of the calculators and the converter.
+// Number type 2 admits a number without sign, type 3 a signed one; both take the
+// user's decimal separator and an exponent. The decimals property caps the digits
+// that can be typed after the separator (below 1: no cap, so an options file without
+// a value still lets the user type decimals). Texts set by the program are taken as
+// they are; only the maximum length applies to them.
+class TextBoxM : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(qint16 decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(int numberType READ numberType WRITE setNumberType)
+    Q_PROPERTY(bool locked READ isLocked WRITE setLocked)
+    Q_PROPERTY(bool allowEmpty READ allowEmpty WRITE setAllowEmpty)
+
+public:
+    explicit TextBoxM(QWidget *parent = nullptr);
+
+    qint16 decimals() const { return m_decimals; }
+    void setDecimals(qint16 decimals) { m_decimals = decimals; }
+    int numberType() const { return m_numberType; }
+    void setNumberType(int type);
+    bool isLocked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool allowEmpty() const { return m_allowEmpty; }
+    void setAllowEmpty(bool allow) { m_allowEmpty = allow; }
+
+    // Whether typing `ch` at the cursor keeps the text a number in the making
+    // (digits, one separator, one exponent, the sign where the type admits it, the
+    // decimals cap). The key filter uses it; exposed for tests.
+    bool admitsKey(QChar ch) const;
+
+Q_SIGNALS:
+    // After every change of the text, typed or set by the program.
+    void Change();
+    // Before a typed character reaches the box; setting keyAscii to 0 discards it.
+    void KeyPress(int &keyAscii);
+    // On every key release, with the key code and the shift state.
+    void KeyUp(int keyCode, int shift);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void updateValidator();
+
+    qint16 m_decimals = 10;
+    int m_numberType = 2;
+    bool m_allowEmpty = true;
+};
+
+} // namespace Labrik
