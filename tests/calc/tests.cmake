@@ -1,1 +1,2 @@
-# Tests of this folder register themselves with labrik_add_test().
+# Arithmetic of the calculators and the converter, without a window.
+labrik_add_test(tst_calc_logic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_logic.cpp LIBS labrik_core)
