@@ -1,5 +1,6 @@
 #include "shell/Form1.h"
 
+#include "shell/Main.h"
 #include "shell/Twips.h"
 
 #include <QCloseEvent>
@@ -63,9 +64,21 @@ QList<QWidget *> Form1::pageFrames() const
     return {frmdon, frmsolution, frmsolv, Frametable, frmrea, frmana, frmbiblio, frmpolym, frmelec, Frame2, frmbioch, frmrech};
 }
 
+void Form1::Form1_QueryUnload(int &Cancel, int UnloadMode)
+{
+    Q_UNUSED(Cancel)
+    Q_UNUSED(UnloadMode)
+    CloseAllWindows();
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    event->accept();
+    int cancel = 0;
+    Form1_QueryUnload(cancel, event->spontaneous() ? 0 : 1);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }
 
 } // namespace Labrik
