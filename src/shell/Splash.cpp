@@ -91,8 +91,8 @@ frmload::frmload(QWidget *parent)
                                twipsRect(2220, 720, 3195, 1020));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Copyright \u00A9"), twipsRect(2220, 1800, 900, 255));
-    lblcopy = makeLabel(this, "lblcopy", QString(), twipsRect(3120, 1800, 2295, 255));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Copyright \u00A9"), twipsRect(2220, 1800, 1080, 255));
+    lblcopy = makeLabel(this, "lblcopy", QString(), twipsRect(3300, 1800, 2115, 255));
     Label1 = makeLabel(this, "Label1", QStringLiteral("Loading data..."), twipsRect(240, 2160, 3000, 255));
 
     ProgressBar1 = new QProgressBar(this);
