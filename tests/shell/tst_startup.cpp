@@ -138,7 +138,10 @@ QString TestStartUp::fixtureFolder(const QString &damage, bool withBackup)
 {
     const QString folder = m_dir.path();
     const QString db = databaseFilePath(folder);
-    QDir(folder).mkpath(QStringLiteral("Data"));
+    if (damage == QLatin1String("data folder is a file"))
+        writeAll(QDir(folder).filePath(QStringLiteral("Data")), "not a folder");
+    else
+        QDir(folder).mkpath(QStringLiteral("Data"));
     if (damage == QLatin1String("sound"))
         makeDatabase(db, kPassword, "working");
     else if (damage == QLatin1String("wrong password"))
@@ -270,6 +273,7 @@ void TestStartUp::openFailureOffersTheReinstall_data()
     QTest::newRow("wrong password, Yes") << "wrong password" << true << int(vbYes) << reinstalled;
     QTest::newRow("damaged, Yes, backup missing") << "damaged" << false << int(vbYes) << failed;
     QTest::newRow("missing, Yes, backup missing") << "missing" << false << int(vbYes) << failed;
+    QTest::newRow("Yes, database folder cannot be written") << "data folder is a file" << true << int(vbYes) << failed;
 }
 
 void TestStartUp::openFailureOffersTheReinstall()
@@ -314,7 +318,7 @@ void TestStartUp::openFailureOffersTheReinstall()
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages.at(1).style, int(vbCritical));
         QVERIFY(m_messages.at(1).text.startsWith(QStringLiteral("The original database could not be reinstalled")));
-        QVERIFY(m_messages.at(1).text.contains(QStringLiteral("Database_uk_origin.lbx")));
+        QVERIFY(m_messages.at(1).text.contains(withBackup ? QStringLiteral("Database_uk.mdb") : QStringLiteral("Database_uk_origin.lbx")));
         QCOMPARE(snapshot(folder), before);
         break;
     case OpenDatabaseResult::Opened:
