@@ -81,7 +81,7 @@ void Form1::Form1_QueryUnload(int &Cancel, int UnloadMode)
 void Form1::closeEvent(QCloseEvent *event)
 {
     int cancel = 0;
-    Form1_QueryUnload(cancel, event->spontaneous() ? 0 : 1);
+    Form1_QueryUnload(cancel, 0);
     if (cancel)
         event->ignore();
     else

@@ -7,6 +7,7 @@
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
+#include "shell/VersionInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,10 +159,7 @@ int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrik"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(LABRIK_VERSION_MAJOR)
-                                            .arg(LABRIK_VERSION_MINOR)
-                                            .arg(LABRIK_VERSION_PATCH));
+    QApplication::setApplicationVersion(versionNumber());
 
     SingleInstance instance(SingleInstance::defaultServerName());
     int exitCode = EXIT_SUCCESS;

@@ -2,9 +2,14 @@
 
 namespace Labrik {
 
+QString versionNumber()
+{
+    return QStringLiteral("%1.%2.%3").arg(LABRIK_VERSION_MAJOR).arg(LABRIK_VERSION_MINOR).arg(LABRIK_VERSION_PATCH);
+}
+
 QString versionText()
 {
-    return QStringLiteral("Version %1.%2.%3").arg(LABRIK_VERSION_MAJOR).arg(LABRIK_VERSION_MINOR).arg(LABRIK_VERSION_PATCH);
+    return QStringLiteral("Version ") + versionNumber();
 }
 
 QString programComments()

@@ -5,7 +5,8 @@
 namespace Labrik {
 
 // The program's version information, shown by the splash window and the about box.
-QString versionText(); // "Version <major>.<minor>.<revision>"
+QString versionNumber(); // "<major>.<minor>.<revision>"
+QString versionText();   // "Version " and the number
 QString programComments();
 QString legalCopyright();
 
