@@ -99,6 +99,7 @@ private Q_SLOTS:
     void staleSocketFileDoesNotBlockStart();
     void onlyTheActivateRequestCounts();
     void secondStartTouchesNothing();
+    void missingSettingsEndBeforeTheDatabaseQuestion();
     void startUpClosesDatabaseAndRaisesOnRequest();
 
     void closingMainWindowUnloadsOthersFirst();
@@ -399,6 +400,22 @@ void TestStartUp::secondStartTouchesNothing()
     QVERIFY(!DbConnection);
     QVERIFY(QDir(m_dir.path()).isEmpty());
     QTRY_COMPARE(asked.size(), 1);
+}
+
+void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion()
+{
+    // Without the password every open fails; offering to overwrite the database would be wrong.
+    const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    const QMap<QString, QByteArray> before = snapshot(folder);
+    SingleInstance instance(uniqueServerName());
+    int exitCode = -1;
+    QVERIFY(!StartLabrik(instance, folder, &exitCode));
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().style, int(vbCritical));
+    QVERIFY(m_messages.first().text.contains(QStringLiteral("labrik.conf")));
+    QVERIFY(!DbConnection);
+    QCOMPARE(snapshot(folder), before);
 }
 
 void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
