@@ -1,9 +1,13 @@
 #include "shell/Options.h"
 #include "shell/Prompt.h"
 
+#include "FileFixtures.h"
+
 #include <QtTest>
 
 using namespace Labrik;
+using Labrik::Fixtures::readAll;
+using Labrik::Fixtures::writeAll;
 
 namespace {
 
@@ -11,18 +15,6 @@ struct Message {
     QString text;
     int style;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QByteArray shippedOptions()
 {

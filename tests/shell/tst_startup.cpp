@@ -9,11 +9,15 @@
 #include "shell/Splash.h"
 
 #include <QLocalSocket>
+#include "FileFixtures.h"
+
 #include <QtTest>
 
 #include <sqlite3.h>
 
 using namespace Labrik;
+using Labrik::Fixtures::readAll;
+using Labrik::Fixtures::writeAll;
 
 namespace {
 
@@ -26,19 +30,6 @@ struct Message {
     QString text;
     int style;
 };
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A small encrypted database holding one table with one row.
 bool makeDatabase(const QString &path, const QString &password, const QByteArray &rowText)
