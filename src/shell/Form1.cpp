@@ -1,8 +1,11 @@
 #include "shell/Form1.h"
 
+#include "shell/Main.h"
 #include "shell/Twips.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace Labrik {
 
@@ -11,7 +14,12 @@ Form1::Form1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Labrik"));
+    // Single fixed border with a minimise box and no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twips(13665), twips(9975));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     pageArea = new QWidget(this);
     pageArea->setObjectName(QStringLiteral("pageArea"));
@@ -63,9 +71,21 @@ QList<QWidget *> Form1::pageFrames() const
     return {frmdon, frmsolution, frmsolv, Frametable, frmrea, frmana, frmbiblio, frmpolym, frmelec, Frame2, frmbioch, frmrech};
 }
 
+void Form1::Form1_QueryUnload(int &Cancel, int UnloadMode)
+{
+    Q_UNUSED(Cancel)
+    Q_UNUSED(UnloadMode)
+    CloseAllWindows();
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    event->accept();
+    int cancel = 0;
+    Form1_QueryUnload(cancel, 0);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }
 
 } // namespace Labrik

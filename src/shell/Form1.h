@@ -63,6 +63,10 @@ public:
     // The load step (runs the splash progress, options and the table loads).
     void Form1_Load();
 
+    // The close request, whatever its origin: unloads every other window first and never
+    // cancels, so the main window is always the last window unloaded.
+    void Form1_QueryUnload(int &Cancel, int UnloadMode);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,18 +1,171 @@
 #include "shell/Main.h"
 
+#include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/Options.h"
+#include "shell/Prompt.h"
+#include "shell/Settings.h"
+#include "shell/SingleInstance.h"
+#include "shell/Splash.h"
+#include "shell/VersionInfo.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPointer>
 
 namespace Labrik {
+
+namespace {
+
+// Hooks for the windows that come later. Each is called where start-up needs it and does nothing yet.
+
+// Disables the main window and shows the tip-of-the-day window, which enables it again when it closes.
+void ShowTipOfTheDay(Form1 &)
+{
+}
+
+// Loads the options window without showing it, so that its load step applies the stored display
+// options to the main window (axis labels, tray menu item, help tips, grid lines, photo pointer).
+void LoadOptionsWindowHidden(Form1 &)
+{
+}
+
+// Closes the find bar before a page is shown; the find bar is closed at start-up until it exists.
+void CloseSearchPanelHook(Form1 &)
+{
+}
+
+struct StartPage {
+    QWidget *Form1::*frame;
+    const char *statusText;
+};
+
+constexpr StartPage kStartPages[] = {
+    {&Form1::frmsolv, "Solvents"},      {&Form1::frmsolution, "Solutions"}, {&Form1::Frametable, "Elements"},
+    {&Form1::frmbioch, "Biochemistry"}, {&Form1::frmana, "Spectroscopy"},   {&Form1::Frame2, "Calculations"},
+};
+
+bool isWindowToUnload(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SplashScreen;
+}
+
+} // namespace
+
+std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &folder, int *exitCode)
+{
+    // A running instance was asked to come forward; this one ends without touching anything.
+    if (!instance.start()) {
+        *exitCode = EXIT_SUCCESS;
+        return nullptr;
+    }
+
+    if (!loadProgramSettings(folder)) {
+        // Without the password the open would fail and the restore offer would replace a sound database.
+        Prompt::show(QStringLiteral("The program settings file \"%1\" could not be read.")
+                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("labrik.conf")))),
+                     vbCritical);
+        *exitCode = EXIT_FAILURE;
+        return nullptr;
+    }
+
+    switch (OpenDatabase(folder)) {
+    case OpenDatabaseResult::Opened:
+        break;
+    case OpenDatabaseResult::Reinstalled:
+        *exitCode = EXIT_SUCCESS;
+        return nullptr;
+    case OpenDatabaseResult::Declined:
+    case OpenDatabaseResult::ReinstallFailed:
+        *exitCode = EXIT_FAILURE;
+        return nullptr;
+    }
+
+    auto form = std::make_unique<Form1>();
+    form->Form1_Load();
+    form->show();
+    QObject::connect(&instance, &SingleInstance::activateRequested, form.get(),
+                     [window = QPointer<Form1>(form.get())] { ActivateWindow(window); });
+    FinishStartUp(*form);
+    *exitCode = EXIT_SUCCESS;
+    return form;
+}
+
+void FinishStartUp(Form1 &form)
+{
+    if (optionNumber(OptTipOfTheDay) == 1)
+        ShowTipOfTheDay(form);
+    CloseDatabase();
+    LoadOptionsWindowHidden(form);
+    UnloadSplash();
+    ShowStartPage(form);
+}
+
+void ShowStartPage(Form1 &form)
+{
+    if (optionNumber(OptStartModuleEnabled) != 1)
+        return;
+    const double k = optionNumber(OptStartModule);
+    if (k < 0 || k > 5 || k != static_cast<int>(k))
+        return;
+    const StartPage &page = kStartPages[static_cast<int>(k)];
+    CloseSearchPanelHook(form);
+    QWidget *target = form.*page.frame;
+    for (QWidget *frame : form.pageFrames())
+        frame->setVisible(frame == target);
+    form.statusPanel1->setText(QLatin1String(page.statusText));
+}
+
+void ActivateWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void CloseAllWindows()
+{
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+
+    QList<QPointer<QWidget>> mainWindows;
+    QList<QPointer<QWidget>> others;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!isWindowToUnload(w))
+            continue;
+        (qobject_cast<Form1 *>(w) ? mainWindows : others).append(w);
+    }
+    // Secondary windows first: each gives the main window back while it still exists.
+    for (const QPointer<QWidget> &w : std::as_const(others)) {
+        if (w)
+            w->close();
+    }
+    for (const QPointer<QWidget> &w : std::as_const(mainWindows)) {
+        if (w)
+            w->close();
+    }
+    running = false;
+    QCoreApplication::quit();
+}
 
 int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Labrik"));
-    Form1 form;
-    form.Form1_Load();
-    form.show();
+    QApplication::setApplicationVersion(versionNumber());
+
+    SingleInstance instance(SingleInstance::defaultServerName());
+    int exitCode = EXIT_SUCCESS;
+    std::unique_ptr<Form1> form = StartLabrik(instance, programFolder(), &exitCode);
+    if (!form)
+        return exitCode;
     return QApplication::exec();
 }
 

@@ -1,6 +1,21 @@
 #include "shell/Options.h"
 
+#include "shell/Prompt.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+static void initShellResources()
+{
+    Q_INIT_RESOURCE(shell);
+}
 
 namespace Labrik {
 
@@ -10,6 +25,105 @@ QString AppFolder;
 QString OptionsFilePath;
 qint32 LastFileLength = 0;
 
+namespace {
+
+const QString kOptionsFileName = QStringLiteral("options_uk.ini");
+
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString optionsPathIn(const QString &folder)
+{
+    return QDir(folder).filePath(kOptionsFileName);
+}
+
+QVariant parseLine(QByteArrayView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    line = line.sliced(i);
+    if (line.isEmpty())
+        return {};
+    if (line.front() == '"') {
+        const QByteArrayView rest = line.sliced(1);
+        const qsizetype close = rest.indexOf('"');
+        return QString::fromUtf8(close < 0 ? rest : rest.first(close));
+    }
+    const QString bare = QString::fromUtf8(line).trimmed();
+    if (bare.isEmpty())
+        return {};
+    bool ok = false;
+    const double number = QLocale::c().toDouble(bare, &ok);
+    if (ok && std::isfinite(number))
+        return number;
+    return bare;
+}
+
+} // namespace
+
+QVector<QVariant> parseOptions(const QByteArray &bytes, int *lineCount)
+{
+    QVector<QVariant> values(OptionCount);
+    int count = 0;
+    qsizetype start = 0;
+    while (start < bytes.size() && count < OptionCount) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        QByteArrayView line(bytes.constData() + start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        values[count++] = parseLine(line);
+        start = end + 1;
+    }
+    if (lineCount)
+        *lineCount = count;
+    return values;
+}
+
+QByteArray formatOptionValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QString) {
+        // A double quote would end the text early on the next read; it cannot be stored.
+        QString text = value.toString();
+        text.remove(QLatin1Char('"'));
+        return '"' + text.toUtf8() + '"';
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return {};
+    if (number == 0)
+        return "0";
+    return QLocale::c().toString(number, 'f', QLocale::FloatingPointShortest).toLatin1();
+}
+
+QByteArray formatOptions(const QVector<QVariant> &values)
+{
+    QByteArray out;
+    for (int i = 0; i < OptionCount; ++i) {
+        if (i < values.size())
+            out += formatOptionValue(values.at(i));
+        out += "\r\n";
+    }
+    return out;
+}
+
+QByteArray defaultOptionsFile()
+{
+    initShellResources();
+    QFile shipped(QStringLiteral(":/labrik/options_uk.ini"));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return {};
+    return shipped.readAll();
+}
+
 double optionNumber(int index)
 {
     if (index < 0 || index >= OptionValues.size())
@@ -18,7 +132,7 @@ double optionNumber(int index)
     if (v.typeId() == QMetaType::Double)
         return v.toDouble();
     bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
+    const double d = QLocale::c().toDouble(v.toString().trimmed(), &ok);
     return ok ? d : 0;
 }
 
@@ -28,23 +142,84 @@ QString optionText(int index)
         return {};
     const QVariant &v = OptionValues.at(index);
     if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15);
+        return QString::fromLatin1(formatOptionValue(v));
     return v.toString();
 }
 
-void ReadOptions(const QString &)
+void ReadOptions(const QString &selector)
 {
     AppFolder = programFolder();
+    if (selector != QLatin1String("opt"))
+        return;
+    OptionsFilePath = optionsPathIn(AppFolder);
+
+    QFile file(OptionsFilePath);
+    QByteArray bytes;
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        int count = 0;
+        OptionValues = parseOptions(defaultOptionsFile(), &count);
+        LastOptionIndex = count - 1;
+        Prompt::show(QStringLiteral("The options file \"%1\" could not be read. Labrik starts with its default options.")
+                         .arg(QDir::toNativeSeparators(OptionsFilePath)),
+                     vbExclamation);
+        return;
+    }
+    int count = 0;
+    OptionValues = parseOptions(bytes, &count);
+    LastOptionIndex = count - 1;
 }
 
 bool WriteOptions()
 {
+    if (AppFolder.isEmpty())
+        AppFolder = programFolder();
+    OptionsFilePath = optionsPathIn(AppFolder);
+
+    // Every line is written, whatever the old file held, so a change to a late index is never
+    // lost; the temporary file keeps the old file whole until the new one is complete.
+    QString reason;
+    const QFileInfo old(OptionsFilePath);
+    if (old.exists() && !old.isWritable()) {
+        // The rename would otherwise replace a file the user made read-only.
+        reason = QStringLiteral("the file is read-only");
+    } else {
+        QSaveFile file(OptionsFilePath);
+        if (file.open(QIODevice::WriteOnly) && file.write(formatOptions(OptionValues)) >= 0 && file.commit())
+            return true;
+        reason = file.errorString();
+    }
+    Prompt::show(QStringLiteral("The options could not be saved to \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(OptionsFilePath), reason),
+                 vbExclamation);
     return false;
+}
+
+std::optional<qint64> FileLength(const QString &path)
+{
+    LastFileLength = 0;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || !info.isReadable())
+        return std::nullopt;
+    const qint64 size = info.size();
+    LastFileLength = static_cast<qint32>(qMin<qint64>(size, std::numeric_limits<qint32>::max()));
+    return size;
 }
 
 QString programFolder()
 {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
     return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolderForTesting(const QString &folder)
+{
+    programFolderOverride() = folder;
 }
 
 } // namespace Labrik

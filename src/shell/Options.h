@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <optional>
 
 namespace Labrik {
 
@@ -53,12 +56,34 @@ extern qint32 LastFileLength;
 double optionNumber(int index);
 QString optionText(int index);
 
+// The options file format, apart from any file: one value per line (CR LF or LF).
+// Blanks before a value are skipped; a quoted value ends at the next double quote and the
+// rest of its line is dropped; a bare value is the whole rest of the line (a comma in it
+// stays part of it), read as a number in invariant notation when it is one, else kept as text.
+// Lines beyond the 101st are ignored; *lineCount (when given) receives the number of lines used.
+QVector<QVariant> parseOptions(const QByteArray &bytes, int *lineCount = nullptr);
+// One value as its line (without the line end): text quoted, numbers bare and invariant, empty empty.
+QByteArray formatOptionValue(const QVariant &value);
+// All 101 values, each line ended with CR LF.
+QByteArray formatOptions(const QVector<QVariant> &values);
+
+// The options file shipped with the program, built in so that a missing file never stops start-up.
+QByteArray defaultOptionsFile();
+
 // Reads the options file into OptionValues when the selector is "opt"; always sets AppFolder.
+// A missing or unreadable file gives the shipped defaults and one message.
 void ReadOptions(const QString &selector);
-// Writes OptionValues back to the options file; false (after telling the user) when it cannot.
+// Writes all 101 values to the options file through a temporary file in the same folder;
+// false, after telling the user, when it cannot (the old file then stays as it was).
 bool WriteOptions();
 
-// The folder of the running executable.
+// Sets LastFileLength to the size of the file in bytes (0 when it is missing or unreadable) and
+// returns the size, or nothing when the file does not exist or cannot be read, so that callers
+// can tell a missing file from an empty one.
+std::optional<qint64> FileLength(const QString &path);
+
+// The folder of the running executable; tests may point it elsewhere.
 QString programFolder();
+void setProgramFolderForTesting(const QString &folder);
 
 } // namespace Labrik

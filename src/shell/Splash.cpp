@@ -1,13 +1,175 @@
 #include "shell/Splash.h"
 
+#include "shell/Twips.h"
+#include "shell/VersionInfo.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
 namespace Labrik {
+
+namespace {
+
+QPointer<frmload> &splash()
+{
+    static QPointer<frmload> window;
+    return window;
+}
+
+// The splash picture: a conical flask, half filled, on a blue ground.
+QPixmap splashPicture(QSize size)
+{
+    QPixmap picture(size);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, QColor(0x3A, 0x6E, 0xA5));
+    ground.setColorAt(1, QColor(0x12, 0x34, 0x5E));
+    p.fillRect(picture.rect(), ground);
+
+    const qreal w = size.width();
+    const qreal h = size.height();
+    QPainterPath flask;
+    flask.moveTo(w * 0.42, h * 0.14);
+    flask.lineTo(w * 0.58, h * 0.14);
+    flask.lineTo(w * 0.58, h * 0.38);
+    flask.lineTo(w * 0.82, h * 0.84);
+    flask.lineTo(w * 0.18, h * 0.84);
+    flask.lineTo(w * 0.42, h * 0.38);
+    flask.closeSubpath();
+
+    QPainterPath liquid;
+    liquid.moveTo(w * 0.3062, h * 0.60);
+    liquid.lineTo(w * 0.6938, h * 0.60);
+    liquid.lineTo(w * 0.82, h * 0.84);
+    liquid.lineTo(w * 0.18, h * 0.84);
+    liquid.closeSubpath();
+
+    p.fillPath(flask, QColor(255, 255, 255, 60));
+    p.fillPath(liquid, QColor(0x7F, 0xD8, 0x6B));
+    p.setPen(QPen(Qt::white, qMax<qreal>(2, w / 40), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(flask);
+    p.drawLine(QPointF(w * 0.38, h * 0.14), QPointF(w * 0.62, h * 0.14));
+    return picture;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+frmload::frmload(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmload"));
+    setWindowTitle(QStringLiteral("0% Labrik"));
+    setFixedSize(twips(5535), twips(2925));
+
+    Image1 = makeLabel(this, "Image1", QString(), twipsRect(120, 120, 1920, 1920));
+    Image1->setPixmap(splashPicture(Image1->size()));
+
+    lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Labrik"), twipsRect(2220, 240, 1200, 330));
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSizeF(9.75);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = makeLabel(this, "lblVersion", QStringLiteral("Version 1.0.0"), twipsRect(3480, 270, 1935, 300));
+    lblDescription = makeLabel(this, "lblDescription", QStringLiteral("Description de l'application"),
+                               twipsRect(2220, 720, 3195, 1020));
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Copyright \u00A9"), twipsRect(2220, 1800, 1080, 255));
+    lblcopy = makeLabel(this, "lblcopy", QString(), twipsRect(3300, 1800, 2115, 255));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Loading data..."), twipsRect(240, 2160, 3000, 255));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(twipsRect(240, 2460, 5055, 255));
+    ProgressBar1->setRange(0, 200);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    for (QLabel *label : {lblVersion, lblDescription, Label5, lblcopy, Label1}) {
+        QFont f = label->font();
+        f.setPointSizeF(8.25);
+        label->setFont(f);
+    }
+}
+
+frmload::~frmload() = default;
+
+void frmload::frmload_Load()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    lblVersion->setText(versionText());
+    lblTitle->setText(QStringLiteral("Labrik"));
+    lblDescription->setText(programComments());
+    lblcopy->setText(legalCopyright());
+
+    // A short wait with events running, so the window paints before the load goes on.
+    QEventLoop wait;
+    QTimer::singleShot(50, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+int loadProgressPercentage(int value, int maximum)
+{
+    if (maximum <= 0)
+        return 0;
+    const float v = static_cast<float>(value);
+    const float m = static_cast<float>(maximum);
+    const float share = (m - v) / m;
+    const float percent = (1.0f - share) * 100.0f;
+    // nearbyint rounds in the current mode, to nearest with halves to even.
+    return static_cast<int>(std::nearbyint(percent));
+}
 
 void AdvanceLoadProgress()
 {
+    if (!splash()) {
+        splash() = new frmload;
+        splash()->setAttribute(Qt::WA_DeleteOnClose);
+        splash()->frmload_Load();
+    }
+    QProgressBar *bar = splash()->ProgressBar1;
+    const float next = static_cast<float>(bar->value()) + 5.0f;
+    bar->setValue(static_cast<int>(next));
+    splash()->setWindowTitle(QStringLiteral("%1% Labrik").arg(loadProgressPercentage(bar->value(), bar->maximum())));
+}
+
+void SetLoadProgressMaximum(int maximum)
+{
+    if (splash())
+        splash()->ProgressBar1->setMaximum(maximum);
+}
+
+frmload *loadedSplash()
+{
+    return splash();
 }
 
 void UnloadSplash()
 {
+    if (frmload *window = splash()) {
+        splash() = nullptr;
+        window->hide();
+        delete window;
+    }
 }
 
 } // namespace Labrik

@@ -1,10 +1,44 @@
 #pragma once
 
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
 namespace Labrik {
+
+// The splash window shown while the main window loads its data.
+class frmload : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmload(QWidget *parent = nullptr);
+    ~frmload() override;
+
+    // Shows the window with the program's title, version and description, and lets it paint.
+    void frmload_Load();
+
+    QLabel *Image1 = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *lblcopy = nullptr;
+    QLabel *Label1 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+};
+
+// The caption percentage of a progress value against its maximum: computed in single precision
+// and brought to the nearest whole number, a half going to the even neighbour.
+int loadProgressPercentage(int value, int maximum);
 
 // One step of the splash window's load progress; the first step creates and shows the window.
 void AdvanceLoadProgress();
-// Unloads the splash window at the end of start-up.
+// Sets the progress bar's maximum (the load sequence sets it once its steps are known).
+void SetLoadProgressMaximum(int maximum);
+// The splash window while it is loaded, else nullptr.
+frmload *loadedSplash();
+// Unloads the splash window at the end of start-up; nothing happens when it was never loaded.
 void UnloadSplash();
 
 } // namespace Labrik

@@ -7,4 +7,8 @@ set(LABRIK_SHELL_SOURCES
   Prompt.cpp Prompt.h
   Settings.cpp Settings.h
   Twips.h
+  Database.cpp Database.h
+  SingleInstance.cpp SingleInstance.h
+  VersionInfo.cpp VersionInfo.h
+  shell.qrc
 )

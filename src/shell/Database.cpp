@@ -1,0 +1,103 @@
+#include "shell/Database.h"
+
+#include "data/Connection.h"
+#include "shell/Prompt.h"
+#include "shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Labrik {
+
+QString databaseFilePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Data/Database_uk.mdb"));
+}
+
+QString pristineDatabasePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Backup/Database_uk_origin.lbx"));
+}
+
+bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+
+    QFile source(pristinePath);
+    if (!QFileInfo(pristinePath).isFile())
+        return fail(QStringLiteral("the original copy \"%1\" is missing").arg(QDir::toNativeSeparators(pristinePath)));
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
+
+    const QFileInfo target(databasePath);
+    if (target.exists() && !target.isWritable())
+        return fail(QStringLiteral("the database file \"%1\" is read-only").arg(QDir::toNativeSeparators(databasePath)));
+    QDir().mkpath(target.absolutePath());
+
+    QSaveFile copy(databasePath);
+    copy.setDirectWriteFallback(false);
+    if (!copy.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+    qint64 copied = 0;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
+            break;
+        if (copy.write(chunk) != chunk.size())
+            return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+        copied += chunk.size();
+    }
+    if (source.error() != QFileDevice::NoError || copied != source.size())
+        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
+    if (!copy.commit())
+        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+    return true;
+}
+
+OpenDatabaseResult OpenDatabase(const QString &folder)
+{
+    CloseDatabase();
+    auto *connection = new Connection;
+    if (connection->open(databaseFilePath(folder), programSettings().databasePassword)) {
+        DbConnection = connection;
+        return OpenDatabaseResult::Opened;
+    }
+    delete connection;
+
+    const int answer = Prompt::show(
+        QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?"),
+        vbCritical + vbYesNo);
+    if (answer != vbYes)
+        return OpenDatabaseResult::Declined;
+
+    QString reason;
+    if (!ReinstallPristineDatabase(pristineDatabasePath(folder), databaseFilePath(folder), &reason)) {
+        Prompt::show(QStringLiteral("The original database could not be reinstalled: %1. The database was left as it was.")
+                         .arg(reason),
+                     vbCritical);
+        return OpenDatabaseResult::ReinstallFailed;
+    }
+    Prompt::show(QStringLiteral("The original database was successfully reinstalled! Changes will be effective after "
+                                "restating the program."),
+                 vbInformation);
+    return OpenDatabaseResult::Reinstalled;
+}
+
+void CloseDatabase()
+{
+    if (DbConnection) {
+        DbConnection->close();
+        delete DbConnection;
+        DbConnection = nullptr;
+    }
+}
+
+} // namespace Labrik

@@ -1,0 +1,488 @@
+#include "data/Connection.h"
+#include "shell/Database.h"
+#include "shell/Form1.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+#include "shell/Prompt.h"
+#include "shell/Settings.h"
+#include "shell/SingleInstance.h"
+#include "shell/Splash.h"
+
+#include <QLocalSocket>
+#include "FileFixtures.h"
+
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace Labrik;
+using Labrik::Fixtures::readAll;
+using Labrik::Fixtures::writeAll;
+
+namespace {
+
+const QString kPassword = QStringLiteral("k3y9fixture0pwd");
+const QString kQuestion = QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?");
+const QString kReinstalled = QStringLiteral(
+    "The original database was successfully reinstalled! Changes will be effective after restating the program.");
+
+struct Message {
+    QString text;
+    int style;
+};
+
+// A small encrypted database holding one table with one row.
+bool makeDatabase(const QString &path, const QString &password, const QByteArray &rowText)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
+        return false;
+    const QByteArray key = password.toUtf8();
+    sqlite3_key(db, key.constData(), key.size());
+    const QByteArray sql = "CREATE TABLE Probe (name TEXT); INSERT INTO Probe VALUES ('" + rowText + "');";
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// Every file and folder below root with its bytes, to show that nothing changed.
+QMap<QString, QByteArray> snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString key = QDir(root).relativeFilePath(path);
+        out.insert(key, it.fileInfo().isDir() ? QByteArray("<dir>") : readAll(path));
+    }
+    return out;
+}
+
+QString uniqueServerName()
+{
+    return QStringLiteral("labrik-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void progressPercentage_data();
+    void progressPercentage();
+    void splashWalksThe37Steps();
+
+    void startPage_data();
+    void startPage();
+
+    void openFailureOffersTheReinstall_data();
+    void openFailureOffersTheReinstall();
+    void soundDatabaseOpensWithoutQuestion();
+
+    void secondInstanceIsRefusedAndFirstIsAsked();
+    void staleSocketFileDoesNotBlockStart();
+    void onlyTheActivateRequestCounts();
+    void secondStartTouchesNothing();
+    void missingSettingsEndBeforeTheDatabaseQuestion();
+    void startUpClosesDatabaseAndRaisesOnRequest();
+
+    void closingMainWindowUnloadsOthersFirst();
+
+private:
+    QString fixtureFolder(const QString &damage, bool withBackup);
+
+    QTemporaryDir m_dir;
+    QList<Message> m_messages;
+    int m_answer = vbNo;
+};
+
+void TestStartUp::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir(m_dir.path()).removeRecursively();
+    QDir().mkpath(m_dir.path());
+    m_messages.clear();
+    m_answer = vbNo;
+    Prompt::setHandler([this](const QString &text, int style) {
+        m_messages.append({text, style});
+        return (style & vbYesNo) == vbYesNo ? m_answer : int(vbOK);
+    });
+    setProgramSettings(ProgramSettings{kPassword, {}, {}, {}, {}});
+    OptionValues = QVector<QVariant>(OptionCount);
+}
+
+void TestStartUp::cleanup()
+{
+    CloseDatabase();
+    UnloadSplash();
+    Prompt::resetHandler();
+    setProgramFolderForTesting(QString());
+}
+
+QString TestStartUp::fixtureFolder(const QString &damage, bool withBackup)
+{
+    const QString folder = m_dir.path();
+    const QString db = databaseFilePath(folder);
+    if (damage == QLatin1String("data folder is a file"))
+        writeAll(QDir(folder).filePath(QStringLiteral("Data")), "not a folder");
+    else
+        QDir(folder).mkpath(QStringLiteral("Data"));
+    if (damage == QLatin1String("sound"))
+        makeDatabase(db, kPassword, "working");
+    else if (damage == QLatin1String("wrong password"))
+        makeDatabase(db, QStringLiteral("another0pass000"), "working");
+    else if (damage == QLatin1String("damaged"))
+        writeAll(db, QByteArray(4096, '\x5A'));
+    if (withBackup)
+        makeDatabase(pristineDatabasePath(folder), kPassword, "pristine");
+    else
+        QDir(folder).mkpath(QStringLiteral("Backup"));
+    return folder;
+}
+
+void TestStartUp::progressPercentage_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("percent");
+
+    QTest::newRow("design maximum, first step: 2.5 goes to 2") << 5 << 200 << 2;
+    QTest::newRow("nothing yet") << 0 << 200 << 0;
+    QTest::newRow("first table load") << 10 << 185 << 5;
+    QTest::newRow("second table load") << 15 << 185 << 8;
+    QTest::newRow("the end") << 185 << 185 << 100;
+}
+
+void TestStartUp::progressPercentage()
+{
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    QFETCH(int, percent);
+    QCOMPARE(loadProgressPercentage(value, maximum), percent);
+}
+
+void TestStartUp::splashWalksThe37Steps()
+{
+    QVERIFY(!loadedSplash());
+    AdvanceLoadProgress();
+    frmload *splash = loadedSplash();
+    QVERIFY(splash);
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->windowTitle(), QStringLiteral("2% Labrik"));
+    QCOMPARE(splash->lblTitle->text(), QStringLiteral("Labrik"));
+    QCOMPARE(splash->lblVersion->text(),
+             QStringLiteral("Version %1.%2.%3").arg(LABRIK_VERSION_MAJOR).arg(LABRIK_VERSION_MINOR).arg(LABRIK_VERSION_PATCH));
+    QVERIFY(!splash->lblDescription->text().isEmpty());
+    QCOMPARE(splash->Label1->text(), QStringLiteral("Loading data..."));
+
+    SetLoadProgressMaximum(185);
+    for (int step = 2; step <= 37; ++step) {
+        AdvanceLoadProgress();
+        QCOMPARE(loadedSplash(), splash); // loaded once per run
+        const int value = 5 * step;
+        QCOMPARE(splash->ProgressBar1->value(), value);
+        // Nearest whole number of 100 * value / 185, in exact integer arithmetic.
+        const int expected = (200 * value + 185) / 370;
+        QCOMPARE(splash->windowTitle(), QStringLiteral("%1% Labrik").arg(expected));
+    }
+    QCOMPARE(splash->windowTitle(), QStringLiteral("100% Labrik"));
+
+    // A step beyond the maximum never passes it.
+    AdvanceLoadProgress();
+    QCOMPARE(splash->ProgressBar1->value(), 185);
+    QCOMPARE(splash->windowTitle(), QStringLiteral("100% Labrik"));
+
+    UnloadSplash();
+    QVERIFY(!loadedSplash());
+    UnloadSplash(); // harmless when nothing is loaded
+}
+
+void TestStartUp::startPage_data()
+{
+    QTest::addColumn<QVariant>("enabled");
+    QTest::addColumn<QVariant>("module");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("0 Solvents") << QVariant(1.0) << QVariant(0.0) << "frmsolv" << "Solvents";
+    QTest::newRow("1 Solutions") << QVariant(1.0) << QVariant(1.0) << "frmsolution" << "Solutions";
+    QTest::newRow("2 Elements") << QVariant(1.0) << QVariant(2.0) << "Frametable" << "Elements";
+    QTest::newRow("3 Biochemistry") << QVariant(1.0) << QVariant(3.0) << "frmbioch" << "Biochemistry";
+    QTest::newRow("4 Spectroscopy") << QVariant(1.0) << QVariant(4.0) << "frmana" << "Spectroscopy";
+    QTest::newRow("5 Calculations") << QVariant(1.0) << QVariant(5.0) << "Frame2" << "Calculations";
+    QTest::newRow("empty page value counts as 0") << QVariant(1.0) << QVariant() << "frmsolv" << "Solvents";
+    QTest::newRow("6: no page") << QVariant(1.0) << QVariant(6.0) << QString() << QString();
+    QTest::newRow("-1: no page") << QVariant(1.0) << QVariant(-1.0) << QString() << QString();
+    QTest::newRow("2.5: no page") << QVariant(1.0) << QVariant(2.5) << QString() << QString();
+    QTest::newRow("switch off") << QVariant(0.0) << QVariant(2.0) << QString() << QString();
+    QTest::newRow("switch empty") << QVariant() << QVariant(2.0) << QString() << QString();
+    QTest::newRow("switch 2 is not on") << QVariant(2.0) << QVariant(2.0) << QString() << QString();
+}
+
+void TestStartUp::startPage()
+{
+    QFETCH(QVariant, enabled);
+    QFETCH(QVariant, module);
+    QFETCH(QString, frame);
+    QFETCH(QString, status);
+
+    OptionValues[OptStartModuleEnabled] = enabled;
+    OptionValues[OptStartModule] = module;
+    Form1 form;
+    ShowStartPage(form);
+
+    QStringList shown;
+    for (QWidget *page : form.pageFrames()) {
+        if (!page->isHidden())
+            shown << page->objectName();
+    }
+    QCOMPARE(shown, frame.isEmpty() ? QStringList() : QStringList{frame});
+    QCOMPARE(form.statusPanel1->text(), status);
+}
+
+void TestStartUp::openFailureOffersTheReinstall_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("withBackup");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("result");
+
+    const int declined = int(OpenDatabaseResult::Declined);
+    const int reinstalled = int(OpenDatabaseResult::Reinstalled);
+    const int failed = int(OpenDatabaseResult::ReinstallFailed);
+    QTest::newRow("missing, No") << "missing" << true << int(vbNo) << declined;
+    QTest::newRow("missing, Yes") << "missing" << true << int(vbYes) << reinstalled;
+    QTest::newRow("damaged, No") << "damaged" << true << int(vbNo) << declined;
+    QTest::newRow("damaged, Yes") << "damaged" << true << int(vbYes) << reinstalled;
+    QTest::newRow("wrong password, No") << "wrong password" << true << int(vbNo) << declined;
+    QTest::newRow("wrong password, Yes") << "wrong password" << true << int(vbYes) << reinstalled;
+    QTest::newRow("damaged, Yes, backup missing") << "damaged" << false << int(vbYes) << failed;
+    QTest::newRow("missing, Yes, backup missing") << "missing" << false << int(vbYes) << failed;
+    QTest::newRow("Yes, database folder cannot be written") << "data folder is a file" << true << int(vbYes) << failed;
+}
+
+void TestStartUp::openFailureOffersTheReinstall()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, withBackup);
+    QFETCH(int, answer);
+    QFETCH(int, result);
+
+    const QString folder = fixtureFolder(damage, withBackup);
+    const QMap<QString, QByteArray> before = snapshot(folder);
+    m_answer = answer;
+
+    QCOMPARE(int(OpenDatabase(folder)), result);
+    QVERIFY(!DbConnection);
+    QVERIFY(m_messages.size() >= 1);
+    QCOMPARE(m_messages.first().text, kQuestion);
+    QCOMPARE(m_messages.first().style, int(vbCritical + vbYesNo));
+
+    switch (OpenDatabaseResult(result)) {
+    case OpenDatabaseResult::Declined:
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(snapshot(folder), before);
+        break;
+    case OpenDatabaseResult::Reinstalled: {
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.at(1).text, kReinstalled);
+        QCOMPARE(m_messages.at(1).style, int(vbInformation));
+        QCOMPARE(readAll(databaseFilePath(folder)), readAll(pristineDatabasePath(folder)));
+        // Only the database changed; no temporary file is left beside it.
+        QMap<QString, QByteArray> after = snapshot(folder);
+        QMap<QString, QByteArray> expected = before;
+        expected.insert(QStringLiteral("Data/Database_uk.mdb"), readAll(pristineDatabasePath(folder)));
+        QCOMPARE(after, expected);
+        // The next start loads normally.
+        m_messages.clear();
+        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
+        QVERIFY(m_messages.isEmpty());
+        break;
+    }
+    case OpenDatabaseResult::ReinstallFailed:
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.at(1).style, int(vbCritical));
+        QVERIFY(m_messages.at(1).text.startsWith(QStringLiteral("The original database could not be reinstalled")));
+        QVERIFY(m_messages.at(1).text.contains(withBackup ? QStringLiteral("Database_uk.mdb") : QStringLiteral("Database_uk_origin.lbx")));
+        QCOMPARE(snapshot(folder), before);
+        break;
+    case OpenDatabaseResult::Opened:
+        QFAIL("the fixture opened");
+    }
+}
+
+void TestStartUp::soundDatabaseOpensWithoutQuestion()
+{
+    const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(DbConnection && DbConnection->isOpen());
+    CloseDatabase();
+    QVERIFY(!DbConnection);
+}
+
+void TestStartUp::secondInstanceIsRefusedAndFirstIsAsked()
+{
+    const QString name = uniqueServerName();
+    SingleInstance first(name);
+    QSignalSpy asked(&first, &SingleInstance::activateRequested);
+    QVERIFY(first.start());
+    QVERIFY(first.isPrimary());
+
+    SingleInstance second(name);
+    QVERIFY(!second.start());
+    QVERIFY(!second.isPrimary());
+    QTRY_COMPARE(asked.size(), 1);
+
+    SingleInstance third(name);
+    QVERIFY(!third.start());
+    QTRY_COMPARE(asked.size(), 2);
+}
+
+void TestStartUp::staleSocketFileDoesNotBlockStart()
+{
+    // What an instance that was killed leaves behind: a socket path nobody listens on.
+    const QString name = uniqueServerName();
+    const QString path = QDir(QDir::tempPath()).filePath(name);
+    QVERIFY(writeAll(path, "left over"));
+    SingleInstance instance(name);
+    QVERIFY(instance.start());
+    QVERIFY(instance.isPrimary());
+}
+
+void TestStartUp::onlyTheActivateRequestCounts()
+{
+    const QString name = uniqueServerName();
+    SingleInstance first(name);
+    QSignalSpy asked(&first, &SingleInstance::activateRequested);
+    QVERIFY(first.start());
+
+    QLocalSocket peer;
+    peer.connectToServer(name);
+    QVERIFY(peer.waitForConnected(1000));
+    peer.write("show\nactivate-now\n" + QByteArray(200, 'x'));
+    QVERIFY(peer.waitForBytesWritten(1000));
+    QTRY_COMPARE(peer.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(asked.size(), 0);
+}
+
+void TestStartUp::secondStartTouchesNothing()
+{
+    const QString name = uniqueServerName();
+    SingleInstance first(name);
+    QSignalSpy asked(&first, &SingleInstance::activateRequested);
+    QVERIFY(first.start());
+
+    // The second start's folder has neither settings nor database: any step past the
+    // single-instance test would show a message.
+    SingleInstance second(name);
+    int exitCode = -1;
+    std::unique_ptr<Form1> form = StartLabrik(second, m_dir.path(), &exitCode);
+    QVERIFY(!form);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(!DbConnection);
+    QVERIFY(QDir(m_dir.path()).isEmpty());
+    QTRY_COMPARE(asked.size(), 1);
+}
+
+void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion()
+{
+    // Without the password every open fails; offering to overwrite the database would be wrong.
+    const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    const QMap<QString, QByteArray> before = snapshot(folder);
+    SingleInstance instance(uniqueServerName());
+    int exitCode = -1;
+    QVERIFY(!StartLabrik(instance, folder, &exitCode));
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().style, int(vbCritical));
+    QVERIFY(m_messages.first().text.contains(QStringLiteral("labrik.conf")));
+    QVERIFY(!DbConnection);
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
+{
+    const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")),
+                     "[Database]\nPassword=" + kPassword.toUtf8() + "\n"));
+    QByteArray options;
+    for (int i = 0; i < OptionCount; ++i)
+        options += (i == OptStartModuleEnabled ? "1" : i == OptStartModule ? "4" : "") + QByteArray("\r\n");
+    QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("options_uk.ini")), options));
+    // The load sequence reads the options; here the test reads them for it.
+    setProgramFolderForTesting(folder);
+    ReadOptions(QStringLiteral("opt"));
+
+    const QString name = uniqueServerName();
+    SingleInstance instance(name);
+    int exitCode = -1;
+    std::unique_ptr<Form1> form = StartLabrik(instance, folder, &exitCode);
+    QVERIFY(form);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(form->isVisible());
+    QVERIFY(form->isEnabled());
+    QVERIFY(!DbConnection); // closed for good once the window has loaded
+    QVERIFY(!loadedSplash());
+    QVERIFY(!form->frmana->isHidden());
+    QCOMPARE(form->statusPanel1->text(), QStringLiteral("Spectroscopy"));
+
+    // Later hidden in the tray or minimised: a second start brings it back.
+    form->hide();
+    SingleInstance second(name);
+    QVERIFY(!second.start());
+    QTRY_VERIFY(form->isVisible());
+
+    form->showMinimized();
+    SingleInstance third(name);
+    QVERIFY(!third.start());
+    QTRY_VERIFY(!form->isMinimized());
+}
+
+void TestStartUp::closingMainWindowUnloadsOthersFirst()
+{
+    struct Secondary : QWidget {
+        using QWidget::QWidget;
+        std::function<void()> onClose;
+        void closeEvent(QCloseEvent *e) override
+        {
+            if (onClose)
+                onClose();
+            e->accept();
+        }
+    };
+
+    Form1 form;
+    form.show();
+    // Loaded but hidden, like the options window after start-up.
+    auto *options = new Secondary(&form, Qt::Window);
+    options->setAttribute(Qt::WA_DeleteOnClose);
+    auto *other = new Secondary(nullptr, Qt::Window);
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+
+    QStringList seen;
+    options->onClose = [&] { seen << (form.isVisible() ? "options while main shown" : "options after main"); };
+    other->onClose = [&] { seen << (form.isVisible() ? "other while main shown" : "other after main"); };
+    QPointer<QWidget> optionsAlive(options);
+    QPointer<QWidget> otherAlive(other);
+
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"options while main shown", "other while main shown"}));
+    QTRY_VERIFY(!optionsAlive);
+    QTRY_VERIFY(!otherAlive);
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
