@@ -4,6 +4,8 @@
 #include "shell/Twips.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -33,6 +35,7 @@ Form1::Form1(QWidget *parent)
     setStatusBar(StatusBar1);
 
     createPageFrames();
+    pageArea->installEventFilter(this);
 
     commandBars.create(*this);
     tables.create(*this);
@@ -48,7 +51,7 @@ void Form1::createPageFrames()
     const auto make = [this](const char *name) {
         auto *w = new QWidget(pageArea);
         w->setObjectName(QLatin1String(name));
-        w->setGeometry(pageArea->rect());
+        w->setGeometry(twipsRect(120, 1260, 13335, 8175));
         w->hide();
         return w;
     };
@@ -64,6 +67,24 @@ void Form1::createPageFrames()
     Frame2 = make("Frame2");
     frmbioch = make("frmbioch");
     frmrech = make("frmrech");
+}
+
+// The frames sit at a fixed place of the window (120, 1260 twips); the command
+// bars above the client area take part of that offset, whatever their look.
+void Form1::layoutPageFrames()
+{
+    const int areaTop = pageArea->mapTo(this, QPoint(0, 0)).y();
+    const QRect design = twipsRect(120, 1260, 13335, 8175);
+    const QRect placed(design.left(), std::max(0, design.top() - areaTop), design.width(), design.height());
+    for (QWidget *frame : pageFrames())
+        frame->setGeometry(placed);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == pageArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        layoutPageFrames();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QList<QWidget *> Form1::pageFrames() const

@@ -69,9 +69,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPageFrames();
+    void layoutPageFrames();
 };
 
 } // namespace Labrik
