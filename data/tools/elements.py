@@ -116,6 +116,13 @@ def main():
     with open(os.path.join(HERE, 'decay_modes.csv'), encoding='utf-8') as f:
         for r in csv.DictReader(f):
             known_modes[r['nuclide']] = r['mode']
+    # nuclides typed from NUBASE2020: half-life text as displayed, principal decay modes
+    nubase = {}
+    with open(os.path.join(HERE, 'nuclides.csv'), encoding='utf-8') as f:
+        for r in csv.DictReader(f):
+            value, unit = r['halflife'].split()
+            size = {'y': YEAR, 'd': 86400, 'h': 3600, 'min': 60, 's': 1}[unit]
+            nubase[r['nuclide']] = (float(value) * size, r['halflife'], r['mode'])
     cols = ('atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,'
             'cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5').split(',')
     w = csv.writer(sys.stdout, lineterminator='\n')
@@ -168,13 +175,20 @@ def main():
             if i.get('hlunit') == 'units:y': hl *= YEAR
             if hl < 1: continue
             cands.append((hl, i))
+        listed = {i['A'] for _, i in cands}
+        for name, (hl, text, mode) in nubase.items():
+            sym, a = name.split('-')
+            if sym == d['symbol'] and int(a) not in listed:
+                cands.append((hl, {'A': int(a)}))
+        cands = [(nubase.get(f"{d['symbol']}-{i['A']}", (hl,))[0], i) for hl, i in cands]
         cands.sort(key=lambda c: -c[0])
         stable = [i['A'] for i in iso.get(z, []) if 'relativeAbundance' in i and 'halfLife' not in i]
         for k, (hl, i) in enumerate(cands[:5], start=1):
             natural = 'relativeAbundance' in i
             row[f'iso{k}'] = f"{i['A']}{'*' if natural else ''}"
-            row[f'demie{k}'] = fmt_halflife(hl)
-            mode = decay_text(i)
+            typed = nubase.get(f"{d['symbol']}-{i['A']}")
+            row[f'demie{k}'] = typed[1] if typed else fmt_halflife(hl)
+            mode = typed[2] if typed else decay_text(i)
             if not mode and stable and z <= 83:
                 # beyond the heaviest stable isotope only beta- is open, below the lightest only
                 # electron capture / beta+ (epsilon); isotopes between stable ones keep BODR's entry

@@ -234,6 +234,9 @@ private slots:
     void elementFacts_data();
     void elementFacts();
     void atomicWeightsIncrease();
+    void fixedPoints_data();
+    void fixedPoints();
+    void stateFollowsTransitions();
     void isotopeTriples();
 
     void constantGroups_data();
@@ -368,6 +371,53 @@ void tst_Facts::atomicWeightsIncrease()
             QVERIFY2(b < a, qPrintable(QStringLiteral("expected an inversion at Z=%1").arg(z)));
         else
             QVERIFY2(b >= a, qPrintable(QStringLiteral("weight falls after Z=%1: %2 > %3").arg(z).arg(a).arg(b)));
+    }
+}
+
+void tst_Facts::fixedPoints_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<double>("melt");
+    // ITS-90 defining fixed points (triple, melting or freezing point), in degrees Celsius
+    QTest::newRow("H triple point") << 1 << -259.3467;
+    QTest::newRow("Ar triple point") << 18 << -189.3442;
+    QTest::newRow("Hg triple point") << 80 << -38.8344;
+    QTest::newRow("Ga melting point") << 31 << 29.7646;
+    QTest::newRow("Sn freezing point") << 50 << 231.928;
+    QTest::newRow("Al freezing point") << 13 << 660.323;
+    QTest::newRow("Ag freezing point") << 47 << 961.78;
+    QTest::newRow("Au freezing point") << 79 << 1064.18;
+    QTest::newRow("Cu freezing point") << 29 << 1084.62;
+}
+
+void tst_Facts::fixedPoints()
+{
+    QFETCH(int, z);
+    QFETCH(double, melt);
+    QCOMPARE(num(table(u"Elements"_qs).value(z).value(6)), melt);
+}
+
+void tst_Facts::stateFollowsTransitions()
+{
+    // the state at 25 degC must agree with the melting and boiling points in the same row
+    const Table t = table(u"Elements"_qs);
+    for (int z = 1; z < t.size(); ++z) {
+        const QStringList &r = t.at(z);
+        bool hasMelt = false, hasBoil = false;
+        const double melt = num(r.at(6), &hasMelt), boil = num(r.at(7), &hasBoil);
+        if (hasMelt && hasBoil)
+            QVERIFY2(melt < boil || r.at(1) == u"As", qPrintable(r.at(1))); // arsenic sublimes
+        QString expected;
+        if (hasMelt && melt > 25)
+            expected = u"Solid"_qs;
+        else if (hasMelt && hasBoil)
+            expected = boil > 25 ? u"Liquid"_qs : u"Gas"_qs;
+        else if (hasBoil && boil <= 25)
+            expected = u"Gas"_qs;
+        if (!expected.isEmpty())
+            QVERIFY2(r.at(12) == expected, qPrintable(r.at(1) + u": "_qs + r.at(12)));
+        else
+            QVERIFY2(!r.at(12).isEmpty(), qPrintable(r.at(1)));
     }
 }
 
