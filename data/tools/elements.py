@@ -189,8 +189,10 @@ def main():
             typed = nubase.get(f"{d['symbol']}-{i['A']}")
             row[f'demie{k}'] = typed[1] if typed else fmt_halflife(hl)
             mode = typed[2] if typed else decay_text(i)
+            if not mode:
+                mode = known_modes.get(f"{d['symbol']}-{i['A']}", '')
             if not mode and stable and z <= 83:
-                # beyond the heaviest stable isotope only beta- is open, below the lightest only
+                # beyond the heaviest stable isotope beta- is the principal mode, below the lightest
                 # electron capture / beta+ (epsilon); isotopes between stable ones keep BODR's entry
                 if i['A'] > max(stable): mode = 'b-'
                 elif i['A'] < min(stable): mode = 'e'
