@@ -234,6 +234,7 @@ private slots:
     void elementFacts_data();
     void elementFacts();
     void atomicWeightsIncrease();
+    void electronCounts();
     void fixedPoints_data();
     void fixedPoints();
     void stateFollowsTransitions();
@@ -372,6 +373,39 @@ void tst_Facts::atomicWeightsIncrease()
         else
             QVERIFY2(b >= a, qPrintable(QStringLiteral("weight falls after Z=%1: %2 > %3").arg(z).arg(a).arg(b)));
     }
+}
+
+void tst_Facts::electronCounts()
+{
+    // a neutral atom's configuration holds Z electrons: noble-gas core plus the listed subshells
+    const QHash<QString, int> cores{{u"[He]"_qs, 2}, {u"[Ne]"_qs, 10}, {u"[Ar]"_qs, 18},
+                                    {u"[Kr]"_qs, 36}, {u"[Xe]"_qs, 54}, {u"[Rn]"_qs, 86}};
+    const QRegularExpression subshell(u"^([1-7])([spdf])(\\d{1,2})$"_qs);
+    const QHash<QChar, int> capacity{{u's', 2}, {u'p', 6}, {u'd', 10}, {u'f', 14}};
+    const Table t = table(u"Elements"_qs);
+    int checked = 0;
+    for (int z = 1; z < t.size(); ++z) {
+        const QString conf = t.at(z).at(4);
+        if (conf == u"-")
+            continue;
+        int electrons = 0;
+        const QStringList parts = conf.split(u' ');
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i == 0 && cores.contains(parts.at(i))) {
+                electrons += cores.value(parts.at(i));
+                QVERIFY2(electrons < z, qPrintable(conf));
+                continue;
+            }
+            const auto m = subshell.match(parts.at(i));
+            QVERIFY2(m.hasMatch(), qPrintable(t.at(z).at(1) + u": "_qs + conf));
+            const int n = m.captured(3).toInt();
+            QVERIFY2(n >= 1 && n <= capacity.value(m.captured(2).at(0)), qPrintable(conf));
+            electrons += n;
+        }
+        QVERIFY2(electrons == z, qPrintable(QStringLiteral("%1: %2 holds %3 electrons").arg(t.at(z).at(1), conf).arg(electrons)));
+        ++checked;
+    }
+    QVERIFY(checked >= 100);
 }
 
 void tst_Facts::fixedPoints_data()
