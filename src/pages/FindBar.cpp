@@ -26,8 +26,10 @@ void FindBar::create(Form1 &form)
 
     statusPanel3 = new QLabel(bar);
     statusPanel3->setObjectName(QStringLiteral("StatusBar1.Panel3"));
-    statusPanel3->setGeometry(barRect(3870, 9640, 960, 285));
-    statusPanel3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The label's leading blanks run under the close picture; the words end just
+    // before the text box whatever the font's width.
+    statusPanel3->setGeometry(barRect(3000, 9640, 1770, 285));
+    statusPanel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Picture2 = new QToolButton(bar);
     Picture2->setObjectName(QStringLiteral("Picture2"));
