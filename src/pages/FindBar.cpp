@@ -1,6 +1,7 @@
 #include "pages/FindBar.h"
 
 #include "pages/MatchCaseBox.h"
+#include "shell/MainWindowProcedures.h"
 #include "shell/Form1.h"
 #include "shell/Twips.h"
 
@@ -39,6 +40,7 @@ void FindBar::create(Form1 &form)
     Picture2->setAutoRaise(true);
     Picture2->setFocusPolicy(Qt::NoFocus);
     Picture2->setCursor(Qt::PointingHandCursor);
+    QObject::connect(Picture2, &QToolButton::clicked, &form, [&form] { CloseSearchPanel(form); });
 
     TextBoxM6 = new QLineEdit(bar);
     TextBoxM6->setObjectName(QStringLiteral("TextBoxM6"));
