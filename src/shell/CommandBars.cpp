@@ -382,20 +382,20 @@ void CommandBars::build(const CommandLayout &layout)
     clearBars();
     m_menuBar = new QMenuBar(m_form);
     m_menuBar->setObjectName(QStringLiteral("CommandBars.MenuBar"));
-    for (const CommandLayoutBar &spec : layout.bars) {
-        if (spec.kind == CommandLayoutBar::Menu) {
-            QMenu *menu = m_menuBar->addMenu(spec.caption);
+    for (const CommandLayoutBar &barLayout : layout.bars) {
+        if (barLayout.kind == CommandLayoutBar::Menu) {
+            QMenu *menu = m_menuBar->addMenu(barLayout.caption);
             m_menus.append(menu);
             QObject::connect(menu, &QMenu::aboutToShow, m_form, [this] { refreshStates(); });
-            addEntries(menu, spec.entries);
+            addEntries(menu, barLayout.entries);
         } else {
-            auto *tools = new QToolBar(plainCaption(spec.caption), m_form);
+            auto *tools = new QToolBar(plainCaption(barLayout.caption), m_form);
             tools->setObjectName(QStringLiteral("CommandBars.ToolBar%1").arg(m_toolBars.size() + 1));
             tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
             tools->installEventFilter(m_tipFilter);
             m_form->addToolBar(Qt::TopToolBarArea, tools);
             m_toolBars.append(tools);
-            addEntries(tools, spec.entries);
+            addEntries(tools, barLayout.entries);
             for (QAction *action : tools->actions()) {
                 if (QWidget *button = tools->widgetForAction(action))
                     button->installEventFilter(m_tipFilter);

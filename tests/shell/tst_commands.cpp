@@ -96,7 +96,7 @@ void TestCommands::everyCommand_data()
     QTest::newRow("1125 reserved") << 1125 << solv << "Solvents" << 5 << 2 << true << false << "";
     QTest::newRow("1131 donate") << 1131 << "frmdon" << "Donate" << 5 << 2 << false << false << "";
     QTest::newRow("1132 references") << 1132 << "frmbiblio" << "References" << 5 << 2 << false << false << "";
-    QTest::newRow("1133 mass spec") << 1133 << solv << "Solvents" << 4 << 2 << false << false << "";
+    QTest::newRow("1133 mass spectrometry") << 1133 << solv << "Solvents" << 4 << 2 << false << false << "";
     QTest::newRow("1134 web site") << 1134 << solv << "Solvents" << 5 << 2 << true << false << web;
     QTest::newRow("1135 updates") << 1135 << solv << "Solvents" << 5 << 2 << true << false << "updates";
     QTest::newRow("1138 polymers") << 1138 << "frmpolym" << "Polymers" << 5 << 2 << false << false << "";

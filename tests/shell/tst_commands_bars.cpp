@@ -241,6 +241,13 @@ void TestCommandBars::itemsRunTheirCommands()
     f.form.commandBars.actionsFor(CmdElements).first()->trigger();
     for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
         QVERIFY(action->isEnabled());
+
+    // A layout may bind the reserved id; its item shows disabled from the start.
+    f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("reserved.xcb"),
+                                                    "menu \"&Help\"\n item 1125 \"Reserved\"\n item 1123 \"Help\"\nend\n"));
+    QCOMPARE(f.form.commandBars.actionsFor(CmdReserved).size(), 1);
+    QVERIFY(!f.form.commandBars.actionsFor(CmdReserved).first()->isEnabled());
+    QVERIFY(f.form.commandBars.actionsFor(CmdHelp).first()->isEnabled());
 }
 
 void TestCommandBars::shortcutsRunTheirCommands()
