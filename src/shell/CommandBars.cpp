@@ -144,6 +144,14 @@ QString CommandBars::themeName(int theme)
     }
 }
 
+QStringList CommandBars::menuStyleNames()
+{
+    QStringList names;
+    for (int style = 0; style < 6; ++style)
+        names << themeName(themeForMenuStyle(style));
+    return names;
+}
+
 QString CommandBars::themeStyleSheet(int theme)
 {
     // Each look: bar background, menu background, the highlighted item, and the

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -57,6 +58,8 @@ public:
     void setTheme(int theme);
     int theme() const { return m_theme; }
     static QString themeName(int theme);
+    // The looks' names in the order of the menu-style option (0..5), for choosing one.
+    static QStringList menuStyleNames();
     static QString themeStyleSheet(int theme);
 
     // The bars' switches: user changes to the bars, large icons, tool tips on the

@@ -21,7 +21,7 @@ bool listShown(const Form1 &form, QWidget *page, const char *name)
 {
     if (!page)
         return false;
-    auto *list = const_cast<Form1 &>(form).findChild<QWidget *>(QLatin1String(name));
+    auto *list = form.findChild<QWidget *>(QLatin1String(name));
     return list && list->isVisibleTo(page);
 }
 

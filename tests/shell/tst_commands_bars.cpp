@@ -311,6 +311,8 @@ void TestCommandBars::menuStyleChoosesLook()
     }
     QCOMPARE(sheets.size(), 6);
     QCOMPARE(names.size(), 6);
+    QCOMPARE(CommandBars::menuStyleNames().size(), 6);
+    QCOMPARE(CommandBars::menuStyleNames().at(4), CommandBars::themeName(5));
     QVERIFY(!sheets.contains(QString()));
 }
 
