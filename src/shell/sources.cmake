@@ -1,5 +1,11 @@
 set(LABRIK_SHELL_SOURCES
   CommandBars.cpp CommandBars.h
+  CommandDispatch.cpp CommandDispatch.h
+  CommandLayout.cpp CommandLayout.h
+  commandbars.qrc
+  GridLines.cpp GridLines.h
+  MainWindowProcedures.cpp MainWindowProcedures.h
+  WebLinks.cpp WebLinks.h
   Splash.cpp Splash.h
   Form1.cpp Form1.h
   Main.cpp Main.h

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace Labrik {
+
+// Hands a file or an address to the desktop (browser, file viewer). Replaceable so
+// tests record what would be opened; returns false when nothing could be opened.
+class UrlOpener
+{
+public:
+    using Handler = std::function<bool(const QUrl &url)>;
+    static bool open(const QUrl &url);
+    static void setHandler(Handler handler);
+    static void resetHandler();
+};
+
+// A link of the references page: the label index that carries it, its caption and address.
+struct ReferenceLink {
+    int labelIndex;
+    QString caption;
+    QString address;
+};
+const QList<ReferenceLink> &referenceLinks();
+
+// The help pages' start page in the program folder.
+QString helpFilePath();
+
+// Each of these tells the user when the target cannot be opened and returns false.
+bool OpenHelpFile();
+bool OpenWebSite();
+bool OpenDonationPage();
+// A click on label `labelIndex` of the references page; other indices do nothing.
+bool OpenReferenceLink(int labelIndex);
+
+// Opens an address that comes from settings or data: only http and https are accepted.
+bool OpenWebAddress(const QString &address);
+
+} // namespace Labrik

@@ -1,0 +1,450 @@
+#include "CommandFixture.h"
+
+#include "shell/CommandDispatch.h"
+#include "shell/CommandLayout.h"
+#include "shell/Options.h"
+#include "shell/Settings.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace Labrik;
+using namespace Labrik::TestSupport;
+
+// The command-bar layout file, the bars built from it, their looks, and the links they open.
+class TestCommandBars : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void parseLayout_data();
+    void parseLayout();
+    void shippedLayoutBindsEveryCommand();
+    void loadLayoutFile_data();
+    void loadLayoutFile();
+    void itemsRunTheirCommands();
+    void shortcutsRunTheirCommands();
+    void menuStyleChoosesLook_data();
+    void menuStyleChoosesLook();
+    void startupStep();
+
+    void referenceLinks_data();
+    void referenceLinks();
+    void webAddresses_data();
+    void webAddresses();
+    void helpFile_data();
+    void helpFile();
+
+private:
+    QTemporaryDir m_dir;
+    QString writeFile(const QString &name, const QByteArray &bytes);
+};
+
+namespace {
+QString shippedLayout()
+{
+    return QString::fromLocal8Bit(qgetenv("LABRIK_SOURCE_DIR")) + QStringLiteral("/assets/program/menuc_uk.xcb");
+}
+
+const QByteArray GoodLayout = "# a small layout\n"
+                              "theme 3\n"
+                              "menu \"&Pages\"\n"
+                              "  item 1106 \"&Solvents\" icon=solvents key=Ctrl+1\n"
+                              "  separator\n"
+                              "  submenu \"&More\"\n"
+                              "    item 1120 \"&Calculations\" key=Ctrl+6\n"
+                              "  end\n"
+                              "end\n"
+                              "toolbar \"Main\"\n"
+                              "  item 1106 \"Solvents\" icon=solvents\n"
+                              "  item 1121 \"Say \"\"find\"\"\" icon=find\n"
+                              "end\n";
+} // namespace
+
+void TestCommandBars::init()
+{
+    OptionValues = QVector<QVariant>(OptionCount);
+    ProgramSettings s;
+    s.webSite = QStringLiteral("https://labrik.example.org/");
+    s.donationAddress = QStringLiteral("https://labrik.example.org/donate.html");
+    setProgramSettings(s);
+}
+
+QString TestCommandBars::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(bytes);
+    return path;
+}
+
+void TestCommandBars::parseLayout_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error"); // empty: parses
+
+    QTest::newRow("good") << GoodLayout << "";
+    QTest::newRow("crlf line ends") << QByteArray(GoodLayout).replace("\n", "\r\n") << "";
+    QTest::newRow("unclosed quote") << QByteArray("menu \"File\nitem 1005 \"Exit\"\nend\n") << "line 1";
+    QTest::newRow("text after quote") << QByteArray("menu \"File\"x\nend\n") << "line 1";
+    QTest::newRow("item outside a block") << QByteArray("item 1005 \"Exit\"\n") << "line 1";
+    QTest::newRow("id not a number") << QByteArray("menu \"F\"\n item 10x5 \"Exit\"\nend\n") << "line 2";
+    QTest::newRow("id zero") << QByteArray("menu \"F\"\n item 0 \"Exit\"\nend\n") << "line 2";
+    QTest::newRow("item without caption") << QByteArray("menu \"F\"\n item 1005\nend\n") << "line 2";
+    QTest::newRow("unknown option") << QByteArray("menu \"F\"\n item 1005 \"E\" colour=red\nend\n") << "line 2";
+    QTest::newRow("icon with a path") << QByteArray("menu \"F\"\n item 1005 \"E\" icon=../x\nend\n") << "line 2";
+    QTest::newRow("bad shortcut") << QByteArray("menu \"F\"\n item 1005 \"E\" key=Ctrl+Nothing\nend\n") << "line 2";
+    QTest::newRow("shortcut twice")
+        << QByteArray("menu \"F\"\n item 1005 \"E\" key=Ctrl+Q\n item 1058 \"O\" key=ctrl+q\nend\n") << "line 3";
+    QTest::newRow("submenu in a tool bar") << QByteArray("toolbar \"T\"\n submenu \"S\"\nend\nend\n") << "line 2";
+    QTest::newRow("menu inside a menu") << QByteArray("menu \"A\"\nmenu \"B\"\nend\nend\n") << "line 2";
+    QTest::newRow("end without block") << QByteArray("end\n") << "line 1";
+    QTest::newRow("block not closed") << QByteArray("menu \"F\"\n item 1005 \"E\"\n") << "not closed";
+    QTest::newRow("theme 4 is no look") << QByteArray("theme 4\nmenu \"F\"\n item 1005 \"E\"\nend\n") << "line 1";
+    QTest::newRow("unknown entry") << QByteArray("menu \"F\"\n button 1005 \"E\"\nend\n") << "line 2";
+    QTest::newRow("no command at all") << QByteArray("# nothing\nmenu \"F\"\nend\n") << "no command";
+    QTest::newRow("empty") << QByteArray() << "no command";
+}
+
+void TestCommandBars::parseLayout()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+
+    CommandLayout layout;
+    QString why;
+    const bool ok = parseCommandLayout(QString::fromUtf8(text), &layout, &why);
+    QCOMPARE(ok, error.isEmpty());
+    if (!ok) {
+        QVERIFY2(why.contains(error), qPrintable(why));
+        return;
+    }
+    QCOMPARE(layout.theme, 3);
+    QCOMPARE(layout.bars.size(), 2);
+    QCOMPARE(layout.bars.at(0).kind, CommandLayoutBar::Menu);
+    QCOMPARE(layout.bars.at(0).entries.size(), 3);
+    QCOMPARE(layout.bars.at(0).entries.at(2).children.at(0).id, 1120);
+    QCOMPARE(layout.bars.at(0).entries.at(0).shortcut, QStringLiteral("Ctrl+1"));
+    QCOMPARE(layout.bars.at(1).entries.at(1).caption, QStringLiteral("Say \"find\""));
+    QCOMPARE(layout.commandIds(), (QList<int>{1106, 1120, 1121}));
+}
+
+void TestCommandBars::shippedLayoutBindsEveryCommand()
+{
+    CommandLayout shipped;
+    QString why;
+    QVERIFY2(readCommandLayoutFile(shippedLayout(), &shipped, &why), qPrintable(why));
+    QList<int> ids = shipped.commandIds();
+    std::sort(ids.begin(), ids.end());
+    // Every command with an action; the reserved id has none and is not shown.
+    const QList<int> expected{1005, 1058, 1106, 1108, 1109, 1111, 1113, 1115, 1116, 1117, 1118, 1119, 1120, 1121, 1122,
+                              1123, 1124, 1131, 1132, 1133, 1134, 1135, 1138, 1139, 1141, 1142, 1143, 1144, 1145};
+    QCOMPARE(ids, expected);
+    // The program's own copy is the same layout.
+    QCOMPARE(builtInCommandLayout().commandIds(), shipped.commandIds());
+    QCOMPARE(builtInCommandLayout().theme, shipped.theme);
+}
+
+void TestCommandBars::loadLayoutFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes"); // written to `file` unless the case is a missing file
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("theme");
+
+    QTest::newRow("good file") << "good.xcb" << GoodLayout << true << 3;
+    QTest::newRow("missing file") << "" << QByteArray() << false << 1;
+    QTest::newRow("damaged file") << "damaged.xcb" << QByteArray("menu \"File\"\n item 1005 \"Exit\n") << false << 1;
+    QTest::newRow("binary file") << "binary.xcb" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe", 12) << false << 1;
+    QTest::newRow("a folder") << "." << QByteArray() << false << 1;
+}
+
+void TestCommandBars::loadLayoutFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(int, theme);
+
+    QString path;
+    if (file.isEmpty())
+        path = m_dir.filePath(QStringLiteral("absent.xcb"));
+    else if (file == QLatin1String("."))
+        path = m_dir.path();
+    else
+        path = writeFile(file, bytes);
+
+    CommandFixture f;
+    QCOMPARE(f.form.commandBars.loadLayout(f.form, path), ok);
+    QCOMPARE(f.prompts.size(), ok ? 0 : 1);
+    if (!ok)
+        QVERIFY(f.prompts.first().contains(QStringLiteral("built-in layout")));
+    QCOMPARE(f.form.commandBars.theme(), theme);
+
+    // Either way the window has its menus and its tool bar, each item with its id.
+    QMenuBar *bar = f.form.commandBars.menuBar();
+    QVERIFY(bar);
+    QCOMPARE(f.form.menuBar(), bar);
+    QVERIFY(!bar->actions().isEmpty());
+    QVERIFY(!f.form.commandBars.toolBars().isEmpty());
+    QList<int> ids;
+    for (QAction *action : f.form.commandBars.actions())
+        ids << action->data().toInt();
+    QVERIFY(ids.contains(1106));
+    QCOMPARE(ids.contains(1005), !ok);
+    QVERIFY(!ids.contains(0));
+
+    // Loading again replaces the bars instead of adding to them.
+    const int count = f.form.commandBars.actions().size();
+    f.form.commandBars.loadLayout(f.form, path);
+    QCOMPARE(f.form.commandBars.actions().size(), count);
+    QCOMPARE(f.form.findChildren<QToolBar *>().size(), f.form.commandBars.toolBars().size());
+}
+
+void TestCommandBars::itemsRunTheirCommands()
+{
+    CommandFixture f;
+    f.form.commandBars.loadLayout(f.form, shippedLayout());
+    QList<int> ran;
+    f.form.commandBars.Execute = [&](int id) {
+        ran << id;
+        ExecuteCommand(f.form, id);
+    };
+
+    // A tool-bar button and a menu item of the same command.
+    QToolBar *tools = f.form.commandBars.toolBars().first();
+    QAction *calculations = nullptr;
+    for (QAction *action : tools->actions()) {
+        if (action->data().toInt() == CmdCalculations)
+            calculations = action;
+    }
+    QVERIFY(calculations);
+    calculations->trigger();
+    QCOMPARE(ran, QList<int>{CmdCalculations});
+    QCOMPARE(f.shownPages(), QStringList{QStringLiteral("Frame2")});
+
+    QList<QAction *> irTable = f.form.commandBars.actionsFor(CmdIrTable);
+    QCOMPARE(irTable.size(), 1);
+    irTable.first()->trigger();
+    QCOMPARE(f.mode(), 3);
+
+    // After each command the bars ask the Update hook again: Find is now disabled.
+    for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
+        QVERIFY(!action->isEnabled());
+    f.form.commandBars.actionsFor(CmdElements).first()->trigger();
+    for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
+        QVERIFY(action->isEnabled());
+
+    // A layout may bind the reserved id; its item shows disabled from the start.
+    f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("reserved.xcb"),
+                                                    "menu \"&Help\"\n item 1125 \"Reserved\"\n item 1123 \"Help\"\nend\n"));
+    QCOMPARE(f.form.commandBars.actionsFor(CmdReserved).size(), 1);
+    QVERIFY(!f.form.commandBars.actionsFor(CmdReserved).first()->isEnabled());
+    QVERIFY(f.form.commandBars.actionsFor(CmdHelp).first()->isEnabled());
+}
+
+void TestCommandBars::shortcutsRunTheirCommands()
+{
+    CommandFixture f;
+    f.form.commandBars.loadLayout(f.form, shippedLayout());
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+
+    QTest::keyClick(&f.form, Qt::Key_6, Qt::ControlModifier);
+    QCOMPARE(f.shownPages(), QStringList{QStringLiteral("Frame2")});
+    QTest::keyClick(&f.form, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(f.shownPages(), QStringList{QStringLiteral("Frametable")});
+    QTest::keyClick(&f.form, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(f.findBarOpen());
+    // A disabled command's shortcut does nothing.
+    QTest::keyClick(&f.form, Qt::Key_7, Qt::ControlModifier);
+    QCOMPARE(f.shownPages(), QStringList{QStringLiteral("frmrea")});
+    QTest::keyClick(&f.form, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(!f.findBarOpen());
+}
+
+void TestCommandBars::menuStyleChoosesLook_data()
+{
+    QTest::addColumn<QVariant>("style");
+    QTest::addColumn<int>("theme"); // the look applied; the layout's look is 3
+
+    QTest::newRow("0") << QVariant(0.0) << 0;
+    QTest::newRow("1") << QVariant(1.0) << 1;
+    QTest::newRow("2") << QVariant(2.0) << 2;
+    QTest::newRow("3") << QVariant(3.0) << 3;
+    QTest::newRow("4 gives look 5") << QVariant(4.0) << 5;
+    QTest::newRow("5 gives look 6") << QVariant(5.0) << 6;
+    QTest::newRow("empty counts as 0") << QVariant() << 0;
+    QTest::newRow("6 keeps the layout's") << QVariant(6.0) << 3;
+    QTest::newRow("-1 keeps the layout's") << QVariant(-1.0) << 3;
+    QTest::newRow("2.5 keeps the layout's") << QVariant(2.5) << 3;
+}
+
+void TestCommandBars::menuStyleChoosesLook()
+{
+    QFETCH(QVariant, style);
+    QFETCH(int, theme);
+
+    CommandFixture f;
+    f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("look.xcb"), GoodLayout));
+    QCOMPARE(f.form.commandBars.theme(), 3);
+    OptionValues[OptMenuStyle] = style;
+    f.form.commandBars.applyTheme(optionNumber(OptMenuStyle));
+    QCOMPARE(f.form.commandBars.theme(), theme);
+    const QString sheet = CommandBars::themeStyleSheet(theme);
+    QCOMPARE(f.form.commandBars.menuBar()->styleSheet(), sheet);
+    for (QToolBar *tools : f.form.commandBars.toolBars())
+        QCOMPARE(tools->styleSheet(), sheet);
+
+    // Six looks, each its own, each with a neutral name.
+    QSet<QString> sheets, names;
+    for (int t : {0, 1, 2, 3, 5, 6}) {
+        sheets.insert(CommandBars::themeStyleSheet(t));
+        names.insert(CommandBars::themeName(t));
+    }
+    QCOMPARE(sheets.size(), 6);
+    QCOMPARE(names.size(), 6);
+    QCOMPARE(CommandBars::menuStyleNames().size(), 6);
+    QCOMPARE(CommandBars::menuStyleNames().at(4), CommandBars::themeName(5));
+    QVERIFY(!sheets.contains(QString()));
+}
+
+void TestCommandBars::startupStep()
+{
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(shippedLayout(), QDir(folder.path()).filePath(QStringLiteral("menuc_uk.xcb"))));
+    AppFolder = folder.path();
+    OptionValues[OptMenuStyle] = 4.0;
+
+    CommandFixture f;
+    QVERIFY(f.form.commandBars.loadFromProgramFolder(f.form));
+    QVERIFY(f.prompts.isEmpty());
+    QCOMPARE(f.form.commandBars.theme(), 5);
+    QVERIFY(!f.form.commandBars.customizable());
+    QVERIFY(!f.form.commandBars.largeIcons());
+    QVERIFY(f.form.commandBars.toolTips());
+    QVERIFY(!f.form.commandBars.shortcutsInToolTips());
+    for (QToolBar *tools : f.form.commandBars.toolBars()) {
+        QVERIFY(!tools->isMovable());
+        QCOMPARE(tools->iconSize(), QSize(16, 16));
+    }
+    AppFolder.clear();
+}
+
+void TestCommandBars::referenceLinks_data()
+{
+    QTest::addColumn<int>("label");
+    QTest::addColumn<bool>("opens");
+    for (int i = 0; i <= 46; ++i) {
+        const bool link = QList<int>{9, 12, 19, 23, 26, 27, 30, 31, 36, 44}.contains(i);
+        QTest::addRow("label %d", i) << i << link;
+    }
+}
+
+void TestCommandBars::referenceLinks()
+{
+    QFETCH(int, label);
+    QFETCH(bool, opens);
+
+    CommandFixture f;
+    QCOMPARE(OpenReferenceLink(label), opens);
+    QCOMPARE(f.opened.size(), opens ? 1 : 0);
+    QVERIFY(f.prompts.isEmpty());
+    if (opens)
+        QCOMPARE(f.opened.first().scheme(), QStringLiteral("https"));
+}
+
+void TestCommandBars::webAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("browserWorks");
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("https") << "https://labrik.example.org/" << true << true << false;
+    QTest::newRow("http") << "http://labrik.example.org/page" << true << true << false;
+    QTest::newRow("no browser") << "https://labrik.example.org/" << false << true << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << true << false << true;
+    QTest::newRow("script") << "javascript:alert(1)" << true << false << true;
+    QTest::newRow("program") << "/usr/bin/xterm" << true << false << true;
+    QTest::newRow("empty setting") << "" << true << false << true;
+}
+
+void TestCommandBars::webAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, browserWorks);
+    QFETCH(bool, handedOver);
+    QFETCH(bool, told);
+
+    CommandFixture f;
+    f.openerSucceeds = browserWorks;
+    ProgramSettings s = programSettings();
+    s.webSite = address;
+    s.donationAddress = address;
+    setProgramSettings(s);
+
+    QCOMPARE(OpenWebSite(), handedOver && browserWorks);
+    QCOMPARE(f.opened.size(), handedOver ? 1 : 0);
+    QCOMPARE(f.prompts.size(), told ? 1 : 0);
+    // The donation page goes the same way.
+    QCOMPARE(OpenDonationPage(), handedOver && browserWorks);
+    QCOMPARE(f.prompts.size(), told ? 2 : 0);
+}
+
+void TestCommandBars::helpFile_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("viewerWorks");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("opens") << true << true << false;
+    QTest::newRow("missing") << false << true << true;
+    QTest::newRow("no viewer") << true << false << true;
+}
+
+void TestCommandBars::helpFile()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, viewerWorks);
+    QFETCH(bool, told);
+
+    QTemporaryDir folder;
+    if (present) {
+        QDir(folder.path()).mkdir(QStringLiteral("help"));
+        QFile page(QDir(folder.path()).filePath(QStringLiteral("help/index.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+    }
+    AppFolder = folder.path();
+    CommandFixture f;
+    f.openerSucceeds = viewerWorks;
+
+    ExecuteCommand(f.form, CmdHelp);
+    QCOMPARE(f.opened.size(), present ? 1 : 0);
+    if (present)
+        QCOMPARE(f.opened.first(), QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("help/index.html"))));
+    QCOMPARE(f.prompts.size(), told ? 1 : 0);
+    // The tray's help item calls the same opener.
+    QCOMPARE(OpenHelpFile(), !told);
+    AppFolder.clear();
+}
+
+#include "tst_commands_bars.moc"
+
+int runCommandTests(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int status = runCommandTests(argc, argv);
+    TestCommandBars bars;
+    status |= QTest::qExec(&bars, argc, argv);
+    return status;
+}
