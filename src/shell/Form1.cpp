@@ -38,6 +38,7 @@ Form1::Form1(QWidget *parent)
     pageArea->installEventFilter(this);
 
     commandBars.create(*this);
+    commandBars.targets.closeAllWindows = [] { CloseAllWindows(); };
     tables.create(*this);
     findBar.create(*this);
     elementFrames.create(*this);

@@ -2,6 +2,7 @@
 
 #include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
 #include "shell/Prompt.h"
 #include "shell/Settings.h"
@@ -27,11 +28,6 @@ void ShowTipOfTheDay(Form1 &)
 // Loads the options window without showing it, so that its load step applies the stored display
 // options to the main window (axis labels, tray menu item, help tips, grid lines, photo pointer).
 void LoadOptionsWindowHidden(Form1 &)
-{
-}
-
-// Closes the find bar before a page is shown; the find bar is closed at start-up until it exists.
-void CloseSearchPanelHook(Form1 &)
 {
 }
 
@@ -110,7 +106,7 @@ void ShowStartPage(Form1 &form)
     if (k < 0 || k > 5 || k != static_cast<int>(k))
         return;
     const StartPage &page = kStartPages[static_cast<int>(k)];
-    CloseSearchPanelHook(form);
+    CloseSearchPanel(form);
     QWidget *target = form.*page.frame;
     for (QWidget *frame : form.pageFrames())
         frame->setVisible(frame == target);
