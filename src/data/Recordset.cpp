@@ -26,11 +26,13 @@ QString Recordset::engineText(const QString &selectText)
     QStringList columns;
     for (const QString &c : m.captured(1).split(QLatin1Char(','))) {
         const QString name = c.trimmed();
-        if (name.isEmpty() || name.contains(QLatin1Char('"')))
+        if (name.isEmpty() || name.contains(QLatin1Char(']')))
             return selectText;
-        columns << QLatin1Char('"') + name + QLatin1Char('"');
+        // Brackets, not double quotes: a double-quoted name that matches no column would
+        // silently become a text literal.
+        columns << QLatin1Char('[') + name + QLatin1Char(']');
     }
-    return QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns.join(QLatin1Char(',')), m.captured(2));
+    return QStringLiteral("SELECT %1 FROM [%2] ORDER BY rowid").arg(columns.join(QLatin1Char(',')), m.captured(2));
 }
 
 Recordset::Recordset(const Connection &connection, const QString &selectText)
@@ -100,7 +102,7 @@ QString valueText(const QVariant &value)
 {
     if (!value.isValid())
         throw DbError(ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
-    QLocale locale = QLocale::system();
+    QLocale locale; // the user's regional settings unless the program set others
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     switch (value.typeId()) {
     case QMetaType::LongLong:

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 #include <cstdlib>
 
@@ -146,6 +147,15 @@ ListBranch listBranch(Form1 &form, int selector)
     return b;
 }
 
+// Appending an item never selects it: a combo box keeps the selection it had (none).
+void appendItem(QComboBox *combo, const QString &text)
+{
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    combo->addItem(text);
+    combo->setCurrentIndex(selected);
+}
+
 // Reads the listed fields of the current row as text; a Null has none and throws.
 QStringList rowTexts(const Recordset &rs, const std::vector<int> &fields)
 {
@@ -168,13 +178,15 @@ LoadOutcome loadLists(const ListBranch &b, Recordset &rs, LoadState &state)
             if (rs.eof()) {
                 if (run.rows < 0)
                     break;
-                return LoadOutcome::Stopped; // a table shorter than its fixed count
+                if (taken == 0)
+                    return LoadOutcome::Complete; // an empty table: targets empty, counts untouched
+                return LoadOutcome::Stopped;      // a table shorter than its fixed count
             }
             state.row = taken + 1;
             const QStringList texts = rowTexts(rs, fields);
             run.list->addTopLevelItem(new QTreeWidgetItem(texts));
             if (b.combo)
-                b.combo->addItem(texts.at(0));
+                appendItem(b.combo, texts.at(0));
             rs.moveNext();
             ++taken;
             if (run.count)
@@ -209,7 +221,7 @@ LoadOutcome loadElements(Form1 &form, Recordset &rs, LoadState &state)
         const QString name = valueText(cells.at(0));
         for (int k = 0; k < 30; ++k)
             ElementTable.set(r, k, cells.at(k));
-        form.tables.Combo2[3]->addItem(name);
+        appendItem(form.tables.Combo2[3], name);
         int isotopes = 0;
         for (int k = 15; k <= 27; k += 3)
             isotopes += hasText(cells.at(k)) ? 1 : 0;
@@ -234,7 +246,7 @@ LoadOutcome loadGeneticCode(Form1 &form, Recordset &rs, LoadState &state)
         const QString name = valueText(cells.at(0));
         for (int k = 0; k < 7; ++k)
             GeneticCodeTable.set(r, k, cells.at(k));
-        form.tables.Comb2->addItem(name);
+        appendItem(form.tables.Comb2, name);
         ++r;
         rs.moveNext();
     }
@@ -273,15 +285,15 @@ LoadOutcome loadResistorColours(Form1 &form, Recordset &rs, LoadState &state)
             ResistorColourTable.set(r, k, cells.at(k));
         // Which band lists show a colour depends on its row only.
         if (r < 10)
-            combo[7]->addItem(colour);
+            appendItem(combo[7], colour);
         if (r == 0 || r == 1 || r == 3 || r == 4 || r == 7 || r == 8 || r == 9)
-            combo[8]->addItem(colour);
+            appendItem(combo[8], colour);
         if (r == 2 || r == 3 || r == 4 || r == 5 || r == 6 || r == 8 || r == 9 || r == 11)
-            combo[9]->addItem(colour);
+            appendItem(combo[9], colour);
         if (r > 1) {
-            combo[4]->addItem(colour);
-            combo[5]->addItem(colour);
-            combo[6]->addItem(colour);
+            appendItem(combo[4], colour);
+            appendItem(combo[5], colour);
+            appendItem(combo[6], colour);
         }
         rs.moveNext();
         ++r;
