@@ -33,7 +33,7 @@ struct Run {
 struct ListBranch {
     std::vector<QVariant *> zeroBefore;             // counts set to 0 before the table is opened
     std::vector<Run> runs;
-    std::function<void(const QStringList &)> afterRow; // extra per-row rule on the row's texts
+    std::function<void(const QStringList &, int taken)> afterRow; // extra per-row rule
     std::function<void(int taken)> afterRuns;          // once, when every run is complete
     QComboBox *combo = nullptr;                         // also receives field 0 of every row
 };
@@ -71,7 +71,8 @@ ListBranch listBranch(Form1 &form, int selector)
     case 1:
         // The list shows the refractive index before the CAS number.
         b.runs = {R(t.ListView1, -1, {0, 1, 2, 3, 4, 6, 5})};
-        b.afterRow = [&form](const QStringList &) { form.FindItemCount = form.tables.ListView1->topLevelItemCount(); };
+        // Every row taken in is one item of the list.
+        b.afterRow = [&form](const QStringList &, int taken) { form.FindItemCount = taken; };
         break;
     case 2: b.runs = {R(t.ListView4)}; break;
     case 4: b.runs = {R(t.ListView6)}; break;
@@ -79,7 +80,7 @@ ListBranch listBranch(Form1 &form, int selector)
         // Continuation rows of a solvent have an empty name and do not count.
         b.zeroBefore = {&CountSolventsNmr};
         b.runs = {R(t.ListView5)};
-        b.afterRow = [](const QStringList &texts) {
+        b.afterRow = [](const QStringList &texts, int) {
             if (!texts.at(0).isEmpty())
                 CountSolventsNmr = CountSolventsNmr.toInt() + 1;
         };
@@ -131,7 +132,7 @@ ListBranch listBranch(Form1 &form, int selector)
     case 31:
         // A row without a bond is a heading: listed, not counted.
         b.runs = {R(L3[27])};
-        b.afterRow = [](const QStringList &texts) {
+        b.afterRow = [](const QStringList &texts, int) {
             if (!texts.at(1).isEmpty())
                 CountIrTable = CountIrTable.toInt() + 1;
         };
@@ -166,14 +167,24 @@ QStringList rowTexts(const Recordset &rs, const std::vector<int> &fields)
     return texts;
 }
 
+struct PendingItems {
+    explicit PendingItems(QTreeWidget *target) : list(target) {}
+    ~PendingItems() { list->addTopLevelItems(items); }
+    PendingItems(const PendingItems &) = delete;
+    PendingItems &operator=(const PendingItems &) = delete;
+    QTreeWidget *list;
+    QList<QTreeWidgetItem *> items;
+};
+
 LoadOutcome loadLists(const ListBranch &b, Recordset &rs, LoadState &state)
 {
     int taken = 0;
     const std::vector<int> every = allFields(rs.fieldCount());
     for (const Run &run : b.runs) {
         const std::vector<int> &fields = run.fields.empty() ? every : run.fields;
-        QList<QTreeWidgetItem *> items;
-        // Items join their list as each row completes, so an error keeps the rows before it.
+        // A run's rows join the list in one insertion when the run ends in any way, so an
+        // error keeps the complete rows before it.
+        PendingItems pending(run.list);
         for (int n = 0; run.rows < 0 || n < run.rows; ++n) {
             if (rs.eof()) {
                 if (run.rows < 0)
@@ -184,7 +195,7 @@ LoadOutcome loadLists(const ListBranch &b, Recordset &rs, LoadState &state)
             }
             state.row = taken + 1;
             const QStringList texts = rowTexts(rs, fields);
-            run.list->addTopLevelItem(new QTreeWidgetItem(texts));
+            pending.items << new QTreeWidgetItem(texts);
             if (b.combo)
                 appendItem(b.combo, texts.at(0));
             rs.moveNext();
@@ -192,7 +203,7 @@ LoadOutcome loadLists(const ListBranch &b, Recordset &rs, LoadState &state)
             if (run.count)
                 *run.count = taken - run.countOffset;
             if (b.afterRow)
-                b.afterRow(texts);
+                b.afterRow(texts, taken);
         }
     }
     if (b.afterRuns)
