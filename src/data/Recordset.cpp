@@ -39,7 +39,7 @@ Recordset::Recordset(const Connection &connection, const QString &selectText)
 {
     sqlite3 *db = connection.handle();
     if (!db)
-        throw DbError(ErrProviderFailure, QStringLiteral("The connection is closed."));
+        throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
     const QByteArray sql = engineText(selectText).toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));

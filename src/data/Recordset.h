@@ -14,6 +14,7 @@ class Connection;
 // Error numbers the loader tells apart; the provider's "table not found" must match exactly.
 constexpr qint32 ErrTableNotFound = qint32(0x80040E37);
 constexpr qint32 ErrProviderFailure = qint32(0x80004005);
+constexpr qint32 ErrConnectionClosed = 3704;
 constexpr qint32 ErrNoCurrentRecord = 3021;
 constexpr qint32 ErrItemNotFound = 3265;
 constexpr qint32 ErrInvalidUseOfNull = 94;

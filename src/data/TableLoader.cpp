@@ -383,7 +383,7 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
         }
         form.CurrentElement = 0;
         if (!DbConnection)
-            throw DbError(ErrProviderFailure, QStringLiteral("The connection is closed."));
+            throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
         Recordset rs(*DbConnection, selectText);
         if (isList) {
             outcome = loadLists(lists, rs, state);
@@ -398,7 +398,8 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
     } catch (const DbError &e) {
         // The row index of the element sheet never keeps a row of an interrupted load.
         form.CurrentElement = 0;
-        if (e.number() == ErrTableNotFound) {
+        // No table can be read at all: the database is missing or the wrong one.
+        if (e.number() == ErrTableNotFound || e.number() == ErrConnectionClosed) {
             if (Prompt::show(QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?"),
                              vbCritical + vbYesNo) == vbYes)
                 reinstallAndReport();

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <sqlite3.h>
+
 using namespace Labrik;
 
 namespace {
@@ -135,6 +137,40 @@ private Q_SLOTS:
         Recordset colours(c, QStringLiteral("SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs"));
         QVERIFY(!colours.field(1).isValid());
         QCOMPARE(colours.field(7), QVariant(qlonglong(0xC0C0C0)));
+    }
+
+    // An index that covers the selected column lets the engine read rows in index order;
+    // the stored order must win all the same.
+    void storedOrderDespiteAnIndex()
+    {
+        const QString file = path(QStringLiteral("order.db"));
+        QString error;
+        QVERIFY(writeDatabase(file, Password,
+                              {TableData{QStringLiteral("Reaction"), {QStringLiteral("orga"), QStringLiteral("note")},
+                                         {{QStringLiteral("Zincke"), QStringLiteral("a long remark that makes the row wide")},
+                                          {QStringLiteral("Aldol"), QStringLiteral("another long remark")},
+                                          {QStringLiteral("Michael"), QString()}}}},
+                              &error));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        const QByteArray key = Password.toUtf8();
+        sqlite3_key(db, key.constData(), int(key.size()));
+        QCOMPARE(sqlite3_exec(db, "CREATE INDEX byname ON Reaction(orga)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt *plain = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT orga FROM Reaction", -1, &plain, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(plain), SQLITE_ROW);
+        const QString engineFirst = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plain, 0)));
+        sqlite3_finalize(plain);
+        sqlite3_close(db);
+        QCOMPARE(engineFirst, QStringLiteral("Aldol")); // left alone, the engine reorders
+
+        Connection c;
+        QVERIFY(c.open(file, Password));
+        Recordset rs(c, QStringLiteral("SELECT orga FROM Reaction"));
+        QStringList order;
+        for (; !rs.eof(); rs.moveNext())
+            order << rs.field(0).toString();
+        QCOMPARE(order, QStringList({"Zincke", "Aldol", "Michael"}));
     }
 
     void missingTableIsReportedByNumber()

@@ -523,6 +523,18 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files), QStringList{QStringLiteral("Database_uk.mdb")});
     }
 
+    // Without an open connection nothing can be read: one question, then the end.
+    void closedConnection()
+    {
+        openFixture();
+        m_connection.close();
+        Form1 form;
+        form.Form1_Load();
+        QCOMPARE(m_answers.texts, QStringList{QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?")});
+        QCOMPARE(m_ends.size(), 1);
+        QCOMPARE(form.TableSelector, 1);
+    }
+
     void selectorOutsideRange()
     {
         openFixture();
