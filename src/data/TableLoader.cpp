@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Labrik {
@@ -328,7 +329,11 @@ void reinstallAndReport()
 
 std::function<void(int)> &endProgramHook()
 {
-    static std::function<void(int)> hook = [](int code) { std::exit(code); };
+    // At once: no further table, no window shown, no teardown of the half-built window.
+    static std::function<void(int)> hook = [](int code) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
     return hook;
 }
 

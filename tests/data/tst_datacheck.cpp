@@ -46,12 +46,17 @@ QString cellText(const QVariant &v)
 QString tableRuleBreach(const TableSchema &schema, const QList<QVariantList> &rows)
 {
     const QString &name = schema.name;
+    // Tables whose lines may leave the first cell empty: continuation lines of a solvent's
+    // peaks, series without a value on a line, recipe steps, headings of the bond table.
+    static const QStringList blankFirstAllowed{
+        QStringLiteral("RMN1H"), QStringLiteral("RMN13C"), QStringLiteral("Resistancesnormalisees"),
+        QStringLiteral("Sdspagedomain"), QStringLiteral("Sdspagekits"), QStringLiteral("Sdspagestain"),
+        QStringLiteral("Sdspagestock"), QStringLiteral("Sdspagegels"), QStringLiteral("IRvalues")};
     for (int r = 0; r < rows.size(); ++r) {
         const QVariantList &row = rows.at(r);
         const QString at = QStringLiteral("row %1: ").arg(r + 1);
-        // The item text of a list row, the name of a program-wide row: never empty,
-        // except the continuation rows of the carbon residual peaks.
-        if (name != QLatin1String("RMN13C") && cellText(row.at(0)).isEmpty())
+        // The name a row is found, pictured or mapped back by is never empty.
+        if (!blankFirstAllowed.contains(name) && cellText(row.at(0)).isEmpty())
             return at + QStringLiteral("the first column is empty");
         if (name == QLatin1String("RMN13C") && r == 0 && cellText(row.at(0)).isEmpty())
             return at + QStringLiteral("the first row must name its solvent");
