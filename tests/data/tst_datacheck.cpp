@@ -148,6 +148,9 @@ private Q_SLOTS:
                 sum += g;
             QCOMPARE(sum, schema.exactRows);
         }
+        // Every button of the periodic table needs its element.
+        if (schema.name == QLatin1String("Elements"))
+            QVERIFY2(data.rows.size() >= 118, "the periodic table shows 118 elements");
         const QString breach = tableRuleBreach(schema, data.rows);
         QVERIFY2(breach.isEmpty(), qPrintable(schema.name + QLatin1String(": ") + breach));
     }
