@@ -1,9 +1,147 @@
+#include "data/LoadSequence.h"
+
+#include "data/ReferenceData.h"
+#include "data/TableLoader.h"
+#include "pages/Spectroscopy.h"
 #include "shell/Form1.h"
+#include "shell/Options.h"
+#include "shell/Splash.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QSignalBlocker>
 
 namespace Labrik {
 
+std::function<void()> &loadProgressHook()
+{
+    static std::function<void()> hook = [] { AdvanceLoadProgress(); };
+    return hook;
+}
+
+std::function<void(int)> &progressMaximumHook()
+{
+    static std::function<void(int)> hook = [](int) {};
+    return hook;
+}
+
+std::function<void(Form1 &)> &trayTextHook()
+{
+    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    return hook;
+}
+
+std::function<void(Form1 &)> &gradientColoursHook()
+{
+    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    return hook;
+}
+
+std::function<void(Form1 &)> &commandBarsLoadHook()
+{
+    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    return hook;
+}
+
+std::function<void(Form1 &)> &resistorRingCountHook()
+{
+    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    return hook;
+}
+
+int menuThemeForStyle(double style)
+{
+    static const int themes[] = {0, 1, 2, 3, 5, 6};
+    if (style >= 0 && style <= 5 && style == int(style))
+        return themes[int(style)];
+    return -1;
+}
+
+namespace {
+
+// Fills a combo box and selects an item; the selection's handler is run by the caller,
+// never through a signal, so it runs exactly once.
+void fillCombo(QComboBox *combo, std::initializer_list<const char *> items, int selected)
+{
+    const QSignalBlocker block(combo);
+    for (const char *item : items)
+        combo->addItem(QString::fromUtf8(item));
+    combo->setCurrentIndex(selected);
+}
+
+struct UnitRange {
+    int first;
+    int last;
+    int list; // the first list of the pair; the second is list + 1
+};
+
+} // namespace
+
 void Form1::Form1_Load()
 {
+    loadProgressHook()();
+
+    trayTextHook()(*this);
+
+    // The window takes the system button-face colour in place of its fixed design colour.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setPalette(pal);
+    gradientColoursHook()(*this);
+
+    for (int i = 0; i < 3; ++i)
+        fillCombo(tables.Combo2[size_t(i)], {"A", "C", "G", "U"}, -1);
+
+    ReadOptions(QStringLiteral("opt"));
+    TableSelector = 1;
+    AppFolder = programFolder();
+
+    tables.sql.setAll();
+    progressMaximumHook()(185);
+
+    for (int k = 1; k <= 35; ++k) {
+        if (k == 30)
+            loadProgressHook()(); // the extra step between the journal table and the IR charts
+        loadProgressHook()();
+        TableSelector = k;
+        if (LoadTable(*this, tables.sql.bySelector(k)) == LoadOutcome::ProgramEnded)
+            return;
+    }
+
+    commandBarsLoadHook()(*this);
+
+    fillCombo(tables.Comboana, {"Proton NMR (1H NMR)", "Carbon NMR (13C NMR)", "Infrared (IR) - Charts",
+                                "Infrared (IR) - Table"}, 0);
+    ShowSpectroscopyMode(*this);
+    fillCombo(tables.Combo3, {"3", "4", "5", "6"}, 1);
+    resistorRingCountHook()(*this);
+    fillCombo(tables.Combo5, {"Reaction name", "Type of transformation", "Protecting groups"}, 0);
+    fillCombo(tables.Combo2[10], {"Y", "X", "A", "B", "C", "D", "E", "F"}, -1);
+
+    Decimals = int(optionNumber(OptDecimals));
+
+    // The converter's unit lists, in pairs; the energy pair's fourth unit comes last of all.
+    static const UnitRange ranges[] = {{1, 13, 1}, {14, 24, 3}, {25, 27, 5}, {28, 30, 7}, {31, 43, 9},
+                                       {44, 52, 11}, {59, 62, 13}, {63, 73, 15}, {87, 87, 5}};
+    for (const UnitRange &range : ranges) {
+        for (int i = range.first; i <= range.last; ++i) {
+            ++CountUnitConversions;
+            const QString name = optionText(i);
+            calc.List[size_t(range.list)]->addItem(name);
+            calc.List[size_t(range.list + 1)]->addItem(name);
+        }
+    }
+    static const int selections[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
+    for (int k = 1; k <= 16; ++k) {
+        {
+            const QSignalBlocker block(calc.List[size_t(k)]);
+            calc.List[size_t(k)]->setCurrentRow(selections[k]);
+        }
+        calc.UnitList_Click(k);
+    }
+
+    calc.TextBoxM2->setText(QStringLiteral("0"));
+    NmrPeakTable = 1;
 }
 
 } // namespace Labrik

@@ -1,5 +1,10 @@
 set(LABRIK_DATA_SOURCES
   Connection.cpp Connection.h
-  LoadSequence.cpp
+  DatabaseBuilder.cpp DatabaseBuilder.h
+  LoadSequence.cpp LoadSequence.h
+  Recordset.cpp Recordset.h
+  ReferenceData.cpp ReferenceData.h
+  Schema.cpp Schema.h
+  TableLoader.cpp TableLoader.h
   TableWidgets.cpp TableWidgets.h
 )

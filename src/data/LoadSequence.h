@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+namespace Labrik {
+
+class Form1;
+
+// Seams of the main window's load step for the parts that other subsystems provide.
+// Each defaults to what exists today; the owner of the part replaces it.
+
+// One progress step of the splash window (default: AdvanceLoadProgress).
+std::function<void()> &loadProgressHook();
+// Sets the splash progress bar's maximum (default: nothing; the splash owns its bar).
+std::function<void(int maximum)> &progressMaximumHook();
+// Sets the tray icon's text and the tray menu's first caption (default: nothing).
+std::function<void(Form1 &)> &trayTextHook();
+// Gives the gradient frames the system button-face colour (default: nothing).
+std::function<void(Form1 &)> &gradientColoursHook();
+// Loads the command bars from menuc_uk.xcb and applies the theme of OptMenuStyle
+// (default: nothing).
+std::function<void(Form1 &)> &commandBarsLoadHook();
+// The ring-count handler of Combo3, run when the load selects "4" (default: nothing).
+std::function<void(Form1 &)> &resistorRingCountHook();
+
+// The theme number for an OptMenuStyle value 0..5, or -1 to keep the layout file's theme.
+int menuThemeForStyle(double optMenuStyle);
+
+} // namespace Labrik

@@ -1,0 +1,78 @@
+#include "data/ReferenceData.h"
+
+#include "data/Recordset.h"
+
+namespace Labrik {
+
+ValueTable::ValueTable(int rows, int columns)
+    : m_rows(rows)
+    , m_columns(columns)
+    , m_cells(rows * columns)
+{
+}
+
+QVariant ValueTable::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        return {};
+    return m_cells.at(row * m_columns + column);
+}
+
+void ValueTable::set(int row, int column, const QVariant &value)
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+        throw DbError(ErrSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    m_cells[row * m_columns + column] = value;
+}
+
+void ValueTable::clear()
+{
+    m_cells.fill(QVariant());
+}
+
+ValueTable ElementTable(121, 31);
+ValueTable GeneticCodeTable(23, 8);
+ValueTable NmrReferenceTable(51, 2);
+ValueTable ResistorColourTable(13, 8);
+
+QVariant CountElements;
+QVariant CountRadioactiveIsotopes;
+QVariant CountSolventsNmr;
+QVariant CountSolventsMassSpec;
+QVariant CountCoolingMixtures;
+QVariant CountConstants;
+qint16 CountUnitDimensions = 0;
+QVariant CountAcidBaseIndicators;
+QVariant CountFluorescenceIndicators;
+QVariant CountAcidBaseCouples;
+QVariant CountRedoxCouples;
+QVariant CountFluorochromes;
+QVariant CountSolubilityProducts;
+QVariant CountComplexes;
+QVariant CountAminoAcids;
+QVariant CountCarbohydrates;
+QVariant CountFattyAcids;
+QVariant CountProtonNmr;
+QVariant CountCarbonNmr;
+QVariant CountIrCharts;
+QVariant CountIrTable;
+int CountUnitConversions = 0;
+
+void resetReferenceData()
+{
+    ElementTable.clear();
+    GeneticCodeTable.clear();
+    NmrReferenceTable.clear();
+    ResistorColourTable.clear();
+    for (QVariant *count : {&CountElements, &CountRadioactiveIsotopes, &CountSolventsNmr, &CountSolventsMassSpec,
+                            &CountCoolingMixtures, &CountConstants, &CountAcidBaseIndicators,
+                            &CountFluorescenceIndicators, &CountAcidBaseCouples, &CountRedoxCouples,
+                            &CountFluorochromes, &CountSolubilityProducts, &CountComplexes, &CountAminoAcids,
+                            &CountCarbohydrates, &CountFattyAcids, &CountProtonNmr, &CountCarbonNmr,
+                            &CountIrCharts, &CountIrTable})
+        *count = QVariant();
+    CountUnitDimensions = 0;
+    CountUnitConversions = 0;
+}
+
+} // namespace Labrik

@@ -1,0 +1,324 @@
+// The database layer and the builder: opening, the statements, stored order, Nulls,
+// errors, and the CSV rules the builder holds every table to.
+#include "data/Connection.h"
+#include "data/DatabaseBuilder.h"
+#include "data/Recordset.h"
+#include "data/Schema.h"
+#include "data/TableWidgets.h"
+
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace Labrik;
+
+namespace {
+const QString Password = QStringLiteral("abc123def456ghi");
+}
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &content)
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+private Q_SLOTS:
+    // The program issues the statements exactly as written, keywords and spacing included.
+    void selectTexts_data()
+    {
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<QString>("text");
+        const char *texts[35] = {
+            "SELECT solvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac FROM Solvants",
+            "SELECT solvant,protons,pic,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN1H",
+            "SELECT atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5 FROM Elements",
+            "SELECT solvant,polarite,solubeau,nonmiscible FROM Miscibilite",
+            "SELECT solvant,carbone,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN13C",
+            "SELECT cst,abrev,valeur,unit FROM Constantes",
+            "SELECT nom,unites,ab,abd1,abd2 FROM Unites",
+            "SELECT indic,zone,color FROM Indicateurscolores",
+            "SELECT solvant,agent FROM Dessiccation",
+            "SELECT mixture,temp FROM Refrigeration",
+            "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase",
+            "SELECT reaction,pot FROM Couplesredox",
+            "SELECT dye, l1, l2 FROM Fluorochromes",
+            "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines",
+            "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees",
+            "SELECT sucre, symb, nom FROM Carbohydrates",
+            "SELECT lipid, name, form, mw, mt, s FROM Acidesgras",
+            "SELECT aa, c1,c2,c3,c4,c5,c6 FROM Codegenetique",
+            "SELECT motif FROM RMN1Hspectro",
+            "SELECT motif2 FROM RMN13Cspectro",
+            "SELECT domaine,conc FROM Sdspagedomain",
+            "SELECT kit,protein,mw FROM Sdspagekits",
+            "SELECT produit,conc,qte FROM Sdspagestain",
+            "SELECT produit,conc,qte FROM Sdspagestock",
+            "SELECT nom, a, b, c, d, e FROM Sdspagegels",
+            "SELECT nom, formule, ks FROM Solubilite",
+            "SELECT eq, kf FROM Complexes",
+            "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse",
+            "SELECT ref, journal FROM RMNref",
+            "SELECT motif3, groupe FROM IRgraphe",
+            "SELECT group, molec, wave FROM IRvalues",
+            "SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs",
+            "SELECT E3, E6, E12, E24, E48, E96, E192 FROM Resistancesnormalisees",
+            "SELECT code, valeur FROM Resistancescms",
+            "SELECT orga FROM Reaction"};
+        for (int s = 1; s <= 35; ++s)
+            QTest::newRow(qPrintable(QString::number(s))) << s << QString::fromLatin1(texts[s - 1]);
+    }
+
+    void selectTexts()
+    {
+        QFETCH(int, selector);
+        QFETCH(QString, text);
+        SelectTexts sql;
+        sql.setAll();
+        QCOMPARE(sql.bySelector(selector), text);
+        QCOMPARE(tableBySelector(selector)->selectText, text);
+    }
+
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+    }
+
+    // Every statement runs as written on a file the builder wrote; keyword columns included,
+    // rows in the order they were written, values of their stored kind, Null kept.
+    void statementsRunOnTheBuiltFile()
+    {
+        QList<TableData> tables = emptyReferenceTables();
+        for (TableData &t : tables) {
+            if (t.name == QLatin1String("IRvalues"))
+                t.rows = {{QStringLiteral("Z heading"), QString(), QString()},
+                          {QStringLiteral("A alkane"), QStringLiteral("C-H"), QStringLiteral("2850-2960")},
+                          {QStringLiteral("M ketone"), QStringLiteral("C=O"), QStringLiteral("1715")}};
+            if (t.name == QLatin1String("Acidesamines"))
+                t.rows = {{QStringLiteral("Glycine"), QStringLiteral("Gly"), QStringLiteral("C2H5NO2"), 75.07, 233.0,
+                           2.34, 9.6, QString(), QString(), 5.97, qlonglong(250)}};
+            if (t.name == QLatin1String("Resistancescouleurs"))
+                t.rows = {{QStringLiteral("silver"), QVariant(), QVariant(), QVariant(), 0.01, qlonglong(10), QVariant(), qlonglong(0xC0C0C0)}};
+        }
+        QString error;
+        QVERIFY2(writeDatabase(path(QStringLiteral("all.db")), Password, tables, &error), qPrintable(error));
+        Connection c;
+        QVERIFY2(c.open(path(QStringLiteral("all.db")), Password), qPrintable(c.lastError()));
+        for (const TableSchema &schema : referenceTables()) {
+            Recordset rs(c, schema.selectText);
+            QCOMPARE(rs.fieldCount(), int(schema.columns.size()));
+        }
+        Recordset ir(c, QStringLiteral("SELECT group, molec, wave FROM IRvalues"));
+        QStringList order;
+        while (!ir.eof()) {
+            order << ir.field(0).toString();
+            ir.moveNext();
+        }
+        QCOMPARE(order, QStringList({"Z heading", "A alkane", "M ketone"}));
+        QVERIFY_THROWS_EXCEPTION(DbError, ir.field(0));
+        QVERIFY_THROWS_EXCEPTION(DbError, ir.moveNext());
+
+        Recordset aa(c, QStringLiteral("SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines"));
+        QCOMPARE(aa.field(2), QVariant(QStringLiteral("C2H5NO2")));
+        QCOMPARE(aa.field(3).typeId(), int(QMetaType::Double));
+        QCOMPARE(aa.field(10), QVariant(qlonglong(250)));
+        QCOMPARE(aa.field(7), QVariant(QString()));
+        QVERIFY_THROWS_EXCEPTION(DbError, aa.field(11));
+
+        Recordset colours(c, QStringLiteral("SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs"));
+        QVERIFY(!colours.field(1).isValid());
+        QCOMPARE(colours.field(7), QVariant(qlonglong(0xC0C0C0)));
+    }
+
+    // An index that covers the selected column lets the engine read rows in index order;
+    // the stored order must win all the same.
+    void storedOrderDespiteAnIndex()
+    {
+        const QString file = path(QStringLiteral("order.db"));
+        QString error;
+        QVERIFY(writeDatabase(file, Password,
+                              {TableData{QStringLiteral("Reaction"), {QStringLiteral("orga"), QStringLiteral("note")},
+                                         {{QStringLiteral("Zincke"), QStringLiteral("a long remark that makes the row wide")},
+                                          {QStringLiteral("Aldol"), QStringLiteral("another long remark")},
+                                          {QStringLiteral("Michael"), QString()}}}},
+                              &error));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        const QByteArray key = Password.toUtf8();
+        sqlite3_key(db, key.constData(), int(key.size()));
+        QCOMPARE(sqlite3_exec(db, "CREATE INDEX byname ON Reaction(orga)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_stmt *plain = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT orga FROM Reaction", -1, &plain, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(plain), SQLITE_ROW);
+        const QString engineFirst = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(plain, 0)));
+        sqlite3_finalize(plain);
+        sqlite3_close(db);
+        QCOMPARE(engineFirst, QStringLiteral("Aldol")); // left alone, the engine reorders
+
+        Connection c;
+        QVERIFY(c.open(file, Password));
+        Recordset rs(c, QStringLiteral("SELECT orga FROM Reaction"));
+        QStringList order;
+        for (; !rs.eof(); rs.moveNext())
+            order << rs.field(0).toString();
+        QCOMPARE(order, QStringList({"Zincke", "Aldol", "Michael"}));
+    }
+
+    void missingTableIsReportedByNumber()
+    {
+        QList<TableData> tables = emptyReferenceTables();
+        tables.removeAt(4);
+        QString error;
+        QVERIFY(writeDatabase(path(QStringLiteral("missing.db")), Password, tables, &error));
+        Connection c;
+        QVERIFY(c.open(path(QStringLiteral("missing.db")), Password));
+        try {
+            Recordset rs(c, tableBySelector(5)->selectText);
+            QFAIL("a missing table was opened");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), qint32(-2147217865));
+        }
+        try {
+            Recordset rs(c, QStringLiteral("SELECT nothere FROM Solvants"));
+            QFAIL("a missing column was read");
+        } catch (const DbError &e) {
+            QVERIFY(e.number() != ErrTableNotFound);
+        }
+    }
+
+    void failedOpens_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("missing file") << "nothere.db" << Password;
+        QTest::newRow("not a database") << "text.db" << Password;
+        QTest::newRow("wrong password") << "good.db" << "wrongpassword00";
+        QTest::newRow("no password") << "good.db" << "";
+    }
+
+    void failedOpens()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, password);
+        writeFile(QStringLiteral("text.db"), QByteArray("just some text, no database\n").repeated(100));
+        QString error;
+        QVERIFY(writeDatabase(path(QStringLiteral("good.db")), Password, emptyReferenceTables(), &error));
+        Connection c;
+        QVERIFY(!c.open(path(file), password));
+        QVERIFY(!c.isOpen());
+        QVERIFY(!c.lastError().isEmpty());
+        QVERIFY(c.open(path(QStringLiteral("good.db")), Password));
+    }
+
+    // The text form of stored values in list cells.
+    void valueTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QVariant(QStringLiteral("7732-18-5")) << "7732-18-5";
+        QTest::newRow("empty text") << QVariant(QString()) << "";
+        QTest::newRow("integer") << QVariant(qlonglong(-114)) << "-114";
+        QTest::newRow("decimal") << QVariant(18.015) << "18.015";
+        QTest::newRow("no binary noise") << QVariant(0.1 + 0.2) << "0.3";
+        QTest::newRow("small") << QVariant(1.8e-10) << "1.8E-10";
+        QTest::newRow("large") << QVariant(6.02214076e23) << "6.02214076E+23";
+    }
+
+    void valueTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(valueText(value), text);
+    }
+
+    void nullHasNoText()
+    {
+        try {
+            valueText(QVariant());
+            QFAIL("a Null was turned into text");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), ErrInvalidUseOfNull);
+        }
+    }
+
+    // The builder refuses a CSV that breaks the schema, naming file and line.
+    void refusedCsv_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("wrong header") << "Reaction" << QByteArray("name\nAldol\n") << "Reaction.csv: line 1";
+        QTest::newRow("columns out of order") << "Resistancescms" << QByteArray("valeur,code\n100,01\n") << "line 1";
+        QTest::newRow("missing field") << "Resistancescms" << QByteArray("code,valeur\n01,100\n02\n") << "line 3";
+        QTest::newRow("null in a list-bound number") << "Resistancescms" << QByteArray("code,valeur\n01,\n") << "line 2";
+        QTest::newRow("text in a computed column") << "IRgraphe" << QByteArray("motif3,groupe\nAlcohols,three\n") << "line 2";
+        QTest::newRow("more rows than the table holds") << "Sdspagedomain"
+            << QByteArray("domaine,conc\na,1\nb,2\nc,3\nd,4\ne,5\nf,6\n") << "line 7";
+        QTest::newRow("more rows than the program-wide table") << "Codegenetique"
+            << (QByteArray("aa,c1,c2,c3,c4,c5,c6\n") + QByteArray("X,A,,,,,\n").repeated(24)) << "line 25";
+        QTest::newRow("unclosed quote") << "Reaction" << QByteArray("orga\n\"Aldol\nDiels\n") << "line 2";
+        QTest::newRow("quote in a bare field") << "Reaction" << QByteArray("orga\nAl\"dol\n") << "line 2";
+        QTest::newRow("line number after a quoted line break") << "IRgraphe"
+            << QByteArray("motif3,groupe\n\"two\nlines\",1\nbad,x\n") << "line 4";
+    }
+
+    void refusedCsv()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, where);
+        writeFile(table + QLatin1String(".csv"), csv);
+        TableData data;
+        QString error;
+        QVERIFY(!readTableCsv(*tableByName(table), path(table + QLatin1String(".csv")), &data, &error));
+        QVERIFY2(error.contains(table + QLatin1String(".csv")), qPrintable(error));
+        QVERIFY2(error.contains(where), qPrintable(error));
+    }
+
+    // What the builder stores for each kind of cell.
+    void acceptedCsv()
+    {
+        writeFile(QStringLiteral("Solvants.csv"),
+                  "\xEF\xBB\xBFsolvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac\r\n"
+                  "\"Acetic acid, glacial\",60.05,1.049,16.6,118,64-19-7,1.3716\r\n"
+                  "\"The \"\"X\"\" solvent\nsecond line\",,,>300,-5,,\r\n");
+        TableData data;
+        QString error;
+        QVERIFY2(readTableCsv(*tableByName(QStringLiteral("Solvants")), path(QStringLiteral("Solvants.csv")), &data, &error),
+                 qPrintable(error));
+        QCOMPARE(data.rows.size(), 2);
+        QCOMPARE(data.rows[0][0], QVariant(QStringLiteral("Acetic acid, glacial")));
+        QCOMPARE(data.rows[0][1], QVariant(60.05));
+        QCOMPARE(data.rows[0][4], QVariant(qlonglong(118)));
+        QCOMPARE(data.rows[1][0], QVariant(QStringLiteral("The \"X\" solvent\nsecond line")));
+        QCOMPARE(data.rows[1][1], QVariant(QString())); // shown-only and empty: empty text, never Null
+        QCOMPARE(data.rows[1][3], QVariant(QStringLiteral(">300")));
+        QCOMPARE(data.rows[1][4], QVariant(qlonglong(-5)));
+
+        // Cells of program-wide tables keep Null where the file has nothing.
+        writeFile(QStringLiteral("Resistancescouleurs.csv"),
+                  "couleur,coef1,coef2,coef3,mult,tol,temp,col\nsilver,,,,0.01,10,,12632256\n");
+        QVERIFY(readTableCsv(*tableByName(QStringLiteral("Resistancescouleurs")), path(QStringLiteral("Resistancescouleurs.csv")),
+                             &data, &error));
+        QVERIFY(!data.rows[0][1].isValid());
+        QCOMPARE(data.rows[0][7], QVariant(qlonglong(12632256)));
+
+        // A table without a file is empty.
+        QVERIFY(readTableCsv(*tableByName(QStringLiteral("Masse")), path(QStringLiteral("Masse.csv")), &data, &error));
+        QVERIFY(data.rows.isEmpty());
+        QCOMPARE(data.columns.size(), 11);
+    }
+};
+
+QTEST_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,679 @@
+// The start-up load over fixture databases written by the builder into a temporary folder.
+#include "data/Connection.h"
+#include "data/DatabaseBuilder.h"
+#include "data/LoadSequence.h"
+#include "data/ReferenceData.h"
+#include "data/Schema.h"
+#include "data/TableLoader.h"
+#include "shell/Form1.h"
+#include "shell/Options.h"
+#include "shell/Prompt.h"
+
+#include <QtTest>
+
+using namespace Labrik;
+
+Q_DECLARE_METATYPE(Labrik::LoadOutcome)
+
+namespace {
+
+const QString Password = QStringLiteral("fixture0pass123");
+
+// Rows for a table: item text "<Table> k", other cells "<column> k"; a computed
+// column gets the number k so the rows pass for any table.
+QList<QVariantList> makeRows(const TableSchema &schema, int count)
+{
+    QList<QVariantList> rows;
+    for (int k = 1; k <= count; ++k) {
+        QVariantList row;
+        for (size_t c = 0; c < schema.columns.size(); ++c) {
+            const ColumnSchema &col = schema.columns[c];
+            if (col.kind == ColumnKind::Computed)
+                row << QVariant(qlonglong(k));
+            else if (c == 0)
+                row << QVariant(QStringLiteral("%1 %2").arg(schema.name).arg(k));
+            else
+                row << QVariant(QStringLiteral("%1 %2").arg(col.name).arg(k));
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+struct Answers {
+    QStringList texts;
+    QList<int> styles;
+    int answer = vbNo;
+};
+
+QStringList itemTexts(QTreeWidget *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList comboTexts(QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestLoader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    Connection m_connection;
+    Answers m_answers;
+    QList<int> m_ends;
+    QMap<QString, QList<QVariantList>> m_rows; // tables with content
+    QStringList m_missing;                      // tables left out of the file
+
+    QString databasePath() const { return m_dir.filePath(QStringLiteral("Data/Database_uk.mdb")); }
+    QString backupPath() const { return m_dir.filePath(QStringLiteral("Backup/Database_uk_origin.lbx")); }
+
+    void setRows(const QString &table, const QList<QVariantList> &rows) { m_rows[table] = rows; }
+    void setRowCount(const QString &table, int count) { m_rows[table] = makeRows(*tableByName(table), count); }
+
+    // Writes the fixture (and a pristine copy with one solvent row) and opens it.
+    void openFixture()
+    {
+        m_connection.close();
+        QList<TableData> tables;
+        for (TableData t : emptyReferenceTables()) {
+            if (m_missing.contains(t.name))
+                continue;
+            t.rows = m_rows.value(t.name);
+            tables << t;
+        }
+        QString error;
+        QVERIFY2(writeDatabase(databasePath(), Password, tables, &error), qPrintable(error));
+        QList<TableData> pristine = emptyReferenceTables();
+        pristine[0].rows = makeRows(*tableByName(QStringLiteral("Solvants")), 1);
+        QVERIFY2(writeDatabase(backupPath(), Password, pristine, &error), qPrintable(error));
+        QVERIFY2(m_connection.open(databasePath(), Password), qPrintable(m_connection.lastError()));
+        DbConnection = &m_connection;
+    }
+
+    LoadOutcome load(Form1 &form, const QString &table)
+    {
+        const TableSchema *schema = tableByName(table);
+        form.TableSelector = schema->selector;
+        return LoadTable(form, schema->selectText);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("Backup"));
+        Prompt::setHandler([this](const QString &text, int style) {
+            m_answers.texts << text;
+            m_answers.styles << style;
+            return m_answers.answer;
+        });
+        endProgramHook() = [this](int code) { m_ends << code; };
+        loadProgressHook() = [] {};
+    }
+
+    void init()
+    {
+        m_answers = Answers();
+        m_ends.clear();
+        m_rows.clear();
+        m_missing.clear();
+        resetReferenceData();
+        AppFolder = m_dir.path();
+    }
+
+    void cleanup()
+    {
+        m_connection.close();
+        DbConnection = nullptr;
+    }
+
+    // Tables read to the end of the data, and how a list shows their fields.
+    void toEndOfData()
+    {
+        setRows(QStringLiteral("Solvants"),
+                {{QStringLiteral("Water"), 18.015, 0.997, qlonglong(0), qlonglong(100), QStringLiteral("7732-18-5"), 1.333},
+                 {QStringLiteral("Ethanol"), 46.07, 0.789, -114.1, 78.37, QStringLiteral("64-17-5"), 1.361}});
+        setRows(QStringLiteral("Refrigeration"), {});
+        openFixture();
+        Form1 form;
+        QCOMPARE(load(form, QStringLiteral("Solvants")), LoadOutcome::Complete);
+        QTreeWidget *list = form.tables.ListView1;
+        QCOMPARE(itemTexts(list, 0), QStringList({QStringLiteral("Water"), QStringLiteral("Ethanol")}));
+        // The refractive index is shown before the CAS number.
+        QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("1.333"));
+        QCOMPARE(list->topLevelItem(0)->text(6), QStringLiteral("7732-18-5"));
+        QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("-114.1"));
+        QCOMPARE(form.FindItemCount, 2);
+
+        QCOMPARE(load(form, QStringLiteral("Refrigeration")), LoadOutcome::Complete);
+        QCOMPARE(form.tables.ListView9->topLevelItemCount(), 0);
+        QCOMPARE(CountCoolingMixtures, QVariant(0));
+        QVERIFY(m_answers.texts.isEmpty());
+    }
+
+    // Fixed counts split between lists: the rows per list, and the counts they write.
+    void fixedCountRuns_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("lists");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<QString>("countName");
+        QTest::addColumn<QVariant>("count");
+        const auto L = [](std::initializer_list<int> idx, const char *array = "ListView3") {
+            QStringList names;
+            for (int i : idx)
+                names << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
+            return names;
+        };
+        QTest::newRow("indicators full") << "Indicateurscolores" << 179 << L({0, 1, 6}) << QList<int>{60, 63, 56}
+                                         << "fluorescence" << QVariant(56);
+        QTest::newRow("indicators short, no phantom row") << "Indicateurscolores" << 100 << L({0, 1, 6})
+                                                         << QList<int>{60, 40, 0} << "acidbase" << QVariant(100);
+        QTest::newRow("indicators long") << "Indicateurscolores" << 185 << L({0, 1, 6}) << QList<int>{60, 63, 56}
+                                         << "acidbase" << QVariant(123);
+        QTest::newRow("couples short, count unset") << "Couplesacidebase" << 100 << L({2, 3}) << QList<int>{51, 49}
+                                                    << "couples" << QVariant();
+        QTest::newRow("couples full") << "Couplesacidebase" << 143 << L({2, 3}) << QList<int>{51, 92} << "couples"
+                                      << QVariant(143);
+        QTest::newRow("fluorochromes full") << "Fluorochromes" << 560 << L({7, 8}) << QList<int>{242, 318}
+                                            << "fluorochromes" << QVariant(560);
+        QTest::newRow("amino acids in the first run") << "Acidesamines" << 15 << L({9, 10}) << QList<int>{15, 0}
+                                                      << "aminoacids" << QVariant(0);
+        QTest::newRow("amino acids long") << "Acidesamines" << 100 << L({9, 10}) << QList<int>{20, 53} << "aminoacids"
+                                          << QVariant(73);
+        QTest::newRow("bases") << "Basesazotees" << 13 << L({11, 13}) << QList<int>{6, 7} << "" << QVariant();
+        QTest::newRow("units short") << "Unites" << 30 << L({0, 1, 2, 3, 4, 5, 6}, "ListView7")
+                                     << QList<int>{7, 13, 10, 0, 0, 0, 0} << "units" << QVariant(0);
+        QTest::newRow("units full") << "Unites" << 75 << L({0, 1, 2, 3, 4, 5, 6}, "ListView7")
+                                    << QList<int>{7, 13, 13, 8, 24, 4, 6} << "units" << QVariant(75);
+        QTest::newRow("constants full") << "Constantes" << 45 << L({0, 1, 2, 3, 4}, "ListView2")
+                                        << QList<int>{10, 6, 14, 11, 4} << "constants" << QVariant(45);
+        QTest::newRow("constants empty") << "Constantes" << 0 << L({0, 1, 2, 3, 4}, "ListView2")
+                                         << QList<int>{0, 0, 0, 0, 0} << "constants" << QVariant();
+        QTest::newRow("staining empty") << "Sdspagestain" << 0 << L({19, 20}) << QList<int>{0, 0} << "" << QVariant();
+        QTest::newRow("gels short") << "Sdspagegels" << 50 << L({22, 23}) << QList<int>{47, 3} << "" << QVariant();
+        QTest::newRow("kits long") << "Sdspagekits" << 30 << L({18}) << QList<int>{25} << "" << QVariant();
+        QTest::newRow("mass spectra short") << "Masse" << 150 << L({26}) << QList<int>{150} << "massspec"
+                                            << QVariant(150);
+        QTest::newRow("proton charts short") << "RMN1Hspectro" << 240 << L({15}) << QList<int>{240} << "protonnmr"
+                                             << QVariant(240);
+        QTest::newRow("proton charts empty") << "RMN1Hspectro" << 0 << L({15}) << QList<int>{0} << "protonnmr"
+                                             << QVariant();
+        QTest::newRow("solubility short") << "Solubilite" << 100 << L({24}) << QList<int>{100} << "solubility"
+                                          << QVariant(100);
+        QTest::newRow("carbohydrates empty") << "Carbohydrates" << 0 << L({14}) << QList<int>{0} << "carbohydrates"
+                                             << QVariant();
+    }
+
+    void fixedCountRuns()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, rows);
+        QFETCH(QStringList, lists);
+        QFETCH(QList<int>, expected);
+        QFETCH(QString, countName);
+        QFETCH(QVariant, count);
+        setRowCount(table, rows);
+        openFixture();
+        Form1 form;
+        const LoadOutcome outcome = load(form, table);
+        const TableSchema *schema = tableByName(table);
+        QCOMPARE(outcome, rows > 0 && rows < schema->exactRows ? LoadOutcome::Stopped : LoadOutcome::Complete);
+        int rowNumber = 1;
+        for (int i = 0; i < lists.size(); ++i) {
+            auto *list = form.findChild<QTreeWidget *>(lists.at(i));
+            QVERIFY2(list, qPrintable(lists.at(i)));
+            QCOMPARE(list->topLevelItemCount(), expected.at(i));
+            // Rows keep their order and fall on the group boundaries.
+            if (expected.at(i) > 0) {
+                QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("%1 %2").arg(table).arg(rowNumber));
+                QVERIFY(!list->topLevelItem(expected.at(i) - 1)->text(0).isEmpty());
+            }
+            rowNumber += expected.at(i);
+        }
+        const QMap<QString, QVariant> counts{
+            {QStringLiteral("fluorescence"), CountFluorescenceIndicators},
+            {QStringLiteral("acidbase"), CountAcidBaseIndicators},
+            {QStringLiteral("couples"), CountAcidBaseCouples},
+            {QStringLiteral("fluorochromes"), CountFluorochromes},
+            {QStringLiteral("aminoacids"), CountAminoAcids},
+            {QStringLiteral("units"), QVariant(int(CountUnitDimensions))},
+            {QStringLiteral("constants"), CountConstants},
+            {QStringLiteral("massspec"), CountSolventsMassSpec},
+            {QStringLiteral("protonnmr"), CountProtonNmr},
+            {QStringLiteral("solubility"), CountSolubilityProducts},
+            {QStringLiteral("carbohydrates"), CountCarbohydrates}};
+        if (!countName.isEmpty()) {
+            const QVariant actual = counts.value(countName);
+            QCOMPARE(actual.isValid(), count.isValid());
+            if (count.isValid())
+                QCOMPARE(actual.toInt(), count.toInt());
+        }
+        QVERIFY(m_answers.texts.isEmpty());
+        QCOMPARE(form.CurrentElement, 0);
+    }
+
+    // Each amino-acid list shows its own subset of the fields.
+    void aminoAcidColumns()
+    {
+        setRowCount(QStringLiteral("Acidesamines"), 73);
+        openFixture();
+        Form1 form;
+        load(form, QStringLiteral("Acidesamines"));
+        QTreeWidgetItem *natural = form.tables.ListView3[9]->topLevelItem(0);
+        QTreeWidgetItem *synthetic = form.tables.ListView3[10]->topLevelItem(0);
+        QCOMPARE(natural->text(1), QStringLiteral("cod 1"));
+        QCOMPARE(natural->text(8), QStringLiteral("pi 1"));  // pkd is skipped
+        QCOMPARE(synthetic->text(1), QStringLiteral("for 21")); // cod is skipped
+        QCOMPARE(synthetic->text(7), QStringLiteral("pkd 21"));
+        QCOMPARE(CountAminoAcids, QVariant(73));
+    }
+
+    // Counts that look at the content of a row.
+    void contentCounts()
+    {
+        QList<QVariantList> nmr;
+        for (int k = 0; k < 10; ++k)
+            nmr << QVariantList{k % 3 == 0 ? QStringLiteral("Solvent %1").arg(k) : QString(), QStringLiteral("C"),
+                                1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+        setRows(QStringLiteral("RMN13C"), nmr); // rows 0, 3, 6, 9 name a solvent
+        setRows(QStringLiteral("IRvalues"), {{QStringLiteral("Alkanes"), QString(), QString()},
+                                             {QStringLiteral("C-H"), QStringLiteral("C-H stretch"), QStringLiteral("2850-2960")}});
+        setRows(QStringLiteral("Resistancescms"), {{QStringLiteral("01"), qlonglong(100)}, {QStringLiteral("02"), qlonglong(102)}});
+        setRows(QStringLiteral("IRgraphe"), {{QStringLiteral("Alcohols"), qlonglong(3)}});
+        openFixture();
+        Form1 form;
+        load(form, QStringLiteral("RMN13C"));
+        QCOMPARE(form.tables.ListView5->topLevelItemCount(), 10);
+        QCOMPARE(CountSolventsNmr, QVariant(4));
+        load(form, QStringLiteral("IRvalues"));
+        QCOMPARE(form.tables.ListView3[27]->topLevelItemCount(), 2);
+        QCOMPARE(CountIrTable, QVariant(1));
+        load(form, QStringLiteral("Resistancescms"));
+        QCOMPARE(comboTexts(form.tables.Combo4), itemTexts(form.tables.ListView3[29], 0));
+        QCOMPARE(form.tables.ListView3[29]->topLevelItem(1)->text(1), QStringLiteral("102"));
+        QCOMPARE(form.tables.Combo4->currentIndex(), -1);
+        load(form, QStringLiteral("IRgraphe"));
+        QCOMPARE(form.tables.ListView3[5]->topLevelItem(0)->text(1), QStringLiteral("3"));
+        QCOMPARE(CountIrCharts, QVariant(1));
+    }
+
+    // Program-wide tables: fill by position, stop at their last row, keep stored values.
+    void programWideTables_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<LoadOutcome>("outcome");
+        QTest::newRow("elements 118") << "Elements" << 118 << 118 << LoadOutcome::Complete;
+        QTest::newRow("elements 122") << "Elements" << 122 << 121 << LoadOutcome::Stopped;
+        QTest::newRow("elements empty") << "Elements" << 0 << 0 << LoadOutcome::Complete;
+        QTest::newRow("genetic code 23") << "Codegenetique" << 23 << 23 << LoadOutcome::Complete;
+        QTest::newRow("genetic code 24") << "Codegenetique" << 24 << 23 << LoadOutcome::Stopped;
+        QTest::newRow("journals 40") << "RMNref" << 40 << 31 << LoadOutcome::Complete;
+        QTest::newRow("journals 20") << "RMNref" << 20 << 20 << LoadOutcome::Stopped;
+        QTest::newRow("colours 13") << "Resistancescouleurs" << 13 << 13 << LoadOutcome::Complete;
+        QTest::newRow("colours 14") << "Resistancescouleurs" << 14 << 13 << LoadOutcome::Stopped;
+    }
+
+    void programWideTables()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, rows);
+        QFETCH(int, kept);
+        QFETCH(LoadOutcome, outcome);
+        setRowCount(table, rows);
+        openFixture();
+        Form1 form;
+        form.CurrentElement = 7;
+        QCOMPARE(load(form, table), outcome);
+        QCOMPARE(form.CurrentElement, 0); // never left at the row of an interrupted load
+        QVERIFY(m_answers.texts.isEmpty());
+        ValueTable *values = table == QLatin1String("Elements")        ? &ElementTable
+                             : table == QLatin1String("Codegenetique") ? &GeneticCodeTable
+                             : table == QLatin1String("RMNref")        ? &NmrReferenceTable
+                                                                       : &ResistorColourTable;
+        const int first = table == QLatin1String("RMNref") ? 1 : 0;
+        for (int r = 0; r < values->rows(); ++r) {
+            const bool filled = r >= first && r < first + kept;
+            QCOMPARE(values->cell(r, 0).isValid(), filled);
+            QVERIFY(!values->cell(r, values->columns() - 1).isValid() || table == QLatin1String("RMNref")
+                    || table == QLatin1String("Resistancescouleurs"));
+        }
+        if (table == QLatin1String("Elements")) {
+            QCOMPARE(form.tables.Combo2[3]->count(), kept);
+            QCOMPARE(CountElements.isValid(), kept > 0);
+            if (kept > 0) {
+                QCOMPARE(CountElements.toInt(), kept);
+                QCOMPARE(ElementTable.cell(kept - 1, 2), QVariant(qlonglong(kept))); // stored as a number
+            }
+            QCOMPARE(CountRadioactiveIsotopes.toInt(), kept * 5);
+        } else if (table == QLatin1String("Codegenetique")) {
+            QCOMPARE(form.tables.Comb2->count(), kept);
+            QCOMPARE(form.tables.Comb2->itemText(kept - 1), GeneticCodeTable.cell(kept - 1, 0).toString());
+        } else if (table == QLatin1String("Resistancescouleurs")) {
+            QCOMPARE(ResistorColourTable.cell(12, 7), QVariant(qlonglong(13)));
+        }
+    }
+
+    // The band lists take colours by row position only.
+    void resistorBandLists_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("sizes"); // Combo2(4) .. Combo2(9)
+        QTest::newRow("13 colours") << 13 << QList<int>{11, 11, 11, 10, 7, 8};
+        QTest::newRow("10 colours") << 10 << QList<int>{8, 8, 8, 10, 7, 7};
+    }
+
+    void resistorBandLists()
+    {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, sizes);
+        setRowCount(QStringLiteral("Resistancescouleurs"), rows);
+        openFixture();
+        Form1 form;
+        load(form, QStringLiteral("Resistancescouleurs"));
+        for (int i = 4; i <= 9; ++i)
+            QCOMPARE(form.tables.Combo2[size_t(i)]->count(), sizes.at(i - 4));
+        const QString c = QStringLiteral("Resistancescouleurs %1");
+        QCOMPARE(form.tables.Combo2[4]->itemText(0), c.arg(3));
+        QCOMPARE(comboTexts(form.tables.Combo2[8]).mid(0, 3), QStringList({c.arg(1), c.arg(2), c.arg(4)}));
+        QCOMPARE(form.tables.Combo2[9]->itemText(0), c.arg(3));
+        for (int i = 4; i <= 9; ++i)
+            QCOMPARE(form.tables.Combo2[size_t(i)]->currentIndex(), -1);
+    }
+
+    // A Null where a list needs text names the table and row and offers the reinstall;
+    // declining keeps the rows before it and the load goes on.
+    void nullCell_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("solvent CAS number") << "Solvants" << 5 << "ListView1";
+        QTest::newRow("indicator colour in the second run") << "Indicateurscolores" << 2 << "ListView3(1)";
+        QTest::newRow("element name") << "Elements" << 0 << "Combo2(3)";
+    }
+
+    void nullCell()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, column);
+        QFETCH(QString, list);
+        const TableSchema *schema = tableByName(table);
+        QList<QVariantList> rows = makeRows(*schema, schema->exactRows > 0 ? schema->exactRows : 80);
+        const int badRow = table == QLatin1String("Indicateurscolores") ? 70 : 3;
+        rows[badRow - 1][column] = QVariant();
+        setRows(table, rows);
+        setRowCount(QStringLiteral("Dessiccation"), 2);
+        openFixture();
+        const QByteArray before = [this] { QFile f(databasePath()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        Form1 form;
+        QCOMPARE(load(form, table), LoadOutcome::Damaged);
+        QCOMPARE(m_answers.texts.size(), 1);
+        QVERIFY(m_answers.texts.first().contains(table));
+        QVERIFY(m_answers.texts.first().contains(QStringLiteral("row %1").arg(badRow)));
+        QVERIFY(m_answers.texts.first().endsWith(QStringLiteral("Do you want to reinstall the original database?")));
+        QCOMPARE(m_answers.styles.first(), vbCritical + vbYesNo);
+        QVERIFY(m_ends.isEmpty());
+        if (auto *combo = form.findChild<QComboBox *>(list)) {
+            QCOMPARE(combo->count(), badRow - 1);
+        } else {
+            auto *tree = form.findChild<QTreeWidget *>(list);
+            QVERIFY(tree);
+            QCOMPARE(tree->topLevelItemCount(), table == QLatin1String("Indicateurscolores") ? badRow - 61 : badRow - 1);
+        }
+        QCOMPARE(form.CurrentElement, 0);
+        QCOMPARE(load(form, QStringLiteral("Dessiccation")), LoadOutcome::Complete);
+        QCOMPARE(form.tables.ListView8->topLevelItemCount(), 2);
+        QFile f(databasePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    // A missing table at selector k: the question, nothing after k loaded, the file untouched.
+    void missingTableDeclined_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("first") << "Solvants";
+        QTest::newRow("fixed count") << "Unites";
+        QTest::newRow("program-wide") << "Codegenetique";
+        QTest::newRow("last") << "Reaction";
+    }
+
+    void missingTableDeclined()
+    {
+        QFETCH(QString, table);
+        m_missing << table;
+        setRowCount(QStringLiteral("Solvants"), 2);
+        setRowCount(QStringLiteral("Reaction"), 2);
+        setRowCount(QStringLiteral("Resistancescms"), 2);
+        openFixture();
+        QFile file(databasePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const int k = tableByName(table)->selector;
+        Form1 form;
+        form.Form1_Load();
+        QCOMPARE(m_answers.texts, QStringList{QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?")});
+        QCOMPARE(m_answers.styles, QList<int>{20});
+        QCOMPARE(m_ends, QList<int>{0});
+        QCOMPARE(form.TableSelector, k);
+        QCOMPARE(form.tables.ListView1->topLevelItemCount(), k > 1 ? 2 : 0);
+        QCOMPARE(form.tables.ListView3[29]->topLevelItemCount(), k > 34 ? 2 : 0);
+        QCOMPARE(form.tables.Comboana->count(), 0); // the steps after the loads never ran
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    // Yes replaces the database by the pristine copy and says so; a failing copy is reported.
+    void missingTableReinstall_data()
+    {
+        QTest::addColumn<bool>("backupPresent");
+        QTest::newRow("copy succeeds") << true;
+        QTest::newRow("backup missing") << false;
+    }
+
+    void missingTableReinstall()
+    {
+        QFETCH(bool, backupPresent);
+        m_missing << QStringLiteral("Masse");
+        openFixture();
+        if (!backupPresent)
+            QVERIFY(QFile::remove(backupPath()));
+        QFile db(databasePath());
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray before = db.readAll();
+        db.close();
+        m_answers.answer = vbYes;
+        Form1 form;
+        QCOMPARE(load(form, QStringLiteral("Masse")), LoadOutcome::ProgramEnded);
+        QCOMPARE(m_answers.texts.size(), 2);
+        QVERIFY(!m_connection.isOpen());
+        QCOMPARE(m_ends.size(), 1);
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray after = db.readAll();
+        if (backupPresent) {
+            QCOMPARE(m_answers.texts.at(1), QStringLiteral("The original database was successfully reinstalled! Changes will be effective after restating the program."));
+            QCOMPARE(m_answers.styles.at(1), int(vbInformation));
+            QFile backup(backupPath());
+            QVERIFY(backup.open(QIODevice::ReadOnly));
+            QCOMPARE(after, backup.readAll());
+        } else {
+            QCOMPARE(m_answers.styles.at(1), int(vbCritical));
+            QVERIFY(m_answers.texts.at(1).contains(QStringLiteral("Database_uk_origin.lbx")));
+            QCOMPARE(after, before);
+        }
+        // No temporary file is left beside the database.
+        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files), QStringList{QStringLiteral("Database_uk.mdb")});
+    }
+
+    // Without an open connection nothing can be read: one question, then the end.
+    void closedConnection()
+    {
+        openFixture();
+        m_connection.close();
+        Form1 form;
+        form.Form1_Load();
+        QCOMPARE(m_answers.texts, QStringList{QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?")});
+        QCOMPARE(m_ends.size(), 1);
+        QCOMPARE(form.TableSelector, 1);
+    }
+
+    void selectorOutsideRange()
+    {
+        openFixture();
+        Form1 form;
+        for (int selector : {0, 36, -1}) {
+            form.TableSelector = selector;
+            QCOMPARE(LoadTable(form, QStringLiteral("SELECT orga FROM Reaction")), LoadOutcome::Complete);
+        }
+        QVERIFY(m_answers.texts.isEmpty());
+        QCOMPARE(form.tables.ListView3[31]->topLevelItemCount(), 0);
+    }
+
+    // The whole load step: 37 progress steps ending at 100 %, the fixed combo boxes,
+    // the converter's 68 units with their first selections.
+    void loadStep()
+    {
+        setRowCount(QStringLiteral("Solvants"), 3);
+        setRowCount(QStringLiteral("Elements"), 118);
+        setRowCount(QStringLiteral("Reaction"), 4);
+        openFixture();
+        OptionValues = QVector<QVariant>(OptionCount);
+        for (int i = 1; i <= 73; ++i)
+            OptionValues[i] = QStringLiteral("Unit %1").arg(i);
+        OptionValues[OptDecimals] = 3.0;
+
+        int value = 0, maximum = 200, steps = 0;
+        QList<int> percents;
+        loadProgressHook() = [&] {
+            value += 5;
+            ++steps;
+            percents << value * 100 / maximum;
+        };
+        progressMaximumHook() = [&](int m) { maximum = m; };
+        int commandBarCalls = 0, ringCalls = 0;
+        commandBarsLoadHook() = [&](Form1 &) { ++commandBarCalls; };
+        resistorRingCountHook() = [&](Form1 &f) {
+            ++ringCalls;
+            QCOMPARE(f.tables.Combo3->currentIndex(), 1);
+        };
+
+        Form1 form;
+        form.Form1_Load();
+        loadProgressHook() = [] {};
+        progressMaximumHook() = [](int) {};
+        commandBarsLoadHook() = [](Form1 &) {};
+        resistorRingCountHook() = [](Form1 &) {};
+
+        QCOMPARE(steps, 37);
+        QCOMPARE(percents.at(0), 2);
+        QCOMPARE(percents.at(1), 5);
+        QCOMPARE(percents.last(), 100);
+        QCOMPARE(value, maximum);
+        QCOMPARE(form.TableSelector, 35);
+        QCOMPARE(form.CurrentElement, 0);
+        for (const QString &text : m_answers.texts)
+            QVERIFY2(!text.contains(QStringLiteral("database")), qPrintable(text));
+        QVERIFY(m_ends.isEmpty());
+        QCOMPARE(form.tables.ListView1->topLevelItemCount(), 3);
+        QCOMPARE(form.tables.Combo2[3]->count(), 118);
+        QCOMPARE(form.tables.ListView3[31]->topLevelItemCount(), 4);
+        QCOMPARE(form.tables.sql.SqlIRvalues, QStringLiteral("SELECT group, molec, wave FROM IRvalues"));
+        QCOMPARE(commandBarCalls, 1);
+        QCOMPARE(ringCalls, 1);
+
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(comboTexts(form.tables.Combo2[size_t(i)]), QStringList({"A", "C", "G", "U"}));
+            QCOMPARE(form.tables.Combo2[size_t(i)]->currentIndex(), -1);
+        }
+        QCOMPARE(form.tables.Comboana->currentIndex(), 0);
+        QCOMPARE(form.tables.Comboana->currentText(), QStringLiteral("Proton NMR (1H NMR)"));
+        QCOMPARE(comboTexts(form.tables.Combo3), QStringList({"3", "4", "5", "6"}));
+        QCOMPARE(form.tables.Combo5->currentText(), QStringLiteral("Reaction name"));
+        QCOMPARE(comboTexts(form.tables.Combo2[10]), QStringList({"Y", "X", "A", "B", "C", "D", "E", "F"}));
+        QCOMPARE(form.tables.Combo2[10]->currentIndex(), -1);
+        QCOMPARE(form.Decimals, int(optionNumber(OptDecimals)));
+
+        QCOMPARE(CountUnitConversions, 68);
+        const int sizes[17] = {0, 13, 13, 11, 11, 4, 4, 3, 3, 13, 13, 9, 9, 4, 4, 11, 11};
+        const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
+        for (int k = 1; k <= 16; ++k) {
+            QCOMPARE(form.calc.List[size_t(k)]->count(), sizes[k]);
+            QCOMPARE(form.calc.List[size_t(k)]->currentRow(), selected[k]);
+        }
+        // The energy pair's fourth unit comes from index 87, appended after the others.
+        QCOMPARE(form.calc.List[5]->item(3)->text(), optionText(OptEnergyUnitFourth));
+        QCOMPARE(form.calc.List[1]->item(0)->text(), optionText(1));
+        QCOMPARE(form.calc.TextBoxM2->text(), QStringLiteral("0"));
+        QCOMPARE(form.NmrPeakTable, 1);
+    }
+
+    void menuTheme_data()
+    {
+        QTest::addColumn<double>("style");
+        QTest::addColumn<int>("theme");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("3") << 3.0 << 3;
+        QTest::newRow("4") << 4.0 << 5;
+        QTest::newRow("5") << 5.0 << 6;
+        QTest::newRow("6 keeps the layout's") << 6.0 << -1;
+        QTest::newRow("negative") << -1.0 << -1;
+        QTest::newRow("fraction") << 2.5 << -1;
+    }
+
+    void menuTheme()
+    {
+        QFETCH(double, style);
+        QFETCH(int, theme);
+        QCOMPARE(menuThemeForStyle(style), theme);
+    }
+
+    // The solvents tab strip shows one list per tab; the NMR tab follows NmrPeakTable.
+    void solventTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("peakTable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("properties") << 1 << 1 << "ListView1";
+        QTest::newRow("miscibility") << 2 << 1 << "ListView6";
+        QTest::newRow("nmr proton") << 3 << 1 << "ListView4";
+        QTest::newRow("nmr carbon") << 3 << 2 << "ListView5";
+        QTest::newRow("mass spectra") << 4 << 1 << "ListView3(26)";
+        QTest::newRow("drying") << 5 << 1 << "ListView8";
+        QTest::newRow("cooling") << 6 << 1 << "ListView9";
+    }
+
+    void solventTabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, peakTable);
+        QFETCH(QString, shown);
+        Form1 form;
+        form.NmrPeakTable = peakTable;
+        form.tables.TabStrip1->setCurrentIndex(tab - 1);
+        TabStrip1_Click(form);
+        const QStringList lists{"ListView1", "ListView6", "ListView4", "ListView5", "ListView3(26)", "ListView8", "ListView9"};
+        for (const QString &name : lists)
+            QCOMPARE(!form.findChild<QTreeWidget *>(name)->isHidden(), name == shown);
+    }
+};
+
+QTEST_MAIN(TestLoader)
+#include "tst_loader.moc"
