@@ -21,7 +21,7 @@ std::function<void()> &loadProgressHook()
 
 std::function<void(int)> &progressMaximumHook()
 {
-    static std::function<void(int)> hook = [](int) {};
+    static std::function<void(int)> hook = [](int maximum) { SetLoadProgressMaximum(maximum); };
     return hook;
 }
 
@@ -39,7 +39,7 @@ std::function<void(Form1 &)> &gradientColoursHook()
 
 std::function<void(Form1 &)> &commandBarsLoadHook()
 {
-    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    static std::function<void(Form1 &)> hook = [](Form1 &form) { form.commandBars.loadFromProgramFolder(form); };
     return hook;
 }
 

@@ -11,14 +11,14 @@ class Form1;
 
 // One progress step of the splash window (default: AdvanceLoadProgress).
 std::function<void()> &loadProgressHook();
-// Sets the splash progress bar's maximum (default: nothing; the splash owns its bar).
+// Sets the splash progress bar's maximum (default: SetLoadProgressMaximum).
 std::function<void(int maximum)> &progressMaximumHook();
 // Sets the tray icon's text and the tray menu's first caption (default: nothing).
 std::function<void(Form1 &)> &trayTextHook();
 // Gives the gradient frames the system button-face colour (default: nothing).
 std::function<void(Form1 &)> &gradientColoursHook();
 // Loads the command bars from menuc_uk.xcb and applies the theme of OptMenuStyle
-// (default: nothing).
+// (default: the main window's command bars).
 std::function<void(Form1 &)> &commandBarsLoadHook();
 // The ring-count handler of Combo3, run when the load selects "4" (default: nothing).
 std::function<void(Form1 &)> &resistorRingCountHook();

@@ -115,6 +115,12 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         QDir(m_dir.path()).mkpath(QStringLiteral("Data"));
         QDir(m_dir.path()).mkpath(QStringLiteral("Backup"));
+        // The load step reads the options file of the program folder; give it the shipped one.
+        setProgramFolderForTesting(m_dir.path());
+        QFile options(m_dir.filePath(QStringLiteral("options_uk.ini")));
+        QVERIFY(options.open(QIODevice::WriteOnly));
+        options.write(defaultOptionsFile());
+        options.close();
         Prompt::setHandler([this](const QString &text, int style) {
             m_answers.texts << text;
             m_answers.styles << style;
