@@ -76,9 +76,14 @@ std::function<QString()> &versionQuery()
 
 thread_local QString cachedVersion;
 
+void warn(const QString &text)
+{
+    qWarning("QorXp: %s", qPrintable(text));
+}
+
 std::function<void(const QString &)> &messageSink()
 {
-    static std::function<void(const QString &)> sink = [](const QString &text) { qWarning("QorXp: %s", qPrintable(text)); };
+    static std::function<void(const QString &)> sink = warn;
     return sink;
 }
 
@@ -233,7 +238,7 @@ QString libraryFolder()
 
 void setMessageSink(std::function<void(const QString &)> sink)
 {
-    messageSink() = std::move(sink);
+    messageSink() = sink ? std::move(sink) : std::function<void(const QString &)>(warn);
 }
 
 void reportMessage(const QString &text)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 
 namespace QorXp {
 
@@ -45,14 +46,14 @@ QORXP_EXPORT void DrawArc(QorPen &pen, int cx, int cy, int radius, float startAn
 
 // With equal arguments both return b.
 template<typename A, typename B>
-auto MaxOf(A a, B b) -> decltype(a > b ? a : b)
+std::common_type_t<A, B> MaxOf(A a, B b)
 {
     if (a > b)
         return a;
     return b;
 }
 template<typename A, typename B>
-auto MinOf(A a, B b) -> decltype(a < b ? a : b)
+std::common_type_t<A, B> MinOf(A a, B b)
 {
     if (a < b)
         return a;

@@ -15,6 +15,11 @@ namespace {
 QAtomicInt gLive;
 QAtomicInt gLocks;
 
+// An address inside this library, to find the library's own file.
+void anchor()
+{
+}
+
 QWidget *widgetOfHandle(qint32 hwnd)
 {
     const QVariant wanted(hwnd);
@@ -229,7 +234,7 @@ qint32 DllRegisterServer()
     QSettings reg(file, QSettings::IniFormat);
     const QString key = clsidKey(kSubclasserClsid);
     reg.setValue(key + QStringLiteral("/Name"), QStringLiteral("QorSubclasser"));
-    reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&DllRegisterServer)));
+    reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&anchor)));
     reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
     reg.sync();
     return reg.status() == QSettings::NoError ? 0 : qint32(0x80040201);
