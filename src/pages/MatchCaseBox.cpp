@@ -11,7 +11,7 @@ namespace Labrik {
 namespace {
 
 // The box as the window design stores it.
-constexpr char kDesign[] = R"json({"Caption": "Match case", "Font": "Tahoma,8.25,-1,5,400,0,0,0,0,0", "BackStyle": 0, "BackColor": 15591915})json";
+constexpr char kDesign[] = R"json({"Caption": "Match case", "Font": "Tahoma,8.25,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "BackStyle": 0, "BackColor": 15591915})json";
 
 QorXp::QorCheckBox *box_(QWidget *box)
 {

@@ -16,3 +16,6 @@ labrik_add_test(tst_qorframework SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorframew
 
 labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventRecorder.h LIBS QorXp Qor_SubClasser)
+
+# How the main window hosts the library's controls.
+labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)

@@ -433,6 +433,8 @@ void TestQorControls::checkBoxCaptionPlacesTheFocusMark()
     const int top = int(std::nearbyint((17 - th) / 2.0));
     QCOMPARE(hex(fromQRgb(box->image().pixel(17, top + (17 + top) % 2))), hex(0x000000));
     QCOMPARE(hex(fromQRgb(box->image().pixel(16, top))), hex(0xFFFFFF));
+    box->Refresh(); // a repaint keeps the mark
+    QCOMPARE(hex(fromQRgb(box->image().pixel(17, top + (17 + top) % 2))), hex(0x000000));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box.get(), &out);
     QVERIFY(!box->hasFocusMark());
