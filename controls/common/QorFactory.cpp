@@ -142,6 +142,21 @@ qint32 invokeDispatch(QObject *object, quint32 dispid, MemberKind kind, QVariant
         QVariant value = args.first();
         if (!value.convert(prop.metaType()))
             return DISP_E_TYPEMISMATCH_;
+        // A let that can change its argument (an event handler replacing the value) takes
+        // it by reference; the caller's variable then holds what the let left there.
+        const QMetaObject *mo = object->metaObject();
+        const QByteArray letName = "let" + QByteArray(m->name);
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod let = mo->method(i);
+            if (let.name() != letName || let.parameterCount() != 1)
+                continue;
+            const QByteArray refType = let.parameterTypes().first();
+            if (!refType.endsWith('&') || QMetaType::fromName(refType.chopped(1)) != prop.metaType())
+                continue;
+            let.invoke(object, Qt::DirectConnection, QGenericArgument(refType.constData(), value.data()));
+            args.first() = value;
+            return S_OK_;
+        }
         if (!prop.write(object, value))
             return DISP_E_TYPEMISMATCH_;
         return S_OK_;

@@ -40,7 +40,7 @@ public:
     qint32 Value() const { return m_value; }
     // The let: Changed first; a handler may cancel or replace the value, which is left in
     // the caller's variable.
-    void letValue(qint32 &value);
+    Q_INVOKABLE void letValue(qint32 &value);
     void setValue(qint32 value) { letValue(value); }
 
     Q_INVOKABLE void Refresh();

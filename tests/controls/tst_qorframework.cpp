@@ -170,6 +170,16 @@ void TestQorFramework::lateBoundValueOfTheCheckBox()
     // Each let raised Changed with the new value while the old one was still stored.
     QCOMPARE(seen, QList<qint32>({1, 0, 0, 1}));
 
+    // The let takes its argument by reference: a handler's replacement reaches the caller.
+    connect(&box, &QorCheckBox::Changed, this, [](qint32 &value, bool &) {
+        if (value == 2)
+            value = 1;
+    });
+    args = {2};
+    QCOMPARE(invokeDispatch(&box, 0x68030001, Let, args), qint32(S_OK_));
+    QCOMPARE(args.first().toInt(), 1);
+    QCOMPARE(box.Value(), 1);
+
     quint32 id = 0;
     QCOMPARE(dispatchIdOfName(&box, QStringLiteral("value"), &id), qint32(S_OK_));
     QCOMPARE(id, 0x68030001u);
@@ -370,7 +380,11 @@ void TestQorFramework::unreadableBagValueFallsBackToItsDefault()
     bag.insert(QStringLiteral("BorderColor"), 0xFF);
     bag.insert(QStringLiteral("BackColor"), QStringLiteral("abc"));
     bag.insert(QStringLiteral("Caption"), QStringLiteral("Properties"));
+    QStringList messages;
+    setMessageSink([&](const QString &text) { messages << text; });
     frame.ReadProperties(bag);
+    setMessageSink(nullptr);
+    QCOMPARE(messages.size(), 1); // reported, not shown in a box
     QCOMPARE(frame.lastReadError().number, 13);
     QCOMPARE(frame.BorderColor(), 0xFFu);
     QCOMPARE(frame.BackColor(), 0x8000000Fu);
