@@ -98,6 +98,7 @@ private Q_SLOTS:
     void subclasserHoverAndLeaveOncePerTracking();
     void checkBoxRegistersTheComponentFromItsOwnFolder();
     void checkBoxInADesignerStartsNoComponent();
+    void checkBoxWithoutTheComponentWarnsOnceAndStillWorks();
 
 private:
     QTemporaryDir m_dir;
@@ -682,6 +683,27 @@ void TestQorControls::checkBoxInADesignerStartsNoComponent()
     QorCheckBox fresh;
     fresh.InitProperties();
     QVERIFY(!fresh.subClasser());
+}
+
+void TestQorControls::checkBoxWithoutTheComponentWarnsOnceAndStillWorks()
+{
+    // A registration file that cannot be written: the component never becomes creatable.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("QORXP_REGISTRY", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+    QStringList messages;
+    setMessageSink([&](const QString &text) { messages << text; });
+    TestSite site;
+    auto box = makeBox(site);
+    setMessageSink(nullptr);
+    qputenv("QORXP_REGISTRY", m_dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    QVERIFY(!box->subClasser());
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith(QStringLiteral("Impossible d'instancier l'objet QorSubclasser.")));
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(box->Value(), 1);
 }
 
 QTEST_MAIN(TestQorControls)
