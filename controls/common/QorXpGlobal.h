@@ -9,5 +9,31 @@
 #endif
 
 namespace QorXp {
+
 QORXP_EXPORT const char *libraryVersion();
-}
+
+// An OLE colour: 0x00BBGGRR, or a system colour index with the high bit set.
+using OleColor = quint32;
+
+// Results of the automation and self-registration entry points, as containers expect them.
+enum HResult : qint32 {
+    S_OK_ = 0,
+    S_FALSE_ = 1,
+    E_NOTIMPL_ = qint32(0x80004001),
+    E_POINTER_ = qint32(0x80004003),
+    E_FAIL_ = qint32(0x80004005),
+    CLASS_E_CLASSNOTAVAILABLE_ = qint32(0x80040111),
+    SELFREG_E_CLASS_ = qint32(0x80040201),
+    DISP_E_MEMBERNOTFOUND_ = qint32(0x80020003),
+    DISP_E_TYPEMISMATCH_ = qint32(0x80020005),
+    DISP_E_EXCEPTION_ = qint32(0x80020009),
+    DISP_E_BADPARAMCOUNT_ = qint32(0x8002000E),
+};
+
+// An error raised by a member, carrying the automation error number and its text.
+struct QorError {
+    int number;
+    const char *text;
+};
+
+} // namespace QorXp

@@ -1,9 +1,39 @@
 #include "pages/ElementFrames.h"
 
+#include "shell/Form1.h"
+#include "shell/Twips.h"
+
+#include <QorFactory.h>
+#include <QorFrame.h>
+#include <QorPropertyBag.h>
+
 namespace Labrik {
 
-void ElementFrames::create(Form1 &)
+namespace {
+
+// The frames' stored design properties, as the window design keeps them (lower-case keys).
+// Border in the active title-bar colour, caption in the title-bar text colour.
+constexpr char kFrame1Design[] = R"json({"caption": "Properties", "bordercolor": -2147483646, "forecolor": -2147483639})json";
+constexpr char kFrame2Design[] = R"json({"caption": "Radioactive isotope(s)", "bordercolor": -2147483646, "forecolor": -2147483639})json";
+
+QorXp::QorFrame *createFrame(QWidget *parent, const char *name, const char *design, const QRect &geometry)
 {
+    auto *frame = qobject_cast<QorXp::QorFrame *>(QorXp::createObject(QStringLiteral("QorXpBasics.QorFrame"), parent));
+    if (!frame)
+        return nullptr;
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    QorXp::QorMemoryPropertyBag bag = QorXp::QorMemoryPropertyBag::fromJson(QByteArray(design));
+    frame->ReadProperties(bag);
+    return frame;
+}
+
+} // namespace
+
+void ElementFrames::create(Form1 &form)
+{
+    QorFrame1 = createFrame(form.Frametable, "QorFrame1", kFrame1Design, twipsRect(9720, 840, 2760, 3855));
+    QorFrame2 = createFrame(form.Frametable, "QorFrame2", kFrame2Design, twipsRect(9720, 4920, 2775, 915));
 }
 
 } // namespace Labrik

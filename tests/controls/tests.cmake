@@ -1,1 +1,21 @@
-# Tests of this folder register themselves with labrik_add_test().
+# Tests of the control library; they need QorXp (and its subclassing component) only.
+add_library(qor_fixture_registration SHARED ${CMAKE_CURRENT_LIST_DIR}/fixtures/RegistrationFixture.cpp)
+add_library(qor_fixture_plain SHARED ${CMAKE_CURRENT_LIST_DIR}/fixtures/PlainFixture.cpp)
+foreach(fixture qor_fixture_registration qor_fixture_plain)
+  target_link_libraries(${fixture} PRIVATE Qt6::Core)
+  set_target_properties(${fixture} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/fixtures)
+endforeach()
+
+labrik_add_test(tst_qorroutines SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorroutines.cpp LIBS QorXp)
+target_compile_definitions(tst_qorroutines PRIVATE
+  QOR_FIXTURE_REGISTRATION="$<TARGET_FILE:qor_fixture_registration>"
+  QOR_FIXTURE_PLAIN="$<TARGET_FILE:qor_fixture_plain>")
+add_dependencies(tst_qorroutines qor_fixture_registration qor_fixture_plain)
+
+labrik_add_test(tst_qorframework SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorframework.cpp LIBS QorXp)
+
+labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrols.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EventRecorder.h LIBS QorXp Qor_SubClasser)
+
+# How the main window hosts the library's controls.
+labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)

@@ -1,0 +1,257 @@
+#include "QorFactory.h"
+
+#include "QorCom.h"
+#include "QorControl.h"
+#include "QorModuleApi.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSettings>
+#include <QWidget>
+
+namespace QorXp {
+
+namespace {
+
+QAtomicInt gLocks;
+
+class ClassFactory final : public QorClassFactory
+{
+public:
+    explicit ClassFactory(const QorClassInfo *info)
+        : m_info(info)
+    {
+    }
+    qint32 CreateInstance(QObject *parent, void **object) override
+    {
+        if (!object)
+            return E_POINTER_;
+        *object = nullptr;
+        if (!m_info->create)
+            return E_NOTIMPL_;
+        QWidget *parentWidget = parent && parent->isWidgetType() ? static_cast<QWidget *>(parent) : nullptr;
+        *object = m_info->create(parentWidget);
+        return *object ? S_OK_ : E_FAIL_;
+    }
+    qint32 LockServer(bool lock) override
+    {
+        if (lock)
+            gLocks.ref();
+        else
+            gLocks.deref();
+        return S_OK_;
+    }
+
+private:
+    const QorClassInfo *m_info;
+};
+
+ClassFactory *factoryFor(const QorClassInfo *info)
+{
+    static QHash<const QorClassInfo *, ClassFactory *> factories;
+    auto *&f = factories[info];
+    if (!f)
+        f = new ClassFactory(info);
+    return f;
+}
+
+QMetaProperty findProperty(const QObject *object, const char *name)
+{
+    const QMetaObject *mo = object->metaObject();
+    const int index = mo->indexOfProperty(name);
+    return index >= 0 ? mo->property(index) : QMetaProperty();
+}
+
+} // namespace
+
+QObject *createObject(const QString &progId, QWidget *parent)
+{
+    const QorClassInfo *info = classByProgId(progId);
+    if (!info || !info->create)
+        return nullptr;
+    return info->create(parent);
+}
+
+qint32 createRegisteredObject(const QUuid &clsid, QObject *parent, void **result)
+{
+    if (!result)
+        return E_POINTER_;
+    *result = nullptr;
+    const QSettings reg(registrationFilePath(), QSettings::IniFormat);
+    const QString path = reg.value(clsidKey(clsid) + QStringLiteral("/InprocServer32")).toString();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return CLASS_E_CLASSNOTAVAILABLE_;
+    // Loaded for good: objects it creates may outlive any handle we keep.
+    QLibrary library(path);
+    if (!library.load())
+        return CLASS_E_CLASSNOTAVAILABLE_;
+    const auto getClass = reinterpret_cast<DllGetClassObjectFn>(library.resolve("DllGetClassObject"));
+    if (!getClass)
+        return CLASS_E_CLASSNOTAVAILABLE_;
+    void *factory = nullptr;
+    const qint32 hr = getClass(&clsid, nullptr, &factory);
+    if (hr != S_OK_ || !factory)
+        return hr != S_OK_ ? hr : E_FAIL_;
+    return static_cast<QorClassFactory *>(factory)->CreateInstance(parent, result);
+}
+
+qint32 dispatchIdOfName(const QObject *object, const QString &name, quint32 *dispid)
+{
+    const QorClassInfo *info = classOf(object);
+    const QorMemberInfo *m = info ? info->memberByName(name) : nullptr;
+    if (!m)
+        return DISP_E_MEMBERNOTFOUND_;
+    if (dispid)
+        *dispid = m->dispid;
+    return S_OK_;
+}
+
+qint32 invokeDispatch(QObject *object, quint32 dispid, MemberKind kind, QVariantList &args, QVariant *result)
+{
+    const QorClassInfo *info = classOf(object);
+    const QorMemberInfo *m = info ? info->member(dispid) : nullptr;
+    if (!m || !(m->kinds & kind))
+        return DISP_E_MEMBERNOTFOUND_;
+    try {
+        if (kind == Method) {
+            const QMetaObject *mo = object->metaObject();
+            const int index = mo->indexOfMethod(QByteArray(m->name) + "()");
+            if (index < 0)
+                return DISP_E_MEMBERNOTFOUND_;
+            if (!args.isEmpty())
+                return DISP_E_BADPARAMCOUNT_;
+            mo->method(index).invoke(object, Qt::DirectConnection);
+            return S_OK_;
+        }
+        QMetaProperty prop = findProperty(object, m->name);
+        if (!prop.isValid())
+            return DISP_E_MEMBERNOTFOUND_;
+        if (kind == Get) {
+            if (!args.isEmpty())
+                return DISP_E_BADPARAMCOUNT_;
+            if (result)
+                *result = prop.read(object);
+            return S_OK_;
+        }
+        if (args.size() != 1)
+            return DISP_E_BADPARAMCOUNT_;
+        QVariant value = args.first();
+        if (!value.convert(prop.metaType()))
+            return DISP_E_TYPEMISMATCH_;
+        // A let that can change its argument (an event handler replacing the value) takes
+        // it by reference; the caller's variable then holds what the let left there.
+        const QMetaObject *mo = object->metaObject();
+        const QByteArray letName = "let" + QByteArray(m->name);
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod let = mo->method(i);
+            if (let.name() != letName || let.parameterCount() != 1)
+                continue;
+            const QByteArray refType = let.parameterTypes().first();
+            if (!refType.endsWith('&') || QMetaType::fromName(refType.chopped(1)) != prop.metaType())
+                continue;
+            let.invoke(object, Qt::DirectConnection, QGenericArgument(refType.constData(), value.data()));
+            args.first() = value;
+            return S_OK_;
+        }
+        if (!prop.write(object, value))
+            return DISP_E_TYPEMISMATCH_;
+        return S_OK_;
+    } catch (const QorError &) {
+        return DISP_E_EXCEPTION_;
+    }
+}
+
+void setRegistrationFile(const QString &path)
+{
+    qputenv("QORXP_REGISTRY", path.toLocal8Bit());
+}
+
+QString registrationFile()
+{
+    return registrationFilePath();
+}
+
+} // namespace QorXp
+
+using namespace QorXp;
+
+qint32 DllCanUnloadNow()
+{
+    return QorControl::liveObjects() == 0 && gLocks.loadRelaxed() == 0 ? S_OK_ : S_FALSE_;
+}
+
+qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
+{
+    if (!clsid || !out)
+        return E_POINTER_;
+    *out = nullptr;
+    const QorClassInfo *info = classById(*clsid);
+    if (!info)
+        return CLASS_E_CLASSNOTAVAILABLE_;
+    *out = static_cast<QorClassFactory *>(factoryFor(info));
+    return S_OK_;
+}
+
+qint32 DllRegisterServer()
+{
+    const QString file = registrationFilePath();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const QString self = libraryFilePath();
+    QSettings reg(file, QSettings::IniFormat);
+    const QString typeLib = QLatin1String(kTypeLibraryId);
+    for (const QorClassInfo &c : classTable()) {
+        const QString key = clsidKey(c.classId());
+        reg.setValue(key + QStringLiteral("/Name"), QLatin1String(c.className));
+        reg.setValue(key + QStringLiteral("/InprocServer32"), self);
+        reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
+        reg.setValue(key + QStringLiteral("/ProgID"), c.progId());
+        reg.setValue(key + QStringLiteral("/TypeLib"), typeLib);
+        reg.setValue(key + QStringLiteral("/Version"), QLatin1String(kTypeLibraryVersion));
+        if (c.isControl()) {
+            reg.setValue(key + QStringLiteral("/Control"), true);
+            reg.setValue(key + QStringLiteral("/MiscStatus"), c.miscStatus);
+            reg.setValue(key + QStringLiteral("/ToolboxBitmap32"), QStringLiteral("%1,%2").arg(self).arg(c.toolboxBitmap));
+        }
+        reg.setValue(QStringLiteral("ProgID/%1/CLSID").arg(c.progId()), c.classId().toString(QUuid::WithBraces));
+        reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.iid)), QLatin1String(c.defaultInterface));
+        reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.iid)), typeLib);
+        if (c.eventIid) {
+            reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.eventIid)), QLatin1String(c.eventInterface));
+            reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.eventIid)), typeLib);
+        }
+    }
+    reg.setValue(QStringLiteral("TypeLib/%1/%2/Name").arg(typeLib, QLatin1String(kTypeLibraryVersion)), QLatin1String(kTypeLibraryName));
+    reg.setValue(QStringLiteral("TypeLib/%1/%2/Path").arg(typeLib, QLatin1String(kTypeLibraryVersion)), self);
+    reg.sync();
+    return reg.status() == QSettings::NoError ? S_OK_ : SELFREG_E_CLASS_;
+}
+
+qint32 DllUnregisterServer()
+{
+    const QString file = registrationFilePath();
+    if (!QFile::exists(file))
+        return S_OK_;
+    bool empty = false;
+    {
+        QSettings reg(file, QSettings::IniFormat);
+        for (const QorClassInfo &c : classTable()) {
+            reg.remove(clsidKey(c.classId()));
+            reg.remove(QStringLiteral("ProgID/%1").arg(c.progId()));
+            reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.iid)));
+            if (c.eventIid)
+                reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.eventIid)));
+        }
+        reg.remove(QStringLiteral("TypeLib/%1").arg(QLatin1String(kTypeLibraryId)));
+        reg.sync();
+        if (reg.status() != QSettings::NoError)
+            return SELFREG_E_CLASS_;
+        empty = reg.allKeys().isEmpty();
+    }
+    if (empty)
+        QFile::remove(file);
+    return S_OK_;
+}

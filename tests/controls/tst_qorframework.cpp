@@ -1,0 +1,477 @@
+#include "QorCheckBox.h"
+#include "QorClassTable.h"
+#include "QorCom.h"
+#include "QorFactory.h"
+#include "QorFrame.h"
+#include "QorModuleApi.h"
+#include "QorPropertyBag.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QorXp;
+
+namespace {
+
+// A container that answers for its controls and counts their notifications.
+struct TestSite : QorSite {
+    bool running = true;
+    OleColor back = 0x8000000F;
+    OleColor fore = 0x80000012;
+    QFont font = QFont(QStringLiteral("DejaVu Sans"), 9);
+    QStringList changed;
+    bool userMode() const override { return running; }
+    OleColor ambientBackColor() const override { return back; }
+    OleColor ambientForeColor() const override { return fore; }
+    QFont ambientFont(const QWidget *) const override { return font; }
+    void propertyChanged(QWidget *, const QString &name) override { changed << name; }
+};
+
+QorMemoryPropertyBag lowerCased(const QorMemoryPropertyBag &bag)
+{
+    QorMemoryPropertyBag out;
+    for (const QString &key : bag.keys())
+        out.insert(key.toLower(), bag.value(key));
+    return out;
+}
+
+} // namespace
+
+class TestQorFramework : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void classTableNumbersFollowTheInterfaceRules();
+    void classTableIdentifiesEveryClass();
+    void factoryCreatesByProgIdInAnyCase_data();
+    void factoryCreatesByProgIdInAnyCase();
+    void lateBoundValueOfTheCheckBox();
+    void lateBoundCallsReportWhatIsWrong_data();
+    void lateBoundCallsReportWhatIsWrong();
+    void bagMatchesKeysWithoutCase();
+    void bagWritesOnlyWhatDiffers_data();
+    void bagWritesOnlyWhatDiffers();
+    void bagRoundTripsThroughJson();
+    void frameRestoresFromALowerCasedBag();
+    void checkBoxRestoresFromALowerCasedBag();
+    void ambientDefaultsLeaveNoEntry();
+    void unreadableBagValueFallsBackToItsDefault();
+    void lifecycleRunsOneSetUpOnly();
+    void classObjectsForEveryClassId();
+    void canUnloadFollowsLiveObjects();
+    void registerThenUnregisterLeavesNothing();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestQorFramework::initTestCase()
+{
+    setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
+}
+
+void TestQorFramework::classTableNumbersFollowTheInterfaceRules()
+{
+    QCOMPARE(classTable().size(), size_t(14));
+    for (const QorClassInfo &c : classTable()) {
+        const QByteArray name(c.className);
+        QVERIFY2(!c.members.empty(), name);
+        quint32 lastProperty = 0xFFFFFFFF, highestPropertyLow = 0, lastMethod = 0;
+        QSet<quint32> seen;
+        for (const QorMemberInfo &m : c.members) {
+            QVERIFY2(!seen.contains(m.dispid), name + " duplicate " + m.name);
+            seen.insert(m.dispid);
+            if (m.kinds & Method) {
+                QCOMPARE(m.dispid & 0xFFFF0000u, 0x60030000u);
+                QVERIFY2(m.dispid > lastMethod, name + " " + m.name);
+                lastMethod = m.dispid;
+            } else {
+                QCOMPARE(m.dispid & 0xFFFF0000u, 0x68030000u);
+                QVERIFY2(m.dispid < lastProperty, name + " " + m.name);
+                lastProperty = m.dispid;
+                highestPropertyLow = std::max(highestPropertyLow, m.dispid & 0xFFFFu);
+            }
+        }
+        QVERIFY2(lastProperty == 0x68030000u, name);
+        for (const QorMemberInfo &m : c.members)
+            if (m.kinds & Method)
+                QVERIFY2((m.dispid & 0xFFFFu) > highestPropertyLow, name + " " + m.name);
+        int number = 0;
+        for (const QorEventInfo &e : c.events)
+            QCOMPARE(e.dispid, ++number);
+    }
+    // A number left out of an interface stays free.
+    QVERIFY(!classByName(u"QorProgressBar")->member(0x68030007));
+}
+
+void TestQorFramework::classTableIdentifiesEveryClass()
+{
+    QSet<QUuid> ids;
+    for (const QorClassInfo &c : classTable()) {
+        QVERIFY(!c.classId().isNull());
+        QVERIFY(!QUuid(QLatin1String(c.iid)).isNull());
+        ids << c.classId() << QUuid(QLatin1String(c.iid));
+        if (c.eventIid)
+            ids << QUuid(QLatin1String(c.eventIid));
+        QCOMPARE(c.progId(), QStringLiteral("QorXpBasics.") + QLatin1String(c.className));
+        QCOMPARE(c.isControl(), c.eventIid != nullptr);
+    }
+    QCOMPARE(ids.size(), 14 + 14 + 12);
+    QVERIFY(classByName(u"QorFrame")->isContainer());
+    QVERIFY(!classByName(u"QorCheckBox")->isContainer());
+    QCOMPARE(classByName(u"QorCheckBox")->events.front().name, "Changed");
+}
+
+void TestQorFramework::factoryCreatesByProgIdInAnyCase_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QByteArray>("className");
+    QTest::newRow("frame") << QStringLiteral("QorXpBasics.QorFrame") << QByteArray("QorXp::QorFrame");
+    QTest::newRow("check box, lower case") << QStringLiteral("qorxpbasics.qorcheckbox") << QByteArray("QorXp::QorCheckBox");
+    QTest::newRow("unknown") << QStringLiteral("QorXpBasics.QorNothing") << QByteArray();
+    QTest::newRow("not the library's") << QStringLiteral("Other.QorFrame") << QByteArray();
+}
+
+void TestQorFramework::factoryCreatesByProgIdInAnyCase()
+{
+    QFETCH(QString, progId);
+    QFETCH(QByteArray, className);
+    std::unique_ptr<QObject> object(createObject(progId));
+    if (className.isEmpty()) {
+        QVERIFY(!object);
+        return;
+    }
+    QVERIFY(object);
+    QCOMPARE(QByteArray(object->metaObject()->className()), className);
+    QCOMPARE(classOf(object.get())->progId().toLower(), progId.toLower());
+}
+
+void TestQorFramework::lateBoundValueOfTheCheckBox()
+{
+    QorCheckBox box;
+    TestSite site;
+    box.setSite(&site);
+    box.InitProperties();
+    QList<qint32> seen;
+    connect(&box, &QorCheckBox::Changed, this, [&](qint32 &value, bool &) { seen << value << box.Value(); });
+
+    QVariantList args{1};
+    QCOMPARE(invokeDispatch(&box, 0x68030001, Let, args), qint32(S_OK_));
+    QVariant result;
+    QVariantList none;
+    QCOMPARE(invokeDispatch(&box, 0x68030001, Get, none, &result), qint32(S_OK_));
+    QCOMPARE(result.toInt(), 1);
+    args = {0};
+    QCOMPARE(invokeDispatch(&box, 0x68030001, Let, args), qint32(S_OK_));
+    QCOMPARE(box.Value(), 0);
+    // Each let raised Changed with the new value while the old one was still stored.
+    QCOMPARE(seen, QList<qint32>({1, 0, 0, 1}));
+
+    // The let takes its argument by reference: a handler's replacement reaches the caller.
+    connect(&box, &QorCheckBox::Changed, this, [](qint32 &value, bool &) {
+        if (value == 2)
+            value = 1;
+    });
+    args = {2};
+    QCOMPARE(invokeDispatch(&box, 0x68030001, Let, args), qint32(S_OK_));
+    QCOMPARE(args.first().toInt(), 1);
+    QCOMPARE(box.Value(), 1);
+
+    quint32 id = 0;
+    QCOMPARE(dispatchIdOfName(&box, QStringLiteral("value"), &id), qint32(S_OK_));
+    QCOMPARE(id, 0x68030001u);
+}
+
+void TestQorFramework::lateBoundCallsReportWhatIsWrong_data()
+{
+    QTest::addColumn<quint32>("dispid");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<qint32>("expected");
+    QTest::newRow("unknown number") << 0x68030042u << int(Get) << QVariantList{} << qint32(DISP_E_MEMBERNOTFOUND_);
+    QTest::newRow("let of a read-only handle") << 0x68030000u << int(Let) << QVariantList{5} << qint32(DISP_E_MEMBERNOTFOUND_);
+    QTest::newRow("let without a value") << 0x68030001u << int(Let) << QVariantList{} << qint32(DISP_E_BADPARAMCOUNT_);
+    QTest::newRow("method") << 0x60030012u << int(Method) << QVariantList{} << qint32(S_OK_);
+    QTest::newRow("text for a number") << 0x68030001u << int(Let) << QVariantList{QStringLiteral("abc")} << qint32(DISP_E_TYPEMISMATCH_);
+}
+
+void TestQorFramework::lateBoundCallsReportWhatIsWrong()
+{
+    QFETCH(quint32, dispid);
+    QFETCH(int, kind);
+    QFETCH(QVariantList, args);
+    QFETCH(qint32, expected);
+    QorCheckBox box;
+    box.InitProperties();
+    QCOMPARE(invokeDispatch(&box, dispid, MemberKind(kind), args), expected);
+    QCOMPARE(box.Value(), 0);
+}
+
+void TestQorFramework::bagMatchesKeysWithoutCase()
+{
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("bordercolor"), 255);
+    bag.insert(QStringLiteral("_extentx"), 4842);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("BorderColor"), 0).toInt(), 255);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("BORDERCOLOR"), 0).toInt(), 255);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("Caption"), QStringLiteral("dflt")).toString(), QStringLiteral("dflt"));
+    bag.WriteProperty(QStringLiteral("BorderColor"), 7, 0);
+    QCOMPARE(bag.count(), 2); // replaced, not added
+}
+
+void TestQorFramework::bagWritesOnlyWhatDiffers_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("def");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("same number") << QVariant(5) << QVariant(5) << false;
+    QTest::newRow("other number") << QVariant(5) << QVariant(6) << true;
+    QTest::newRow("system colour as Long and as unsigned") << QVariant(qint32(0x8000000F)) << QVariant(0x8000000Fu) << false;
+    QTest::newRow("flag at its default") << QVariant(true) << QVariant(true) << false;
+    QTest::newRow("flag changed") << QVariant(false) << QVariant(true) << true;
+    QTest::newRow("same text") << QVariant(QStringLiteral("a")) << QVariant(QStringLiteral("a")) << false;
+    QTest::newRow("text differs in case") << QVariant(QStringLiteral("A")) << QVariant(QStringLiteral("a")) << true;
+    QTest::newRow("same font") << QVariant(QFont(QStringLiteral("Tahoma"), 8)) << QVariant(QFont(QStringLiteral("Tahoma"), 8)) << false;
+    QTest::newRow("bold font") << QVariant([] {
+        QFont f(QStringLiteral("Tahoma"), 8);
+        f.setBold(true);
+        return f;
+    }()) << QVariant(QFont(QStringLiteral("Tahoma"), 8))
+                               << true;
+}
+
+void TestQorFramework::bagWritesOnlyWhatDiffers()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, def);
+    QFETCH(bool, stored);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("key"), QStringLiteral("stale"));
+    bag.WriteProperty(QStringLiteral("Key"), value, def);
+    QCOMPARE(bag.contains(QStringLiteral("key")), stored);
+}
+
+void TestQorFramework::bagRoundTripsThroughJson()
+{
+    QorMemoryPropertyBag bag;
+    bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("Match case"), QString());
+    bag.WriteProperty(QStringLiteral("BackColor"), qint32(0x8000000F), 0);
+    bag.WriteProperty(QStringLiteral("Font"), QVariant::fromValue(QFont(QStringLiteral("Tahoma"), 8)), QVariant());
+    bag.WriteProperty(QStringLiteral("Enabled"), false, true);
+    QorMemoryPropertyBag back = QorMemoryPropertyBag::fromJson(bag.toJson());
+    QCOMPARE(back.keys(), bag.keys());
+    QCOMPARE(back.value(QStringLiteral("Caption")).toString(), QStringLiteral("Match case"));
+    QVERIFY(bagValuesEqual(back.value(QStringLiteral("BackColor")), QVariant(0x8000000Fu)));
+    QCOMPARE(back.value(QStringLiteral("Enabled")).toBool(), false);
+
+    QorCheckBox box;
+    box.ReadProperties(back);
+    QCOMPARE(box.Font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(box.BackColor(), 0x8000000Fu);
+    QVERIFY(!box.Enabled());
+}
+
+void TestQorFramework::frameRestoresFromALowerCasedBag()
+{
+    TestSite site;
+    QorFrame original;
+    original.setSite(&site);
+    original.InitProperties();
+    original.letBorderColor(0x80000002);
+    original.letBackColor(0xC0C0C0);
+    original.letForeColor(0xFFFFFF);
+    original.letCaption(QStringLiteral("Properties"));
+    original.letBackStyle(0);
+    original.letEnabled(false);
+    QorMemoryPropertyBag saved;
+    original.WriteProperties(saved);
+    QCOMPARE(saved.count(), 6);
+
+    QorMemoryPropertyBag lower = lowerCased(saved);
+    QorFrame copy;
+    copy.setSite(&site);
+    QVERIFY(copy.ReadProperties(lower));
+    QCOMPARE(copy.BorderColor(), 0x80000002u);
+    QCOMPARE(copy.BackColor(), 0xC0C0C0u);
+    QCOMPARE(copy.ForeColor(), 0xFFFFFFu);
+    QCOMPARE(copy.Caption(), QStringLiteral("Properties"));
+    QCOMPARE(copy.BackStyle(), 0);
+    QVERIFY(!copy.Enabled());
+}
+
+void TestQorFramework::checkBoxRestoresFromALowerCasedBag()
+{
+    TestSite site;
+    site.running = false;
+    QorCheckBox original;
+    original.setSite(&site);
+    original.InitProperties();
+    original.letCaption(QStringLiteral("&Match case"));
+    original.setValue(1);
+    original.letBackStyle(0);
+    original.letBackColor(0xEDE9EB);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    original.setFont_(f);
+    original.letEnabled(false);
+    original.letForeColor(0x0000FF);
+    QorMemoryPropertyBag saved;
+    original.WriteProperties(saved);
+
+    QorMemoryPropertyBag lower = lowerCased(saved);
+    QorCheckBox copy;
+    copy.setSite(&site);
+    copy.ReadProperties(lower);
+    QCOMPARE(copy.Caption(), QStringLiteral("&Match case"));
+    QCOMPARE(copy.Value(), 1);
+    QCOMPARE(copy.BackStyle(), 0);
+    QCOMPARE(copy.BackColor(), 0xEDE9EBu);
+    QCOMPARE(copy.Font().pointSizeF(), 8.25);
+    QVERIFY(!copy.Enabled());
+    // The saved fore colour is read after Enabled and wins over the grey it sets.
+    QCOMPARE(copy.ForeColor(), 0x0000FFu);
+}
+
+void TestQorFramework::ambientDefaultsLeaveNoEntry()
+{
+    TestSite site;
+    site.running = false;
+    QorCheckBox box;
+    box.setObjectName(QStringLiteral("case1"));
+    box.setSite(&site);
+    box.InitProperties();
+    QorMemoryPropertyBag bag;
+    box.WriteProperties(bag);
+    QCOMPARE(bag.count(), 0);
+    QCOMPARE(box.Caption(), QStringLiteral("case1"));
+
+    // A changed ambient turns the old value into an entry, read back as it was.
+    site.font.setBold(true);
+    site.back = 0xFFFFFF;
+    box.WriteProperties(bag);
+    QCOMPARE(bag.keys(), QStringList({QStringLiteral("BackColor"), QStringLiteral("Font")}));
+    QorCheckBox copy;
+    copy.setSite(&site);
+    copy.ReadProperties(bag);
+    QVERIFY(!copy.Font().bold());
+    QCOMPARE(copy.BackColor(), 0x8000000Fu);
+
+    QorFrame frame;
+    frame.setSite(&site);
+    QorMemoryPropertyBag empty;
+    frame.ReadProperties(empty);
+    QCOMPARE(frame.BackColor(), 0x8000000Fu);
+    QorMemoryPropertyBag written;
+    frame.setObjectName(QStringLiteral("QorFrame1"));
+    frame.WriteProperties(written);
+    QVERIFY(!written.contains(QStringLiteral("BackColor")));
+}
+
+void TestQorFramework::unreadableBagValueFallsBackToItsDefault()
+{
+    TestSite site;
+    QorFrame frame;
+    frame.setSite(&site);
+    frame.resize(100, 60);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("BorderColor"), 0xFF);
+    bag.insert(QStringLiteral("BackColor"), QStringLiteral("abc"));
+    bag.insert(QStringLiteral("Caption"), QStringLiteral("Properties"));
+    QStringList messages;
+    setMessageSink([&](const QString &text) { messages << text; });
+    frame.ReadProperties(bag);
+    setMessageSink(nullptr);
+    QCOMPARE(messages.size(), 1); // reported, not shown in a box
+    QCOMPARE(frame.lastReadError().number, 13);
+    QCOMPARE(frame.BorderColor(), 0xFFu);
+    QCOMPARE(frame.BackColor(), 0x8000000Fu);
+    // The properties after the bad one are still read, and the frame draws.
+    QCOMPARE(frame.Caption(), QStringLiteral("Properties"));
+    QCOMPARE(fromQRgb(frame.image().pixel(50, 40)), systemColor(15));
+}
+
+void TestQorFramework::lifecycleRunsOneSetUpOnly()
+{
+    QorCheckBox box;
+    int changes = 0;
+    connect(&box, &QorCheckBox::Changed, this, [&](qint32 &, bool &) { ++changes; });
+    QVERIFY(box.InitProperties());
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Value"), 1);
+    QVERIFY(!box.ReadProperties(bag));
+    QVERIFY(!box.InitProperties());
+    QCOMPARE(changes, 1);
+    QCOMPARE(box.Value(), 0);
+}
+
+void TestQorFramework::classObjectsForEveryClassId()
+{
+    for (const QorClassInfo &c : classTable()) {
+        const QUuid id = c.classId();
+        void *factory = nullptr;
+        QCOMPARE(DllGetClassObject(&id, nullptr, &factory), qint32(S_OK_));
+        QVERIFY(factory);
+        if (!c.create)
+            continue;
+        void *object = nullptr;
+        QCOMPARE(static_cast<QorClassFactory *>(factory)->CreateInstance(nullptr, &object), qint32(S_OK_));
+        std::unique_ptr<QObject> created(static_cast<QObject *>(object));
+        QCOMPARE(classOf(created.get()), &c);
+    }
+    const QUuid unknown = QUuid::createUuid();
+    void *none = reinterpret_cast<void *>(1);
+    QCOMPARE(DllGetClassObject(&unknown, nullptr, &none), qint32(CLASS_E_CLASSNOTAVAILABLE_));
+    QVERIFY(!none);
+}
+
+void TestQorFramework::canUnloadFollowsLiveObjects()
+{
+    QCOMPARE(DllCanUnloadNow(), qint32(S_OK_));
+    auto *frame = new QorFrame;
+    QCOMPARE(DllCanUnloadNow(), qint32(S_FALSE_));
+    delete frame;
+    QCOMPARE(DllCanUnloadNow(), qint32(S_OK_));
+
+    const QUuid id = classByName(u"QorFrame")->classId();
+    void *factory = nullptr;
+    DllGetClassObject(&id, nullptr, &factory);
+    static_cast<QorClassFactory *>(factory)->LockServer(true);
+    QCOMPARE(DllCanUnloadNow(), qint32(S_FALSE_));
+    static_cast<QorClassFactory *>(factory)->LockServer(false);
+    QCOMPARE(DllCanUnloadNow(), qint32(S_OK_));
+}
+
+void TestQorFramework::registerThenUnregisterLeavesNothing()
+{
+    const QString file = registrationFile();
+    // Someone else's entry in the same file must survive.
+    {
+        QSettings other(file, QSettings::IniFormat);
+        other.setValue(QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000001}/Name"), QStringLiteral("Other"));
+    }
+    const QStringList before = QSettings(file, QSettings::IniFormat).allKeys();
+    QCOMPARE(DllRegisterServer(), qint32(S_OK_));
+    QCOMPARE(DllRegisterServer(), qint32(S_OK_)); // again: same entries
+    {
+        QSettings reg(file, QSettings::IniFormat);
+        const QorClassInfo *frame = classByName(u"QorFrame");
+        const QString key = clsidKey(frame->classId());
+        QCOMPARE(reg.value(key + QStringLiteral("/ProgID")).toString(), QStringLiteral("QorXpBasics.QorFrame"));
+        QCOMPARE(reg.value(key + QStringLiteral("/MiscStatus")).toUInt(), 0x30191u);
+        QVERIFY(reg.value(key + QStringLiteral("/ToolboxBitmap32")).toString().endsWith(QStringLiteral(",30006")));
+        QVERIFY(QDir::isAbsolutePath(reg.value(key + QStringLiteral("/InprocServer32")).toString()));
+        QCOMPARE(reg.value(QStringLiteral("ProgID/QorXpBasics.QorCheckBox/CLSID")).toString(),
+                 classByName(u"QorCheckBox")->classId().toString(QUuid::WithBraces));
+        QVERIFY(!reg.contains(clsidKey(classByName(u"QorToolTip")->classId()) + QStringLiteral("/Control")));
+    }
+    QCOMPARE(DllUnregisterServer(), qint32(S_OK_));
+    QSettings reg(file, QSettings::IniFormat);
+    QCOMPARE(reg.allKeys(), before);
+    QVERIFY(before.contains(QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000001}/Name")));
+}
+
+QTEST_MAIN(TestQorFramework)
+#include "tst_qorframework.moc"
