@@ -9,6 +9,6 @@ function(labrik_add_test name)
     BUILD_RPATH "${LABRIK_APP_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LABRIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};LABRIK_APP_DIR=${LABRIK_APP_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORXP_REGISTRY=${CMAKE_BINARY_DIR}/tests/registry-${name}.ini;LABRIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};LABRIK_APP_DIR=${LABRIK_APP_DIR}"
     TIMEOUT 300)
 endfunction()
