@@ -150,6 +150,10 @@ def main():
         row['ionis'] = d.get('ionization', '')
         cov = pyykko.get(z, '-')
         vdw = d.get('radiusVDW', '-') or '-'
+        if z >= 84 and vdw == '2':
+            # From polonium on BODR writes 2 A for every element its van der Waals sources
+            # (Bondi 1964, Batsanov 2001) do not cover; only Th and U carry a real value there.
+            vdw = '-'
         row['rayon'] = f'{cov} / - / {vdw}'
         ox = str(npm.get(z, {}).get('oxidationStates', '')).strip()
         row['oxi'] = ', '.join(('+' + t if t.lstrip('-').isdigit() and not t.startswith('-') and t != '0' else t)

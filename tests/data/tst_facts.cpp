@@ -239,6 +239,14 @@ private slots:
     void fixedPoints();
     void stateFollowsTransitions();
     void isotopeTriples();
+    void radii_data();
+    void radii();
+    void radiusRules();
+    void crystalStructures_data();
+    void crystalStructures();
+    void ionisationEnergies_data();
+    void ionisationEnergies();
+    void ionisationExtremes();
 
     void constantGroups_data();
     void constantGroups();
@@ -493,6 +501,178 @@ void tst_Facts::isotopeTriples()
     QCOMPARE(t.at(1).at(15), u"3"_qs);
     QCOMPARE(t.at(1).at(17), u"b-"_qs);
     QVERIFY(t.at(92).at(15).endsWith(u'*')); // U-238 occurs in nature
+}
+
+namespace {
+
+// "covalent / metallic / van der Waals" in angstrom, each a number or "-"
+struct Radii
+{
+    bool ok = false;
+    QString cov, met, vdw;
+};
+
+Radii radiiOf(const QString &text)
+{
+    static const QRegularExpression form(u"^(\\d\\.\\d{1,2}|\\d|-) / (\\d\\.\\d{1,2}|\\d|-) / (\\d\\.\\d{1,2}|\\d|-)$"_qs);
+    const auto m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    return {true, m.captured(1), m.captured(2), m.captured(3)};
+}
+
+} // namespace
+
+void tst_Facts::radii_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("cov");
+    QTest::addColumn<QString>("vdw");
+    // covalent: Pyykko & Atsumi 2009 single-bond radii; van der Waals: Bondi 1964 (H, noble
+    // gases) and Batsanov 2001; no measured van der Waals radius beyond those tables
+    QTest::newRow("H") << 1 << u"0.32"_qs << u"1.2"_qs;
+    QTest::newRow("He") << 2 << u"0.46"_qs << u"1.4"_qs;
+    QTest::newRow("C") << 6 << u"0.75"_qs << u"1.7"_qs;
+    QTest::newRow("N") << 7 << u"0.71"_qs << u"1.6"_qs;
+    QTest::newRow("O") << 8 << u"0.63"_qs << u"1.55"_qs;
+    QTest::newRow("F") << 9 << u"0.64"_qs << u"1.5"_qs;
+    QTest::newRow("Na") << 11 << u"1.55"_qs << u"2.4"_qs;
+    QTest::newRow("Cl") << 17 << u"0.99"_qs << u"1.8"_qs;
+    QTest::newRow("Ar") << 18 << u"0.96"_qs << u"1.88"_qs;
+    QTest::newRow("K") << 19 << u"1.96"_qs << u"2.8"_qs;
+    QTest::newRow("Br") << 35 << u"1.14"_qs << u"1.9"_qs;
+    QTest::newRow("I") << 53 << u"1.33"_qs << u"2.1"_qs;
+    QTest::newRow("Xe") << 54 << u"1.31"_qs << u"2.16"_qs;
+    QTest::newRow("Th") << 90 << u"1.75"_qs << u"2.4"_qs;
+    QTest::newRow("U") << 92 << u"1.70"_qs << u"2.3"_qs;
+    QTest::newRow("Po") << 84 << u"1.45"_qs << u"-"_qs;
+    QTest::newRow("Rn") << 86 << u"1.42"_qs << u"-"_qs;
+    QTest::newRow("Pu") << 94 << u"1.72"_qs << u"-"_qs;
+    QTest::newRow("Og") << 118 << u"1.57"_qs << u"-"_qs;
+}
+
+void tst_Facts::radii()
+{
+    QFETCH(int, z);
+    QFETCH(QString, cov);
+    QFETCH(QString, vdw);
+    const Radii r = radiiOf(table(u"Elements"_qs).value(z).value(10));
+    QVERIFY(r.ok);
+    QCOMPARE(r.cov, cov);
+    QCOMPARE(r.vdw, vdw);
+}
+
+void tst_Facts::radiusRules()
+{
+    // A van der Waals radius always exceeds the covalent radius of the same atom, and real
+    // radii change from element to element: one value on five elements in a row is a
+    // placeholder some source filled in, not a measurement.
+    const Table t = table(u"Elements"_qs);
+    QString runValue;
+    int runLength = 0;
+    for (int z = 1; z < t.size(); ++z) {
+        const QString where = t.at(z).at(1) + u": "_qs + t.at(z).at(10);
+        const Radii r = radiiOf(t.at(z).at(10));
+        QVERIFY2(r.ok, qPrintable(where));
+        if (r.cov != u"-" && r.vdw != u"-")
+            QVERIFY2(num(r.vdw) > num(r.cov), qPrintable(where));
+        if (r.vdw != u"-" && r.vdw == runValue) {
+            ++runLength;
+        } else {
+            runValue = r.vdw == u"-" ? QString() : r.vdw;
+            runLength = 1;
+        }
+        QVERIFY2(runLength < 5, qPrintable(where + u" repeats its neighbours' van der Waals radius"_qs));
+    }
+}
+
+void tst_Facts::crystalStructures_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("structure");
+    // J. Donohue, The Structures of the Elements (1974): the form stable at ambient pressure,
+    // for gases the low-temperature solid
+    QTest::newRow("He") << 2 << u"Hexagonal"_qs;
+    QTest::newRow("Ne") << 10 << u"Cubic face centered"_qs;
+    QTest::newRow("Na") << 11 << u"Cubic body centered"_qs;
+    QTest::newRow("Mg") << 12 << u"Hexagonal"_qs;
+    QTest::newRow("Si") << 14 << u"Diamond"_qs;
+    QTest::newRow("Mn") << 25 << u"Cubic"_qs;
+    QTest::newRow("Fe") << 26 << u"Cubic body centered"_qs;
+    QTest::newRow("Cu") << 29 << u"Cubic face centered"_qs;
+    QTest::newRow("Ga") << 31 << u"Orthorhombic"_qs;
+    QTest::newRow("Ge") << 32 << u"Diamond"_qs;
+    QTest::newRow("Se") << 34 << u"Trigonal"_qs;
+    QTest::newRow("Sn") << 50 << u"Tetragonal"_qs;
+    QTest::newRow("Hg") << 80 << u"Rhombohedral"_qs;
+    QTest::newRow("Bi") << 83 << u"Rhombohedral"_qs;
+    QTest::newRow("Po") << 84 << u"Cubic simple"_qs;
+    QTest::newRow("U") << 92 << u"Orthorhombic"_qs;
+}
+
+void tst_Facts::crystalStructures()
+{
+    QFETCH(int, z);
+    QFETCH(QString, structure);
+    QCOMPARE(table(u"Elements"_qs).value(z).value(14), structure);
+}
+
+void tst_Facts::ionisationEnergies_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<double>("ev");
+    // first ionisation energies, NIST Atomic Spectra Database; At, No, Lr from the
+    // laser-ionisation measurements (Rothe 2013, Chhetri 2018, Sato 2015)
+    QTest::newRow("H") << 1 << 13.5984;
+    QTest::newRow("He") << 2 << 24.5874;
+    QTest::newRow("Li") << 3 << 5.3917;
+    QTest::newRow("C") << 6 << 11.2603;
+    QTest::newRow("N") << 7 << 14.5341;
+    QTest::newRow("O") << 8 << 13.6181;
+    QTest::newRow("Na") << 11 << 5.1391;
+    QTest::newRow("Ar") << 18 << 15.7596;
+    QTest::newRow("Fe") << 26 << 7.9024;
+    QTest::newRow("Cu") << 29 << 7.7264;
+    QTest::newRow("Tc") << 43 << 7.11938;
+    QTest::newRow("Cs") << 55 << 3.8939;
+    QTest::newRow("Hg") << 80 << 10.4375;
+    QTest::newRow("At") << 85 << 9.31751;
+    QTest::newRow("Ac") << 89 << 5.380226;
+    QTest::newRow("U") << 92 << 6.1941;
+    QTest::newRow("No") << 102 << 6.62621;
+    QTest::newRow("Lr") << 103 << 4.96;
+}
+
+void tst_Facts::ionisationEnergies()
+{
+    QFETCH(int, z);
+    QFETCH(double, ev);
+    bool ok = false;
+    const double v = num(table(u"Elements"_qs).value(z).value(9), &ok);
+    QVERIFY(ok);
+    QVERIFY2(std::abs(v - ev) < 5e-4, qPrintable(QString::number(v)));
+}
+
+void tst_Facts::ionisationExtremes()
+{
+    // In eV every first ionisation energy lies between caesium's and helium's; each noble
+    // gas is a maximum and each alkali metal a minimum along the atomic numbers. A value
+    // in kJ/mol, a zero or a shifted row breaks one of these.
+    const Table t = table(u"Elements"_qs);
+    auto ie = [&](int z) {
+        bool ok = false;
+        const double v = num(t.value(z).value(9), &ok);
+        return ok ? v : std::nan("");
+    };
+    for (int z = 1; z < t.size(); ++z) {
+        if (t.at(z).at(9).isEmpty())
+            continue;
+        QVERIFY2(ie(z) >= 3.89 && ie(z) <= 24.59, qPrintable(t.at(z).at(1) + u": "_qs + t.at(z).at(9)));
+    }
+    for (int z : {2, 10, 18, 36, 54, 86})
+        QVERIFY2(ie(z) > ie(z - 1) && ie(z) > ie(z + 1), qPrintable(t.at(z).at(1)));
+    for (int z : {3, 11, 19, 37, 55, 87})
+        QVERIFY2(ie(z) < ie(z - 1) && ie(z) < ie(z + 1), qPrintable(t.at(z).at(1)));
 }
 
 void tst_Facts::constantGroups_data()
