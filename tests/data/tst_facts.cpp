@@ -252,6 +252,8 @@ private slots:
     void constantGroups();
     void codataRelations_data();
     void codataRelations();
+    void constantUnits_data();
+    void constantUnits();
 
     void unitGroups_data();
     void unitGroups();
@@ -776,6 +778,80 @@ void tst_Facts::codataRelations()
     QVERIFY(rhs != 0);
     const double rel = std::abs(lhs / rhs - 1);
     QVERIFY2(rel <= relTol, qPrintable(QStringLiteral("%1 vs %2 (rel %3)").arg(lhs, 0, 'g', 12).arg(rhs, 0, 'g', 12).arg(rel)));
+}
+
+void tst_Facts::constantUnits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("base");
+    // the unit of each constant in SI base units, as CODATA gives it ("1": a pure number)
+    QTest::newRow("1 c") << 1 << u"c"_qs << u"m·s⁻¹"_qs;
+    QTest::newRow("2 μ₀") << 2 << u"μ₀"_qs << u"kg·m·s⁻²·A⁻²"_qs;
+    QTest::newRow("3 ε₀") << 3 << u"ε₀"_qs << u"kg⁻¹·m⁻³·s⁴·A²"_qs;
+    QTest::newRow("4 Z₀") << 4 << u"Z₀"_qs << u"kg·m²·s⁻³·A⁻²"_qs;
+    QTest::newRow("5 G") << 5 << u"G"_qs << u"m³·kg⁻¹·s⁻²"_qs;
+    QTest::newRow("6 h") << 6 << u"h"_qs << u"kg·m²·s⁻¹"_qs;
+    QTest::newRow("7 ħ") << 7 << u"ħ"_qs << u"kg·m²·s⁻¹"_qs;
+    QTest::newRow("8 mP") << 8 << u"mP"_qs << u"kg"_qs;
+    QTest::newRow("9 lP") << 9 << u"lP"_qs << u"m"_qs;
+    QTest::newRow("10 tP") << 10 << u"tP"_qs << u"s"_qs;
+    QTest::newRow("11 e") << 11 << u"e"_qs << u"s·A"_qs;
+    QTest::newRow("12 Φ₀") << 12 << u"Φ₀"_qs << u"kg·m²·s⁻²·A⁻¹"_qs;
+    QTest::newRow("13 G₀") << 13 << u"G₀"_qs << u"kg⁻¹·m⁻²·s³·A²"_qs;
+    QTest::newRow("14 KJ") << 14 << u"KJ"_qs << u"kg⁻¹·m⁻²·s²·A"_qs;
+    QTest::newRow("15 RK") << 15 << u"RK"_qs << u"kg·m²·s⁻³·A⁻²"_qs;
+    QTest::newRow("16 μB") << 16 << u"μB"_qs << u"m²·A"_qs;
+    QTest::newRow("17 α") << 17 << u"α"_qs << u"1"_qs;
+    QTest::newRow("18 R∞") << 18 << u"R∞"_qs << u"m⁻¹"_qs;
+    QTest::newRow("19 a₀") << 19 << u"a₀"_qs << u"m"_qs;
+    QTest::newRow("20 Eh") << 20 << u"Eh"_qs << u"kg·m²·s⁻²"_qs;
+    QTest::newRow("21 me") << 21 << u"me"_qs << u"kg"_qs;
+    QTest::newRow("22 mp") << 22 << u"mp"_qs << u"kg"_qs;
+    QTest::newRow("23 mn") << 23 << u"mn"_qs << u"kg"_qs;
+    QTest::newRow("24 mp/me") << 24 << u"mp/me"_qs << u"1"_qs;
+    QTest::newRow("25 re") << 25 << u"re"_qs << u"m"_qs;
+    QTest::newRow("26 λC") << 26 << u"λC"_qs << u"m"_qs;
+    QTest::newRow("27 σe") << 27 << u"σe"_qs << u"m²"_qs;
+    QTest::newRow("28 μe") << 28 << u"μe"_qs << u"m²·A"_qs;
+    QTest::newRow("29 μp") << 29 << u"μp"_qs << u"m²·A"_qs;
+    QTest::newRow("30 μN") << 30 << u"μN"_qs << u"m²·A"_qs;
+    QTest::newRow("31 NA") << 31 << u"NA"_qs << u"mol⁻¹"_qs;
+    QTest::newRow("32 mu") << 32 << u"mu"_qs << u"kg"_qs;
+    QTest::newRow("33 F") << 33 << u"F"_qs << u"s·A·mol⁻¹"_qs;
+    QTest::newRow("34 R") << 34 << u"R"_qs << u"kg·m²·s⁻²·K⁻¹·mol⁻¹"_qs;
+    QTest::newRow("35 k") << 35 << u"k"_qs << u"kg·m²·s⁻²·K⁻¹"_qs;
+    QTest::newRow("36 Vm") << 36 << u"Vm"_qs << u"m³·mol⁻¹"_qs;
+    QTest::newRow("37 n₀") << 37 << u"n₀"_qs << u"m⁻³"_qs;
+    QTest::newRow("38 σ") << 38 << u"σ"_qs << u"kg·s⁻³·K⁻⁴"_qs;
+    QTest::newRow("39 c₁") << 39 << u"c₁"_qs << u"kg·m⁴·s⁻³"_qs;
+    QTest::newRow("40 c₂") << 40 << u"c₂"_qs << u"m·K"_qs;
+    QTest::newRow("41 b") << 41 << u"b"_qs << u"m·K"_qs;
+    QTest::newRow("42 π") << 42 << u"π"_qs << u"1"_qs;
+    QTest::newRow("43 e") << 43 << u"e"_qs << u"1"_qs;
+    QTest::newRow("44 γ") << 44 << u"γ"_qs << u"1"_qs;
+    QTest::newRow("45 ln 10") << 45 << u"ln 10"_qs << u"1"_qs;
+}
+
+void tst_Facts::constantUnits()
+{
+    QFETCH(int, row);
+    QFETCH(QString, symbol);
+    QFETCH(QString, base);
+    const QStringList r = table(u"Constantes"_qs).value(row);
+    QCOMPARE(r.value(1), symbol);
+    // derived units in the table resolve through the units table's base-unit forms
+    QHash<QString, QString> named;
+    const Table units = table(u"Unites"_qs);
+    for (int u = 8; u < units.size(); ++u)
+        if (!named.contains(units.at(u).at(2)))
+            named.insert(units.at(u).at(2), units.at(u).at(4));
+    const QHash<QString, QString> baseOnly;
+    Dim want, got;
+    QVERIFY(UnitParser(baseOnly).parse(base, want));
+    const QString unit = r.value(3).isEmpty() ? u"1"_qs : r.value(3);
+    QVERIFY2(UnitParser(named).parse(unit, got), qPrintable(u"unreadable unit "_qs + unit));
+    QVERIFY2(got == want, qPrintable(unit + u": "_qs + dimText(got) + u" vs "_qs + dimText(want)));
 }
 
 void tst_Facts::unitGroups_data()
