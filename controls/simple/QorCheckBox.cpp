@@ -160,6 +160,8 @@ QorCheckBox::QorCheckBox(QWidget *parent)
     setObjectName(QStringLiteral("QorCheckBox"));
     setWindowBackColor(0xEDF2F2);
     setFocusPolicy(Qt::StrongFocus);
+    // MouseMove is raised for every move, not only while a button is held.
+    setMouseTracking(true);
     resize(1680 / 15, 225 / 15);
 }
 

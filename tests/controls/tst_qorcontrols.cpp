@@ -262,6 +262,9 @@ void TestQorControls::checkBoxEventOrder_data()
                                                         << QStringList{"MouseDown(1,0,5,5)", "MouseUp(1,0,5,5)", "Click"} << 0;
     QTest::newRow("disabled: space raises events only") << false << 1 << 0 << "space" << spaceDown << 1;
     QTest::newRow("other keys") << true << 0 << 0 << "a" << QStringList{"KeyDown(65,0)", "KeyPress(97)", "KeyUp(65,0)"} << 0;
+    // Every pointer move counts, not only those with a button held.
+    QTest::newRow("move without a button") << true << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
+    QTest::newRow("disabled: move") << false << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
 }
 
 void TestQorControls::checkBoxEventOrder()
@@ -293,10 +296,14 @@ void TestQorControls::checkBoxEventOrder()
     else if (action == QLatin1String("outside")) {
         QTest::mousePress(box.get(), Qt::LeftButton, {}, p);
         QTest::mouseRelease(box.get(), Qt::LeftButton, {}, QPoint(300, 5));
-    } else if (action == QLatin1String("space"))
+    } else if (action == QLatin1String("space")) {
         QTest::keyClick(box.get(), Qt::Key_Space);
-    else
+    } else if (action == QLatin1String("move")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(7, 3), box->mapToGlobal(QPointF(7, 3)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(box.get(), &move);
+    } else {
         QTest::keyClick(box.get(), Qt::Key_A);
+    }
     QCOMPARE(rec.log, events);
     QCOMPARE(box->Value(), value);
     if (handler == 1 || !enabled || action == QLatin1String("right"))
