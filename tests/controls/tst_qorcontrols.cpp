@@ -557,6 +557,10 @@ void TestQorControls::disabledCheckBoxRefusesTheFocus()
     QTest::keyClick(first, Qt::Key_Tab);
     QTRY_VERIFY(a->hasFocus());
     QVERIFY(a->hasFocusMark());
+    // Disabled while it holds the focus, it hands the focus on at once.
+    a->letEnabled(false);
+    QTRY_VERIFY(last->hasFocus());
+    QVERIFY(!a->hasFocusMark());
 }
 
 void TestQorControls::checkBoxHoverLooks()
@@ -586,12 +590,15 @@ void TestQorControls::subclasserMessageNumbers_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("message");
-    QTest::newRow("move") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200;
-    QTest::newRow("left down") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201;
-    QTest::newRow("left up") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << 0x202;
-    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << 0x203;
-    QTest::newRow("right down") << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << 0x204;
-    QTest::newRow("middle up") << int(QEvent::MouseButtonRelease) << int(Qt::MiddleButton) << 0x208;
+    QTest::addColumn<bool>("listedAfterStart");
+    QTest::newRow("move") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200 << false;
+    QTest::newRow("left down") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201 << false;
+    QTest::newRow("left up") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << 0x202 << false;
+    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << 0x203 << false;
+    QTest::newRow("right down") << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << 0x204 << false;
+    QTest::newRow("middle up") << int(QEvent::MouseButtonRelease) << int(Qt::MiddleButton) << 0x208 << false;
+    QTest::newRow("move, window listed after the start") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200 << true;
+    QTest::newRow("left down, window listed after the start") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201 << true;
 }
 
 void TestQorControls::subclasserMessageNumbers()
@@ -599,6 +606,7 @@ void TestQorControls::subclasserMessageNumbers()
     QFETCH(int, type);
     QFETCH(int, button);
     QFETCH(int, message);
+    QFETCH(bool, listedAfterStart);
     struct Counting : QWidget {
         int presses = 0;
         void mousePressEvent(QMouseEvent *) override { ++presses; }
@@ -606,8 +614,11 @@ void TestQorControls::subclasserMessageNumbers()
     window.setProperty("qorHwnd", 4711);
     QorSubclasser sub;
     qint32 h = 4711, one = 1;
+    if (listedAfterStart)
+        sub.StartSubclassing();
     sub.WindowList()->AddWindow(h, one);
-    sub.StartSubclassing();
+    if (!listedAfterStart)
+        sub.StartSubclassing();
     QList<QPair<qint32, qint32>> got;
     connect(&sub, &QorSubclasser::Msg1, this, [&](qint32 hw, qint32 msg, qint32, qint32 lParam, qint32, qint32, qint32) {
         got.append({hw, msg});
