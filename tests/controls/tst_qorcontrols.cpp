@@ -72,6 +72,7 @@ private Q_SLOTS:
     void framePixels();
     void frameCaptionIsPrintedInTheBand();
     void frameWithoutBackStyleShowsTheContainerThroughItsFace();
+    void frameWithBlackChoosesAnotherMaskColour_data();
     void frameWithBlackChoosesAnotherMaskColour();
     void frameRepaintsAtANewHeight();
     void frameEnabledReachesContainedControlsOnceShown();
@@ -175,13 +176,27 @@ void TestQorControls::frameWithoutBackStyleShowsTheContainerThroughItsFace()
     QCOMPARE(hex(shown(*frame, 2, 30)), hex(0x8E9191));
 }
 
+void TestQorControls::frameWithBlackChoosesAnotherMaskColour_data()
+{
+    QTest::addColumn<quint32>("border");
+    QTest::addColumn<quint32>("back");
+    QTest::newRow("black border") << 0x000000u << 0xC0C0C0u;
+    QTest::newRow("black face") << 0xEDF2F2u << 0x000000u;
+    // One less per channel makes this face black while the mask is taken.
+    QTest::newRow("face one step above black") << 0xEDF2F2u << 0x000101u;
+}
+
 void TestQorControls::frameWithBlackChoosesAnotherMaskColour()
 {
-    auto frame = makeFrame(QSize(100, 60), QStringLiteral("Properties"), 0x000000, 0xC0C0C0);
-    QVERIFY(frame->maskColour() != 0);
+    QFETCH(quint32, border);
+    QFETCH(quint32, back);
+    auto frame = makeFrame(QSize(100, 60), QStringLiteral("Properties"), border, back);
+    QVERIFY(frame->maskColour() != border && frame->maskColour() != back);
     QCOMPARE(shown(*frame, 0, 0), kTransparent);
-    QCOMPARE(hex(shown(*frame, 0, 30)), hex(0x000000));
-    QCOMPARE(hex(shown(*frame, 50, 40)), hex(0xC0C0C0));
+    QCOMPARE(shown(*frame, 99, 59), kTransparent);
+    QCOMPARE(hex(shown(*frame, 0, 30)), hex(border));
+    QCOMPARE(hex(shown(*frame, 50, 40)), hex(back));
+    QCOMPARE(hex(shown(*frame, 4, 20)), hex(back));
 }
 
 void TestQorControls::frameRepaintsAtANewHeight()
