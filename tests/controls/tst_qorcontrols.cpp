@@ -86,6 +86,8 @@ private Q_SLOTS:
     void checkBoxGlyphTop_data();
     void checkBoxGlyphTop();
     void checkBoxNeverSmallerThanItsGlyph();
+    void checkBoxBackStyle_data();
+    void checkBoxBackStyle();
     void checkBoxCaptionPlacesTheFocusMark();
     void checkBoxAccessKey_data();
     void checkBoxAccessKey();
@@ -413,6 +415,38 @@ void TestQorControls::checkBoxGlyphTop()
     QCOMPARE(hex(fromQRgb(box->image().pixel(6, top))), hex(0x80511C));
     if (top > 0)
         QCOMPARE(hex(fromQRgb(box->image().pixel(6, top - 1))), hex(0xFFFFFF));
+}
+
+void TestQorControls::checkBoxBackStyle_data()
+{
+    QTest::addColumn<int>("backStyle");
+    QTest::addColumn<qint64>("background");
+    QTest::newRow("transparent") << 0 << kTransparent;
+    QTest::newRow("opaque") << 1 << qint64(0xEDE9EB);
+    QTest::newRow("any other value is opaque") << 2 << qint64(0xEDE9EB);
+}
+
+void TestQorControls::checkBoxBackStyle()
+{
+    QFETCH(int, backStyle);
+    QFETCH(qint64, background);
+    TestSite site;
+    site.running = false;
+    auto box = makeBox(site);
+    box->letBackColor(0xEDE9EB);
+    box->letBackStyle(backStyle);
+    const int top = box->glyphTop();
+    // Between the glyph and the caption, and below the glyph: the back colour.
+    QCOMPARE(hex(shown(*box, 15, 8)), hex(background));
+    QCOMPARE(hex(shown(*box, 6, top + 13)), hex(background));
+    // The glyph and the caption are always drawn.
+    QCOMPARE(hex(shown(*box, 0, top)), hex(0x80511C));
+    QCOMPARE(hex(shown(*box, 6, top + 6)), hex(fromQRgb(QorCheckBox::glyphStrip().pixel(6, 6))));
+    bool captionShown = false;
+    for (int x = 20; x < box->width() && !captionShown; ++x)
+        for (int y = 0; y < box->height(); ++y)
+            captionShown = captionShown || (shown(*box, x, y) != kTransparent && shown(*box, x, y) != 0xEDE9EB);
+    QVERIFY(captionShown);
 }
 
 void TestQorControls::checkBoxNeverSmallerThanItsGlyph()
