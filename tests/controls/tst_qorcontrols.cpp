@@ -279,6 +279,7 @@ void TestQorControls::checkBoxEventOrder_data()
                                                         << QStringList{"MouseDown(1,0,5,5)", "MouseUp(1,0,5,5)", "Click"} << 0;
     QTest::newRow("disabled: space raises events only") << false << 1 << 0 << "space" << spaceDown << 1;
     QTest::newRow("other keys") << true << 0 << 0 << "a" << QStringList{"KeyDown(65,0)", "KeyPress(97)", "KeyUp(65,0)"} << 0;
+    QTest::newRow("keys without a character") << true << 0 << 0 << "delete" << QStringList{"KeyDown(46,0)", "KeyUp(46,0)"} << 0;
     // Every pointer move counts, not only those with a button held.
     QTest::newRow("move without a button") << true << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
     QTest::newRow("disabled: move") << false << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
@@ -318,6 +319,12 @@ void TestQorControls::checkBoxEventOrder()
     } else if (action == QLatin1String("move")) {
         QMouseEvent move(QEvent::MouseMove, QPointF(7, 3), box->mapToGlobal(QPointF(7, 3)), Qt::NoButton, Qt::NoButton, {});
         QApplication::sendEvent(box.get(), &move);
+    } else if (action == QLatin1String("delete")) {
+        // As the X11 keyboard reports it: with the DEL control character as its text.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(box.get(), &down);
+        QApplication::sendEvent(box.get(), &up);
     } else {
         QTest::keyClick(box.get(), Qt::Key_A);
     }
