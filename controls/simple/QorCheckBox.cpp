@@ -160,6 +160,8 @@ QorCheckBox::QorCheckBox(QWidget *parent)
     setObjectName(QStringLiteral("QorCheckBox"));
     setWindowBackColor(0xEDF2F2);
     setFocusPolicy(Qt::StrongFocus);
+    // MouseMove is raised for every move, not only while a button is held.
+    setMouseTracking(true);
     resize(1680 / 15, 225 / 15);
 }
 
@@ -416,7 +418,8 @@ void QorCheckBox::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    const QString text = event->text();
+    // Delete is not a character key, though some keyboards give it the DEL code as text.
+    const QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
     if (!text.isEmpty() && text.at(0).unicode() < 256) {
         qint16 ascii = qint16(text.at(0).unicode());
         Q_EMIT KeyPress(ascii);

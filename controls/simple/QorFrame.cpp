@@ -43,11 +43,14 @@ void QorFrame::UserControl_Paint()
     const int W = width(), H = height();
     Cls();
 
-    // Black is the colour that shows the container, unless the frame itself uses black.
+    // Black is the colour that shows the container, unless the frame itself uses black. An
+    // opaque face is one step darker than BackColor while the mask is taken; a face just
+    // above black would turn black there and show the container, so that colour is avoided too.
     QRandomGenerator rng(quint32(QTime::currentTime().msecsSinceStartOfDay()));
     quint32 mask = 0;
     const quint32 back = TranslateColor(m_backColor), border = TranslateColor(m_borderColor);
-    while (mask == back || mask == border || mask > 0xFFFFFF)
+    const quint32 darkFace = m_backStyle == 1 ? ShadeColor(m_backColor, -1, 0) : back;
+    while (mask == back || mask == border || mask == darkFace || mask > 0xFFFFFF)
         mask = quint32(std::nearbyint(rng.generateDouble() * 16777216.0));
     m_mask = mask;
 

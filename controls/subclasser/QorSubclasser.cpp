@@ -113,7 +113,7 @@ void QorSubclasser::AddWindow(qint32 &hwnd, qint32 &)
         });
     }
     if (m_started)
-        w->installEventFilter(this);
+        watch(w);
 }
 
 void QorSubclasser::TrackMouse(qint32 hwnd, bool track)
@@ -133,11 +133,16 @@ void QorSubclasser::StartSubclassing()
 {
     m_started = true;
     for (Tracked &t : m_windows) {
-        if (t.widget) {
-            t.widget->setMouseTracking(true);
-            t.widget->installEventFilter(this);
-        }
+        if (t.widget)
+            watch(t.widget);
     }
+}
+
+void QorSubclasser::watch(QWidget *widget)
+{
+    // Moves without a button reach a widget's event filters only while it tracks the mouse.
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
 }
 
 QorSubclasser::Tracked *QorSubclasser::find(qint32 hwnd)

@@ -51,6 +51,7 @@ private:
         QTimer *hoverTimer = nullptr;
         QPoint lastPos;
     };
+    void watch(QWidget *widget);
     Tracked *find(qint32 hwnd);
     Tracked *find(QObject *widget, qint32 *hwnd);
 

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void framePixels();
     void frameCaptionIsPrintedInTheBand();
     void frameWithoutBackStyleShowsTheContainerThroughItsFace();
+    void frameWithBlackChoosesAnotherMaskColour_data();
     void frameWithBlackChoosesAnotherMaskColour();
     void frameRepaintsAtANewHeight();
     void frameEnabledReachesContainedControlsOnceShown();
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void checkBoxGlyphTop_data();
     void checkBoxGlyphTop();
     void checkBoxNeverSmallerThanItsGlyph();
+    void checkBoxBackStyle_data();
+    void checkBoxBackStyle();
     void checkBoxCaptionPlacesTheFocusMark();
     void checkBoxAccessKey_data();
     void checkBoxAccessKey();
@@ -175,13 +178,27 @@ void TestQorControls::frameWithoutBackStyleShowsTheContainerThroughItsFace()
     QCOMPARE(hex(shown(*frame, 2, 30)), hex(0x8E9191));
 }
 
+void TestQorControls::frameWithBlackChoosesAnotherMaskColour_data()
+{
+    QTest::addColumn<quint32>("border");
+    QTest::addColumn<quint32>("back");
+    QTest::newRow("black border") << 0x000000u << 0xC0C0C0u;
+    QTest::newRow("black face") << 0xEDF2F2u << 0x000000u;
+    // One less per channel makes this face black while the mask is taken.
+    QTest::newRow("face one step above black") << 0xEDF2F2u << 0x000101u;
+}
+
 void TestQorControls::frameWithBlackChoosesAnotherMaskColour()
 {
-    auto frame = makeFrame(QSize(100, 60), QStringLiteral("Properties"), 0x000000, 0xC0C0C0);
-    QVERIFY(frame->maskColour() != 0);
+    QFETCH(quint32, border);
+    QFETCH(quint32, back);
+    auto frame = makeFrame(QSize(100, 60), QStringLiteral("Properties"), border, back);
+    QVERIFY(frame->maskColour() != border && frame->maskColour() != back);
     QCOMPARE(shown(*frame, 0, 0), kTransparent);
-    QCOMPARE(hex(shown(*frame, 0, 30)), hex(0x000000));
-    QCOMPARE(hex(shown(*frame, 50, 40)), hex(0xC0C0C0));
+    QCOMPARE(shown(*frame, 99, 59), kTransparent);
+    QCOMPARE(hex(shown(*frame, 0, 30)), hex(border));
+    QCOMPARE(hex(shown(*frame, 50, 40)), hex(back));
+    QCOMPARE(hex(shown(*frame, 4, 20)), hex(back));
 }
 
 void TestQorControls::frameRepaintsAtANewHeight()
@@ -262,6 +279,10 @@ void TestQorControls::checkBoxEventOrder_data()
                                                         << QStringList{"MouseDown(1,0,5,5)", "MouseUp(1,0,5,5)", "Click"} << 0;
     QTest::newRow("disabled: space raises events only") << false << 1 << 0 << "space" << spaceDown << 1;
     QTest::newRow("other keys") << true << 0 << 0 << "a" << QStringList{"KeyDown(65,0)", "KeyPress(97)", "KeyUp(65,0)"} << 0;
+    QTest::newRow("keys without a character") << true << 0 << 0 << "delete" << QStringList{"KeyDown(46,0)", "KeyUp(46,0)"} << 0;
+    // Every pointer move counts, not only those with a button held.
+    QTest::newRow("move without a button") << true << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
+    QTest::newRow("disabled: move") << false << 0 << 0 << "move" << QStringList{"MouseMove(0,0,7,3)"} << 0;
 }
 
 void TestQorControls::checkBoxEventOrder()
@@ -293,10 +314,20 @@ void TestQorControls::checkBoxEventOrder()
     else if (action == QLatin1String("outside")) {
         QTest::mousePress(box.get(), Qt::LeftButton, {}, p);
         QTest::mouseRelease(box.get(), Qt::LeftButton, {}, QPoint(300, 5));
-    } else if (action == QLatin1String("space"))
+    } else if (action == QLatin1String("space")) {
         QTest::keyClick(box.get(), Qt::Key_Space);
-    else
+    } else if (action == QLatin1String("move")) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(7, 3), box->mapToGlobal(QPointF(7, 3)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(box.get(), &move);
+    } else if (action == QLatin1String("delete")) {
+        // As the X11 keyboard reports it: with the DEL control character as its text.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QApplication::sendEvent(box.get(), &down);
+        QApplication::sendEvent(box.get(), &up);
+    } else {
         QTest::keyClick(box.get(), Qt::Key_A);
+    }
     QCOMPARE(rec.log, events);
     QCOMPARE(box->Value(), value);
     if (handler == 1 || !enabled || action == QLatin1String("right"))
@@ -391,6 +422,38 @@ void TestQorControls::checkBoxGlyphTop()
     QCOMPARE(hex(fromQRgb(box->image().pixel(6, top))), hex(0x80511C));
     if (top > 0)
         QCOMPARE(hex(fromQRgb(box->image().pixel(6, top - 1))), hex(0xFFFFFF));
+}
+
+void TestQorControls::checkBoxBackStyle_data()
+{
+    QTest::addColumn<int>("backStyle");
+    QTest::addColumn<qint64>("background");
+    QTest::newRow("transparent") << 0 << kTransparent;
+    QTest::newRow("opaque") << 1 << qint64(0xEDE9EB);
+    QTest::newRow("any other value is opaque") << 2 << qint64(0xEDE9EB);
+}
+
+void TestQorControls::checkBoxBackStyle()
+{
+    QFETCH(int, backStyle);
+    QFETCH(qint64, background);
+    TestSite site;
+    site.running = false;
+    auto box = makeBox(site);
+    box->letBackColor(0xEDE9EB);
+    box->letBackStyle(backStyle);
+    const int top = box->glyphTop();
+    // Between the glyph and the caption, and below the glyph: the back colour.
+    QCOMPARE(hex(shown(*box, 15, 8)), hex(background));
+    QCOMPARE(hex(shown(*box, 6, top + 13)), hex(background));
+    // The glyph and the caption are always drawn.
+    QCOMPARE(hex(shown(*box, 0, top)), hex(0x80511C));
+    QCOMPARE(hex(shown(*box, 6, top + 6)), hex(fromQRgb(QorCheckBox::glyphStrip().pixel(6, 6))));
+    bool captionShown = false;
+    for (int x = 20; x < box->width() && !captionShown; ++x)
+        for (int y = 0; y < box->height(); ++y)
+            captionShown = captionShown || (shown(*box, x, y) != kTransparent && shown(*box, x, y) != 0xEDE9EB);
+    QVERIFY(captionShown);
 }
 
 void TestQorControls::checkBoxNeverSmallerThanItsGlyph()
@@ -550,6 +613,10 @@ void TestQorControls::disabledCheckBoxRefusesTheFocus()
     QTest::keyClick(first, Qt::Key_Tab);
     QTRY_VERIFY(a->hasFocus());
     QVERIFY(a->hasFocusMark());
+    // Disabled while it holds the focus, it hands the focus on at once.
+    a->letEnabled(false);
+    QTRY_VERIFY(last->hasFocus());
+    QVERIFY(!a->hasFocusMark());
 }
 
 void TestQorControls::checkBoxHoverLooks()
@@ -579,12 +646,15 @@ void TestQorControls::subclasserMessageNumbers_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("message");
-    QTest::newRow("move") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200;
-    QTest::newRow("left down") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201;
-    QTest::newRow("left up") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << 0x202;
-    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << 0x203;
-    QTest::newRow("right down") << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << 0x204;
-    QTest::newRow("middle up") << int(QEvent::MouseButtonRelease) << int(Qt::MiddleButton) << 0x208;
+    QTest::addColumn<bool>("listedAfterStart");
+    QTest::newRow("move") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200 << false;
+    QTest::newRow("left down") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201 << false;
+    QTest::newRow("left up") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << 0x202 << false;
+    QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << 0x203 << false;
+    QTest::newRow("right down") << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << 0x204 << false;
+    QTest::newRow("middle up") << int(QEvent::MouseButtonRelease) << int(Qt::MiddleButton) << 0x208 << false;
+    QTest::newRow("move, window listed after the start") << int(QEvent::MouseMove) << int(Qt::NoButton) << 0x200 << true;
+    QTest::newRow("left down, window listed after the start") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << 0x201 << true;
 }
 
 void TestQorControls::subclasserMessageNumbers()
@@ -592,6 +662,7 @@ void TestQorControls::subclasserMessageNumbers()
     QFETCH(int, type);
     QFETCH(int, button);
     QFETCH(int, message);
+    QFETCH(bool, listedAfterStart);
     struct Counting : QWidget {
         int presses = 0;
         void mousePressEvent(QMouseEvent *) override { ++presses; }
@@ -599,8 +670,11 @@ void TestQorControls::subclasserMessageNumbers()
     window.setProperty("qorHwnd", 4711);
     QorSubclasser sub;
     qint32 h = 4711, one = 1;
+    if (listedAfterStart)
+        sub.StartSubclassing();
     sub.WindowList()->AddWindow(h, one);
-    sub.StartSubclassing();
+    if (!listedAfterStart)
+        sub.StartSubclassing();
     QList<QPair<qint32, qint32>> got;
     connect(&sub, &QorSubclasser::Msg1, this, [&](qint32 hw, qint32 msg, qint32, qint32 lParam, qint32, qint32, qint32) {
         got.append({hw, msg});

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void ambientDefaultsLeaveNoEntry();
     void unreadableBagValueFallsBackToItsDefault();
     void lifecycleRunsOneSetUpOnly();
+    void letsNotifyBeforeOrAfterTheRepaint_data();
+    void letsNotifyBeforeOrAfterTheRepaint();
     void classObjectsForEveryClassId();
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
@@ -405,6 +407,63 @@ void TestQorFramework::lifecycleRunsOneSetUpOnly()
     QVERIFY(!box.InitProperties());
     QCOMPARE(changes, 1);
     QCOMPARE(box.Value(), 0);
+}
+
+void TestQorFramework::letsNotifyBeforeOrAfterTheRepaint_data()
+{
+    // Each notification as "name:old" when the image was not yet redrawn, "name:new" after.
+    QTest::addColumn<QByteArray>("progId");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("notifications");
+    QTest::addColumn<bool>("repaints");
+    QTest::newRow("frame ForeColor") << QByteArray("QorFrame") << QByteArray("ForeColor") << QVariant(0x0000FFu)
+                                     << QStringList{"ForeColor:old"} << true;
+    QTest::newRow("frame BorderColor") << QByteArray("QorFrame") << QByteArray("BorderColor") << QVariant(0x0000FFu)
+                                       << QStringList{"BorderColor:old"} << true;
+    QTest::newRow("frame BackColor") << QByteArray("QorFrame") << QByteArray("BackColor") << QVariant(0x0000FFu)
+                                     << QStringList{"BackColor:old"} << true;
+    QTest::newRow("frame BackStyle") << QByteArray("QorFrame") << QByteArray("BackStyle") << QVariant(0)
+                                     << QStringList{"BackStyle:old"} << true;
+    QTest::newRow("frame Caption repaints first") << QByteArray("QorFrame") << QByteArray("Caption") << QVariant(QStringLiteral("XXXX"))
+                                                  << QStringList{"Caption:new"} << true;
+    QTest::newRow("frame Enabled does not repaint") << QByteArray("QorFrame") << QByteArray("Enabled") << QVariant(false)
+                                                    << QStringList{"Enabled:old"} << false;
+    QTest::newRow("check box Caption") << QByteArray("QorCheckBox") << QByteArray("Caption") << QVariant(QStringLiteral("XXXX"))
+                                       << QStringList{"Caption:old"} << true;
+    QTest::newRow("check box BackColor") << QByteArray("QorCheckBox") << QByteArray("BackColor") << QVariant(0x0000FFu)
+                                         << QStringList{"BackColor:old"} << true;
+    QTest::newRow("check box ForeColor") << QByteArray("QorCheckBox") << QByteArray("ForeColor") << QVariant(0x0000FFu)
+                                         << QStringList{"ForeColor:old"} << true;
+    QTest::newRow("check box Value repaints first") << QByteArray("QorCheckBox") << QByteArray("Value") << QVariant(1)
+                                                    << QStringList{"Value:new"} << true;
+    QTest::newRow("check box Enabled goes through ForeColor")
+        << QByteArray("QorCheckBox") << QByteArray("Enabled") << QVariant(false) << QStringList{"ForeColor:old", "Enabled:new"} << true;
+}
+
+void TestQorFramework::letsNotifyBeforeOrAfterTheRepaint()
+{
+    QFETCH(QByteArray, progId);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, notifications);
+    QFETCH(bool, repaints);
+    TestSite site;
+    site.running = false;
+    std::unique_ptr<QObject> object(createObject(QStringLiteral("QorXpBasics.") + QLatin1String(progId)));
+    auto *control = qobject_cast<QorControl *>(object.get());
+    QVERIFY(control);
+    control->setSite(&site);
+    control->resize(120, 60);
+    control->InitProperties();
+    const QImage before = control->image();
+    QStringList seen;
+    connect(control, &QorControl::propertyChanged, this, [&](const QString &name) {
+        seen << name + (control->image() == before ? QStringLiteral(":old") : QStringLiteral(":new"));
+    });
+    QVERIFY(setPropertyByName(control, property.constData(), value));
+    QCOMPARE(seen, notifications);
+    QCOMPARE(control->image() != before, repaints);
 }
 
 void TestQorFramework::classObjectsForEveryClassId()
