@@ -520,51 +520,28 @@ void CalculationsPage::TextBoxM2_KeyPress(int &keyAscii)
         keyAscii = 0;
 }
 
-void CalculationsPage::showConversion(const QString &text, const QString &message)
-{
-    TextBoxM2->setText(text);
-    if (message.isEmpty()) {
-        m_lastRefusal.clear();
-        return;
-    }
-    // A key release right after the change that was refused would refuse the same
-    // value again; one message per value is enough.
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(selectedCategory())
-                            .arg(TextBoxM1->text())
-                            .arg(List[categoryOf(selectedCategory()).fromList]->currentRow())
-                            .arg(List[categoryOf(selectedCategory()).toList]->currentRow());
-    if (key == m_lastRefusal)
-        return;
-    m_lastRefusal = key;
-    tell(message);
-}
-
 void CalculationsPage::ConvertUnits()
 {
     const int tab = categoryOfKeyword(UnitCategory);
     if (tab == 0 || unitFactorTable(UnitCategory).empty())
         return;
     const Category &category = categoryOf(tab);
-    const Conversion result = convertFactorUnits(UnitCategory, TextBoxM1->text(), List[category.fromList]->currentRow(),
-                                                 List[category.toList]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertFactorUnits(UnitCategory, TextBoxM1->text(), List[category.fromList]->currentRow(),
+                                          List[category.toList]->currentRow()));
 }
 
 void CalculationsPage::ConvertEnergy()
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    const Conversion result = convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow()));
 }
 
 void CalculationsPage::ConvertTemperature()
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    const Conversion result = convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow()));
 }
 
 } // namespace Labrik

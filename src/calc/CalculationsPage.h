@@ -78,12 +78,10 @@ private:
     void applyDecimalsToFractionBoxes();
     qint16 decimals() const;
     void convertForCategory(int category);
-    void showConversion(const QString &text, const QString &message);
     void tell(const QString &message);
 
     Form1 *m_form = nullptr;
     bool m_ruleWriting = false;
-    QString m_lastRefusal;
 };
 
 } // namespace Labrik

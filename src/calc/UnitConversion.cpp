@@ -1,6 +1,5 @@
 #include "calc/UnitConversion.h"
 
-#include "calc/Calculators.h"
 #include "calc/NumberText.h"
 
 #include <cmath>
@@ -70,24 +69,11 @@ bool loneMinus(const QString &value)
     return value == u"-";
 }
 
-// The kelvin value of a temperature in unit `unit` (0 °C, 1 °F, 2 K).
-double kelvinOf(double x, int unit)
-{
-    switch (unit) {
-    case 0:
-        return x + 273.15;
-    case 1:
-        return (x - 32) * 5 / 9 + 273.15;
-    default:
-        return x;
-    }
-}
-
-Conversion resultOf(double result, const QLocale &locale)
+QString resultOf(double result, const QLocale &locale)
 {
     if (!std::isfinite(result))
         return {};
-    return {numberText(result, locale), {}};
+    return numberText(result, locale);
 }
 
 } // namespace
@@ -120,10 +106,10 @@ QStringList temperatureUnitNames()
     return {QStringLiteral("Degree Celsius (°C)"), QStringLiteral("Degree Fahrenheit (°F)"), QStringLiteral("Kelvin (K)")};
 }
 
-Conversion convertFactorUnits(const QString &keyword, const QString &value, int from, int to, const QLocale &locale)
+QString convertFactorUnits(const QString &keyword, const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty() || loneMinus(value))
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     const auto &table = unitFactorTable(keyword);
     const int count = int(table.size());
     if (from < 0 || from >= count || to < 0 || to >= count)
@@ -134,10 +120,10 @@ Conversion convertFactorUnits(const QString &keyword, const QString &value, int 
     return resultOf((*x * table[from].factor) / table[to].factor, locale);
 }
 
-Conversion convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale)
+QString convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty())
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     if (loneMinus(value) || from < 0 || from > 3 || to < 0 || to > 3)
         return {};
     const auto parsed = numberValue(value, locale);
@@ -152,7 +138,7 @@ Conversion convertEnergyUnits(const QString &value, int from, int to, const QLoc
     case -3: return resultOf(x / Calorie / 1000, locale);
     case -2: return resultOf(x / 1000, locale);
     case -1: return resultOf(x / Calorie, locale);
-    case 0: return {value, {}};
+    case 0: return value;
     case 1: return resultOf(x * Calorie, locale);
     case 2: return resultOf(x * 1000, locale);
     case 3: return resultOf(x * 1000 * Calorie, locale);
@@ -163,25 +149,21 @@ Conversion convertEnergyUnits(const QString &value, int from, int to, const QLoc
     return {};
 }
 
-Conversion convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale)
+QString convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty())
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     if (loneMinus(value) || from < 0 || from > 2 || to < 0 || to > 2)
         return {};
     const auto parsed = numberValue(value, locale);
     if (!parsed)
         return {};
     const double x = *parsed;
-    // Absolute zero itself converts (0 K is -273.15 °C); the tolerance absorbs the
-    // rounding of -459.67 °F on its way to kelvin.
-    if (kelvinOf(x, from) < -1e-9)
-        return {QString(), CalcMessage::Impossible};
     switch (TemperatureCodes[from] - TemperatureCodes[to]) {
     case -3: return resultOf(x + 273.15, locale);
     case -2: return resultOf((x - 32) * 5 / 9 + 273.15, locale);
     case -1: return resultOf(x * 9 / 5 + 32, locale);
-    case 0: return {value, {}};
+    case 0: return value;
     case 1: return resultOf((x - 32) * 5 / 9, locale);
     case 2: return resultOf((x - 273.15) * 9 / 5 + 32, locale);
     case 3: return resultOf(x - 273.15, locale);

@@ -373,9 +373,7 @@ void TestCalcLogic::factorConversions()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, expected);
-    const Conversion result = convertFactorUnits(keyword, value, from, to, English);
-    QCOMPARE(result.text, expected);
-    QVERIFY(result.message.isEmpty());
+    QCOMPARE(convertFactorUnits(keyword, value, from, to, English), expected);
 }
 
 void TestCalcLogic::energyAndTemperature_data()
@@ -385,28 +383,29 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("message");
 
-    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150959647704E+18" << "";
-    QTest::newRow("kilocalorie to joule") << false << "1" << 2 << 0 << "4184" << "";
-    QTest::newRow("joule to calorie") << false << "1" << 0 << 1 << "0.239005736137667" << "";
-    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.6021765E-19" << "";
-    QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50" << "";
-    QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0" << "";
-    QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "" << "";
-    QTest::newRow("100 °C is 212 °F") << true << "100" << 0 << 1 << "212" << "";
-    QTest::newRow("-40 °F is -40 °C") << true << "-40" << 1 << 0 << "-40" << "";
-    QTest::newRow("0 K is -273.15 °C") << true << "0" << 2 << 0 << "-273.15" << "";
-    QTest::newRow("0 K is -459.67 °F") << true << "0" << 2 << 1 << "-459.67" << "";
-    QTest::newRow("25 °C is 298.15 K") << true << "25" << 0 << 2 << "298.15" << "";
-    QTest::newRow("98.6 °F is 37 °C") << true << "98.6" << 1 << 0 << "37" << "";
-    QTest::newRow("-273.15 °C is 0 K") << true << "-273.15" << 0 << 2 << "0" << "";
-    QTest::newRow("temperature: same unit copied as typed") << true << "1.50" << 0 << 0 << "1.50" << "";
-    QTest::newRow("temperature: empty") << true << "" << 0 << 1 << "0" << "";
-    QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "" << "";
-    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "" << CalcMessage::Impossible;
-    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "" << CalcMessage::Impossible;
-    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "" << CalcMessage::Impossible;
+    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150959647704E+18";
+    QTest::newRow("kilocalorie to joule") << false << "1" << 2 << 0 << "4184";
+    QTest::newRow("joule to calorie") << false << "1" << 0 << 1 << "0.239005736137667";
+    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.6021765E-19";
+    QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50";
+    QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0";
+    QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "";
+    QTest::newRow("100 °C is 212 °F") << true << "100" << 0 << 1 << "212";
+    QTest::newRow("-40 °F is -40 °C") << true << "-40" << 1 << 0 << "-40";
+    QTest::newRow("0 K is -273.15 °C") << true << "0" << 2 << 0 << "-273.15";
+    QTest::newRow("0 K is -459.67 °F") << true << "0" << 2 << 1 << "-459.67";
+    QTest::newRow("25 °C is 298.15 K") << true << "25" << 0 << 2 << "298.15";
+    QTest::newRow("98.6 °F is 37 °C") << true << "98.6" << 1 << 0 << "37";
+    QTest::newRow("-273.15 °C is 0 K") << true << "-273.15" << 0 << 2 << "0";
+    QTest::newRow("temperature: same unit copied as typed") << true << "1.50" << 0 << 0 << "1.50";
+    QTest::newRow("temperature: empty") << true << "" << 0 << 1 << "0";
+    QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "";
+    // The converter checks no physical range: an impossible temperature converts to
+    // the same impossible temperature in the other unit.
+    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "-508";
+    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "-274.15";
+    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "-500";
 }
 
 void TestCalcLogic::energyAndTemperature()
@@ -416,11 +415,8 @@ void TestCalcLogic::energyAndTemperature()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, expected);
-    QFETCH(QString, message);
-    const Conversion result = temperature ? convertTemperatureUnits(value, from, to, English)
-                                          : convertEnergyUnits(value, from, to, English);
-    QCOMPARE(result.text, expected);
-    QCOMPARE(result.message, message);
+    QCOMPARE(temperature ? convertTemperatureUnits(value, from, to, English) : convertEnergyUnits(value, from, to, English),
+             expected);
 }
 
 void TestCalcLogic::everyEnergyPairFollowsPhysics()
@@ -430,7 +426,7 @@ void TestCalcLogic::everyEnergyPairFollowsPhysics()
     for (int from = 0; from < 4; ++from) {
         for (int to = 0; to < 4; ++to) {
             const double x = 2.5;
-            const auto result = Labrik::numberValue(convertEnergyUnits(QStringLiteral("2.5"), from, to, English).text, English);
+            const auto result = Labrik::numberValue(convertEnergyUnits(QStringLiteral("2.5"), from, to, English), English);
             QVERIFY(result);
             const double expected = x * joules[from] / joules[to];
             QVERIFY2(std::abs(*result - expected) <= 1e-13 * expected, qPrintable(QStringLiteral("%1 -> %2").arg(from).arg(to)));
@@ -445,7 +441,7 @@ void TestCalcLogic::everyTemperaturePairFollowsPhysics()
     const auto fromKelvin = [](double k, int unit) { return unit == 0 ? k - 273.15 : unit == 1 ? k * 9 / 5 - 459.67 : k; };
     for (int from = 0; from < 3; ++from) {
         for (int to = 0; to < 3; ++to) {
-            const auto result = Labrik::numberValue(convertTemperatureUnits(QStringLiteral("310"), from, to, English).text, English);
+            const auto result = Labrik::numberValue(convertTemperatureUnits(QStringLiteral("310"), from, to, English), English);
             QVERIFY(result);
             const double expected = fromKelvin(toKelvin(310, from), to);
             QVERIFY2(std::abs(*result - expected) <= 1e-9, qPrintable(QStringLiteral("%1 -> %2").arg(from).arg(to)));

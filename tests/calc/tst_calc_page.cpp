@@ -91,7 +91,7 @@ private Q_SLOTS:
 
     void converterTabSwitch();
     void converterFollowsTypingPickingAndPasting();
-    void converterRefusesBelowAbsoluteZeroOnce();
+    void converterConvertsEveryTemperature();
     void resultBoxDiscardsMinusAndPoint();
     void commaDecimalLocale();
 
@@ -507,17 +507,18 @@ void TestCalcPage::converterFollowsTypingPickingAndPasting()
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestCalcPage::converterRefusesBelowAbsoluteZeroOnce()
+void TestCalcPage::converterConvertsEveryTemperature()
 {
+    // Typing a value never stops at a message box: the converter does no range check,
+    // and a value below absolute zero converts like any other.
     auto form = makeForm();
     CalculationsPage &c = form->calc;
     clickTab(c.TabStrip3, 5);
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("-300"));
-    QCOMPARE(m_messages, QStringList{CalcMessage::Impossible});
-    QCOMPARE(c.TextBoxM2->text(), QString());
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-508"));
     QTest::keyClick(c.TextBoxM1, Qt::Key_Backspace);
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-22"));
-    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestCalcPage::resultBoxDiscardsMinusAndPoint()
