@@ -171,8 +171,11 @@ CalcOutcome solveDilution(const std::array<QString, 5> &texts, const QLocale &lo
     if (!consistent)
         return CalcOutcome::refuse(CalcMessage::Inconsistent);
     // A ratio of one or more would concentrate the solution: refused before any write.
+    // The ratio is judged as its box will show it, so that one just below 1 that the
+    // 15-digit text rounds up to "1" is not written for the box's own range rule to
+    // refuse after the other result stands.
     for (const auto &w : out.writes)
-        if (w.first == T && w.second >= 1)
+        if (w.first == T && readBack(w.second, locale) >= 1)
             return CalcOutcome::refuse(CalcMessage::InitialHigher);
     return out;
 }

@@ -189,6 +189,7 @@ void TestCalcLogic::dilution_data()
     QTest::newRow("all five") << "1" << "0.1" << "0.1" << "1" << "0.1" << CalcMessage::LeaveOneEmpty;
     QTest::newRow("row 1 would concentrate") << "" << "2" << "0.5" << "1" << "" << CalcMessage::InitialHigher;
     QTest::newRow("row 3 would concentrate") << "0.4" << "2" << "" << "1" << "" << CalcMessage::InitialHigher;
+    QTest::newRow("row 4, ratio shown as 1") << "10000000000000002" << "1" << "1e16" << "" << "" << CalcMessage::InitialHigher;
     QTest::newRow("row 1, Vf = 0: nothing half-written") << "" << "0.25" << "0.1" << "0" << "" << CalcMessage::Impossible;
     QTest::newRow("row 6, T = 0") << "0.4" << "1" << "" << "" << "0" << CalcMessage::Impossible;
     QTest::newRow("T out of range") << "0.4" << "1" << "" << "" << "1" << CalcMessage::BetweenZeroAndOne;
