@@ -224,6 +224,7 @@ void CalculationsPage::create(Form1 &form)
     TextBoxM1 = makeBox(page, QStringLiteral("TextBoxM1"), twipsRect(7500, 7455, 2475, 285), 3, 25);
     TextBoxM2 = makeBox(page, QStringLiteral("TextBoxM2"), twipsRect(10260, 7455, 2475, 285), 3, 25);
     TextBoxM2->setDecimals(0);
+    TextBoxM2->setNumberFormat(QStringLiteral("0,000E+00"));
     TextBoxM2->setLocked(true);
     TextBoxM2->setAllowEmpty(false);
     {
