@@ -21,19 +21,21 @@ inline const QString Radioactivity = QStringLiteral("radio");
 } // namespace UnitKeyword
 
 // One unit of a factor category: its size in the category's base unit (metre,
-// square metre, litre, gram, pascal, becquerel) and its name as the lists show it.
+// square metre, litre, gram, pascal, becquerel) and its symbol. The lists show the
+// unit names of the options file, each ending in its symbol in parentheses; the
+// symbol ties a list position to the factor it stands for.
 struct UnitFactor {
     double factor;
-    const char *name;
+    const char *symbol;
 };
 
 // The factor table of a keyword, in list order (a list position is the unit's slot);
 // empty for an unknown keyword and for energy and temperature.
 const std::vector<UnitFactor> &unitFactorTable(const QString &keyword);
 
-// The unit names of energy and temperature, in list order.
-QStringList energyUnitNames();
-QStringList temperatureUnitNames();
+// The unit symbols of energy and temperature, in list order.
+QStringList energyUnitSymbols();
+QStringList temperatureUnitSymbols();
 
 // The conversions give the result text; an empty text means no answer (a value that
 // does not read as a number, a unit not chosen, a result beyond the double range).

@@ -2,4 +2,3 @@
 labrik_add_test(tst_calc_logic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_logic.cpp LIBS labrik_core)
 # The Calculations page's widgets: layout per tab, events, emptying rules, locale.
 labrik_add_test(tst_calc_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_page.cpp LIBS labrik_core)
-labrik_add_test(rd_shots SOURCES /tmp/rdshots/shots.cpp LIBS labrik_core)

@@ -455,8 +455,8 @@ void TestCalcLogic::unitTablesMatchTheListOrder()
     // The load step fills each list pair from a fixed range of option lines.
     QCOMPARE(unitFactorTable(UnitKeyword::Length).size(), std::size_t(13));
     QCOMPARE(unitFactorTable(UnitKeyword::Volume).size(), std::size_t(11));
-    QCOMPARE(energyUnitNames().size(), 4);
-    QCOMPARE(temperatureUnitNames().size(), 3);
+    QCOMPARE(energyUnitSymbols().size(), 4);
+    QCOMPARE(temperatureUnitSymbols().size(), 3);
     QCOMPARE(unitFactorTable(UnitKeyword::Mass).size(), std::size_t(13));
     QCOMPARE(unitFactorTable(UnitKeyword::Surface).size(), std::size_t(9));
     QCOMPARE(unitFactorTable(UnitKeyword::Radioactivity).size(), std::size_t(4));

@@ -1,8 +1,12 @@
 #include "calc/CalculationsPage.h"
 #include "calc/Calculators.h"
 #include "calc/UnitConversion.h"
+#include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/Options.h"
 #include "shell/Prompt.h"
+#include "shell/Settings.h"
+#include "shell/Splash.h"
 
 #include <QtTest>
 
@@ -12,12 +16,27 @@ using namespace Labrik;
 
 namespace {
 
-QStringList unitNames(const QString &keyword)
+QStringList unitSymbols(const QString &keyword)
 {
-    QStringList names;
+    QStringList symbols;
     for (const UnitFactor &unit : unitFactorTable(keyword))
-        names << QString::fromUtf8(unit.name);
-    return names;
+        symbols << QString::fromUtf8(unit.symbol);
+    return symbols;
+}
+
+// The symbols of the units of list k's category, in slot order.
+QStringList symbolsOfList(int k)
+{
+    switch ((k + 1) / 2) {
+    case 1: return unitSymbols(UnitKeyword::Length);
+    case 2: return unitSymbols(UnitKeyword::Volume);
+    case 3: return energyUnitSymbols();
+    case 4: return temperatureUnitSymbols();
+    case 5: return unitSymbols(UnitKeyword::Mass);
+    case 6: return unitSymbols(UnitKeyword::Surface);
+    case 7: return unitSymbols(UnitKeyword::Radioactivity);
+    default: return unitSymbols(UnitKeyword::Pressure);
+    }
 }
 
 // The main window with its unit lists filled and selected as the load step leaves them.
@@ -26,14 +45,9 @@ std::unique_ptr<Form1> makeForm(int decimals = 6)
     auto form = std::make_unique<Form1>();
     form->Decimals = decimals;
     CalculationsPage &c = form->calc;
-    const QList<QPair<int, QStringList>> pairs{
-        {1, unitNames(UnitKeyword::Length)}, {3, unitNames(UnitKeyword::Volume)},   {5, energyUnitNames()},
-        {7, temperatureUnitNames()},         {9, unitNames(UnitKeyword::Mass)},     {11, unitNames(UnitKeyword::Surface)},
-        {13, unitNames(UnitKeyword::Radioactivity)}, {15, unitNames(UnitKeyword::Pressure)}};
-    for (const auto &pair : pairs) {
-        c.List[pair.first]->addItems(pair.second);
-        c.List[pair.first + 1]->addItems(pair.second);
-    }
+    for (int k = 1; k <= 16; ++k)
+        for (const QString &symbol : symbolsOfList(k))
+            c.List[k]->addItem(QStringLiteral("(%1)").arg(symbol));
     const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
     for (int k = 1; k <= 16; ++k) {
         c.List[k]->setCurrentRow(selected[k]);
@@ -95,8 +109,12 @@ private Q_SLOTS:
     void resultBoxDiscardsMinusAndPoint();
     void commaDecimalLocale();
 
+    void shippedUnitListsFollowTheFactorTables_data();
+    void shippedUnitListsFollowTheFactorTables();
+
 private:
     QStringList m_messages;
+    std::unique_ptr<Form1> m_started; // the main window as the program folder's files load it
 };
 
 void TestCalcPage::init()
@@ -563,6 +581,44 @@ void TestCalcPage::commaDecimalLocale()
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("1,5"));
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("1500"));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestCalcPage::shippedUnitListsFollowTheFactorTables_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("selected");
+    const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
+    for (int k = 1; k <= 16; ++k)
+        QTest::addRow("List%d", k) << k << selected[k];
+}
+
+void TestCalcPage::shippedUnitListsFollowTheFactorTables()
+{
+    // The converter takes a list position for the unit of that slot of its table; the
+    // unit names come from the shipped options file. Each position must name the unit
+    // whose factor the slot holds, or every conversion with it is wrong.
+    QFETCH(int, list);
+    QFETCH(int, selected);
+    if (!m_started) {
+        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
+        QVERIFY(loadProgramSettings(folder));
+        setProgramFolderForTesting(folder);
+        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
+        m_started = std::make_unique<Form1>();
+        m_started->Form1_Load();
+        CloseDatabase();
+        UnloadSplash();
+        QCOMPARE(m_messages, QStringList());
+    }
+    QListWidget *units = m_started->calc.List[size_t(list)];
+    const QStringList symbols = symbolsOfList(list);
+    QCOMPARE(units->count(), symbols.size());
+    for (int slot = 0; slot < symbols.size(); ++slot) {
+        const QString name = units->item(slot)->text();
+        QVERIFY2(name.endsWith(QStringLiteral(" (%1)").arg(symbols[slot])),
+                 qPrintable(QStringLiteral("slot %1 holds \"%2\", not the unit %3").arg(slot).arg(name, symbols[slot])));
+    }
+    QCOMPARE(units->currentRow(), selected);
 }
 
 QTEST_MAIN(TestCalcPage)
