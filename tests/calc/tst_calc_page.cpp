@@ -119,6 +119,8 @@ private:
 
 void TestCalcPage::init()
 {
+    // The cases are written with a decimal point, whatever the machine's own locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_messages.clear();
     Prompt::setHandler([this](const QString &text, int style) {
         m_messages << text;
