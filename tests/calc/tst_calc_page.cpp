@@ -59,13 +59,11 @@ std::unique_ptr<Form1> makeForm(int decimals = 6)
     return form;
 }
 
-void clickTab(QTabBar *bar, int tab)
+void clickTab(TabStrip *bar, int tab)
 {
     const QRect rect = bar->tabRect(tab - 1);
-    if (!rect.isValid() || !bar->rect().contains(rect.center()))
-        bar->setCurrentIndex(tab - 1); // scrolled out of sight: the keyboard reaches it
-    else
-        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    QVERIFY(bar->rect().contains(rect));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
     QCOMPARE(bar->currentIndex(), tab - 1);
 }
 
@@ -93,6 +91,7 @@ private Q_SLOTS:
     void numberBoxEvents();
 
     void designShowsTheFirstCalculator();
+    void everyTabCaptionInSight();
     void tabLayout_data();
     void tabLayout();
     void tabSwitchEmptyingRules();
@@ -199,6 +198,31 @@ void TestCalcPage::designShowsTheFirstCalculator()
     QCOMPARE(c.TabStrip3->currentIndex(), 0);
     QCOMPARE(visibleNames({c.List.begin() + 1, c.List.end()}), QStringList({"List1", "List2"}));
     QCOMPARE(c.UnitCategory, UnitKeyword::Length);
+}
+
+void TestCalcPage::everyTabCaptionInSight()
+{
+    // Both strips hold more captions than one row of their width takes: every tab is
+    // shown whole, the chosen one next to its panel, and the rows end above the panel's
+    // first controls.
+    auto form = makeForm();
+    CalculationsPage &c = form->calc;
+    for (TabStrip *bar : {c.TabStrip4, c.TabStrip3}) {
+        for (int tab = 1; tab <= bar->count(); ++tab) {
+            clickTab(bar, tab);
+            QRegion taken;
+            for (int i = 0; i < bar->count(); ++i) {
+                const QRect rect = bar->tabRect(i);
+                QVERIFY(bar->rect().contains(rect));
+                QVERIFY2(rect.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)), qPrintable(bar->tabText(i)));
+                QVERIFY(!taken.intersects(rect));
+                taken += rect;
+            }
+            QCOMPARE(bar->tabRect(tab - 1).bottom(), bar->rect().bottom());
+        }
+    }
+    QVERIFY(c.TabStrip4->geometry().bottom() <= c.grdFrame6->geometry().top());
+    QVERIFY(c.TabStrip3->geometry().bottom() < c.List[1]->geometry().top());
 }
 
 void TestCalcPage::tabLayout_data()
