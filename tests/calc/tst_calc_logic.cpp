@@ -214,6 +214,8 @@ void TestCalcLogic::fractions_data()
 
     QTest::newRow("row 1: molar from mass fractions") << QStringList{"", "", "0.25", "0.75", "1", "3"} << "0=0.5;1=0.5";
     QTest::newRow("row 2: mass from molar fractions") << QStringList{"0.5", "0.5", "", "", "1", "3"} << "2=0.25;3=0.75";
+    QTest::newRow("row 1: partner without binary trace")
+        << QStringList{"", "", "0.9999", "0.0001", "1", "1"} << "0=0.9999;1=0.0001";
     QTest::newRow("row 2: ethanol in water")
         << QStringList{"0.2", "0.8", "", "", "46.07", "18.015"} << "2=0.389994074324896;3=0.610005925675104";
     QTest::newRow("row 4: M2") << QStringList{"0.5", "0.5", "0.25", "0.75", "1", ""} << "5=3";
@@ -299,28 +301,31 @@ void TestCalcLogic::fractionRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("action");
-    QTest::addColumn<double>("partner");
+    QTest::addColumn<QString>("partner"); // as the partner box shows it
     QTest::addColumn<bool>("ratioAccepted");
-    QTest::newRow("0.3") << "0.3" << int(FractionChange::WritePartner) << 0.7 << true;
-    QTest::newRow("exactly 1") << "1" << int(FractionChange::WritePartner) << 0.0 << false;
-    QTest::newRow("0") << "0" << int(FractionChange::WritePartner) << 1.0 << true;
-    QTest::newRow("0.99") << "0.99" << int(FractionChange::WritePartner) << 1 - 0.99 << true;
-    QTest::newRow("1.5") << "1.5" << int(FractionChange::Refuse) << 0.0 << false;
-    QTest::newRow("5") << "5" << int(FractionChange::Refuse) << 0.0 << false;
-    QTest::newRow("empty") << "" << int(FractionChange::EmptyPartner) << 0.0 << true;
-    QTest::newRow("exponent being typed") << "1e" << int(FractionChange::Nothing) << 0.0 << true;
+    QTest::newRow("0.3") << "0.3" << int(FractionChange::WritePartner) << "0.7" << true;
+    QTest::newRow("exactly 1") << "1" << int(FractionChange::WritePartner) << "0" << false;
+    QTest::newRow("0") << "0" << int(FractionChange::WritePartner) << "1" << true;
+    QTest::newRow("0.99") << "0.99" << int(FractionChange::WritePartner) << "0.01" << true;
+    QTest::newRow("0.9999: partner exact in its digits") << "0.9999" << int(FractionChange::WritePartner) << "0.0001" << true;
+    QTest::newRow("15 decimals") << "0.999999999999999" << int(FractionChange::WritePartner) << "1E-15" << true;
+    QTest::newRow("small fraction") << "1.5E-10" << int(FractionChange::WritePartner) << "0.99999999985" << true;
+    QTest::newRow("1.5") << "1.5" << int(FractionChange::Refuse) << "" << false;
+    QTest::newRow("5") << "5" << int(FractionChange::Refuse) << "" << false;
+    QTest::newRow("empty") << "" << int(FractionChange::EmptyPartner) << "" << true;
+    QTest::newRow("exponent being typed") << "1e" << int(FractionChange::Nothing) << "" << true;
 }
 
 void TestCalcLogic::fractionRule()
 {
     QFETCH(QString, text);
     QFETCH(int, action);
-    QFETCH(double, partner);
+    QFETCH(QString, partner);
     QFETCH(bool, ratioAccepted);
     const FractionChange change = fractionChange(text, English);
     QCOMPARE(int(change.action), action);
     if (change.action == FractionChange::WritePartner)
-        QCOMPARE(change.partner, partner);
+        QCOMPARE(Labrik::numberText(change.partner, English), partner);
     QCOMPARE(Labrik::ratioAccepted(text, English), ratioAccepted);
 }
 
