@@ -67,34 +67,35 @@ TextBoxM *makeBox(QWidget *parent, const QString &name, const QRect &geometry, i
     return box;
 }
 
-// A tab strip: the tab row and the panel below it. A click on the tab already
+// A tab strip: the rows of tabs and the panel below them. A click on the tab already
 // selected runs the handler again, as does a change of tab made from the keyboard.
-QTabBar *makeTabStrip(QWidget *parent, const QString &name, const QRect &area, const QStringList &captions,
-                      QFrame *&body, const std::function<void()> &handler)
+TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QStringList &captions, QFrame *&body,
+                       const std::function<void()> &handler)
 {
     body = new QFrame(parent);
     body->setObjectName(name + QStringLiteral(".Body"));
     body->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new QTabBar(parent);
+    auto *bar = new TabStrip(parent);
     bar->setObjectName(name);
-    bar->setDrawBase(false);
-    bar->setExpanding(false);
-    bar->setUsesScrollButtons(true);
-    bar->setElideMode(Qt::ElideNone);
     for (const QString &caption : captions)
         bar->addTab(caption);
-    const int barHeight = bar->sizeHint().height();
-    bar->setGeometry(area.left(), area.top(), area.width(), barHeight);
-    body->setGeometry(area.left(), area.top() + barHeight - 1, area.width(), area.height() - barHeight + 1);
-    QObject::connect(bar, &QTabBar::tabBarClicked, bar, [bar, handler](int index) {
+    QObject::connect(bar, &TabStrip::tabBarClicked, bar, [bar, handler](int index) {
         if (index < 0)
             return;
         const QSignalBlocker blocker(bar);
         bar->setCurrentIndex(index);
         handler();
     });
-    QObject::connect(bar, &QTabBar::currentChanged, bar, [handler](int) { handler(); });
+    QObject::connect(bar, &TabStrip::currentChanged, bar, [handler](int) { handler(); });
     return bar;
+}
+
+// The tabs take the rows they need at the top of the strip's area; the panel the rest.
+void placeTabStrip(TabStrip *bar, QFrame *body, const QRect &area)
+{
+    const int height = bar->heightForWidth(area.width());
+    bar->setGeometry(area.left(), area.top(), area.width(), height);
+    body->setGeometry(area.left(), area.top() + height - 1, area.width(), area.height() - height + 1);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void CalculationsPage::create(Form1 &form)
     Label6->setFont(headingFont);
     Label6->setGeometry(twipsRect(7200, 180, 5895, 270));
 
-    TabStrip4 = makeTabStrip(page, QStringLiteral("TabStrip4"), twipsRect(7200, 480, 5895, 3615),
+    TabStrip4 = makeTabStrip(page, QStringLiteral("TabStrip4"),
                              {QStringLiteral("Amount of substance"), QStringLiteral("Concentration"),
                               QStringLiteral("Volumic mass"), QStringLiteral("Dilution"),
                               QStringLiteral("Massic / molar fraction"), QStringLiteral("Temperature / Pressure")},
@@ -205,7 +206,7 @@ void CalculationsPage::create(Form1 &form)
     Label7->setFont(headingFont);
     Label7->setGeometry(twipsRect(7200, 4380, 5895, 270));
 
-    TabStrip3 = makeTabStrip(page, QStringLiteral("TabStrip3"), twipsRect(7200, 4680, 5895, 3375),
+    TabStrip3 = makeTabStrip(page, QStringLiteral("TabStrip3"),
                              {QStringLiteral("Length"), QStringLiteral("Surface"), QStringLiteral("Volume"),
                               QStringLiteral("Mass"), QStringLiteral("Temperature"), QStringLiteral("Pressure"),
                               QStringLiteral("Energy"), QStringLiteral("Radioactivity")},
@@ -224,6 +225,7 @@ void CalculationsPage::create(Form1 &form)
     TextBoxM1 = makeBox(page, QStringLiteral("TextBoxM1"), twipsRect(7500, 7455, 2475, 285), 3, 25);
     TextBoxM2 = makeBox(page, QStringLiteral("TextBoxM2"), twipsRect(10260, 7455, 2475, 285), 3, 25);
     TextBoxM2->setDecimals(0);
+    TextBoxM2->setNumberFormat(QStringLiteral("0,000E+00"));
     TextBoxM2->setLocked(true);
     TextBoxM2->setAllowEmpty(false);
     {
@@ -252,13 +254,8 @@ void CalculationsPage::create(Form1 &form)
         controls << List[k];
     for (QWidget *w : controls)
         w->setFont(small);
-    for (QTabBar *bar : {TabStrip4, TabStrip3}) {
-        const int height = bar->sizeHint().height();
-        QFrame *body = bar == TabStrip4 ? TabStrip4Body : TabStrip3Body;
-        const QRect area = bar->geometry().united(body->geometry());
-        bar->setGeometry(area.left(), area.top(), area.width(), height);
-        body->setGeometry(area.left(), area.top() + height - 1, area.width(), area.bottom() - area.top() - height + 2);
-    }
+    placeTabStrip(TabStrip4, TabStrip4Body, twipsRect(7200, 480, 5895, 3615));
+    placeTabStrip(TabStrip3, TabStrip3Body, twipsRect(7200, 4680, 5895, 3375));
 }
 
 // ---------------------------------------------------------------- calculators
@@ -520,51 +517,28 @@ void CalculationsPage::TextBoxM2_KeyPress(int &keyAscii)
         keyAscii = 0;
 }
 
-void CalculationsPage::showConversion(const QString &text, const QString &message)
-{
-    TextBoxM2->setText(text);
-    if (message.isEmpty()) {
-        m_lastRefusal.clear();
-        return;
-    }
-    // A key release right after the change that was refused would refuse the same
-    // value again; one message per value is enough.
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(selectedCategory())
-                            .arg(TextBoxM1->text())
-                            .arg(List[categoryOf(selectedCategory()).fromList]->currentRow())
-                            .arg(List[categoryOf(selectedCategory()).toList]->currentRow());
-    if (key == m_lastRefusal)
-        return;
-    m_lastRefusal = key;
-    tell(message);
-}
-
 void CalculationsPage::ConvertUnits()
 {
     const int tab = categoryOfKeyword(UnitCategory);
     if (tab == 0 || unitFactorTable(UnitCategory).empty())
         return;
     const Category &category = categoryOf(tab);
-    const Conversion result = convertFactorUnits(UnitCategory, TextBoxM1->text(), List[category.fromList]->currentRow(),
-                                                 List[category.toList]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertFactorUnits(UnitCategory, TextBoxM1->text(), List[category.fromList]->currentRow(),
+                                          List[category.toList]->currentRow()));
 }
 
 void CalculationsPage::ConvertEnergy()
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    const Conversion result = convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow()));
 }
 
 void CalculationsPage::ConvertTemperature()
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    const Conversion result = convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow());
-    showConversion(result.text, result.message);
+    TextBoxM2->setText(convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow()));
 }
 
 } // namespace Labrik

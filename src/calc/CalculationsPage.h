@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/TabStrip.h"
 #include "calc/TextBoxM.h"
 
 #include <QButtonGroup>
@@ -8,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 
 #include <array>
 
@@ -25,7 +25,7 @@ struct CalculationsPage {
 
     // --- Calculators ---
     QLabel *Label6 = nullptr;
-    QTabBar *TabStrip4 = nullptr;
+    TabStrip *TabStrip4 = nullptr;
     QFrame *TabStrip4Body = nullptr;
     QWidget *grdFrame6 = nullptr; // formula band
     QFrame *grdFrame2 = nullptr;  // white panel behind the captions
@@ -52,7 +52,7 @@ struct CalculationsPage {
 
     // --- Unit converter ---
     QLabel *Label7 = nullptr;
-    QTabBar *TabStrip3 = nullptr;
+    TabStrip *TabStrip3 = nullptr;
     QFrame *TabStrip3Body = nullptr;
     // Unit lists of the converter, List[1] .. List[16] in pairs (from, to); List[0] is unused.
     std::array<QListWidget *, 17> List{};
@@ -78,12 +78,10 @@ private:
     void applyDecimalsToFractionBoxes();
     qint16 decimals() const;
     void convertForCategory(int category);
-    void showConversion(const QString &text, const QString &message);
     void tell(const QString &message);
 
     Form1 *m_form = nullptr;
     bool m_ruleWriting = false;
-    QString m_lastRefusal;
 };
 
 } // namespace Labrik

@@ -55,6 +55,14 @@ double readBack(double value, const QLocale &locale)
     return numberValue(numberText(value, locale), locale).value_or(value);
 }
 
+// 1 - v for a fraction 0 <= v <= 1, to the 15 decimals a fraction's text can hold:
+// the binary subtraction leaves a trace in the last digits (1 - 0.9999 would show as
+// 9.99999999999989E-05) that the two fractions of a pair must not carry.
+double complement(double v)
+{
+    return std::round((1 - v) * 1e15) / 1e15;
+}
+
 } // namespace
 
 CalcOutcome solveSimple(int tab, const std::array<QString, 3> &texts, const QLocale &locale)
@@ -171,8 +179,11 @@ CalcOutcome solveDilution(const std::array<QString, 5> &texts, const QLocale &lo
     if (!consistent)
         return CalcOutcome::refuse(CalcMessage::Inconsistent);
     // A ratio of one or more would concentrate the solution: refused before any write.
+    // The ratio is judged as its box will show it, so that one just below 1 that the
+    // 15-digit text rounds up to "1" is not written for the box's own range rule to
+    // refuse after the other result stands.
     for (const auto &w : out.writes)
-        if (w.first == T && w.second >= 1)
+        if (w.first == T && readBack(w.second, locale) >= 1)
             return CalcOutcome::refuse(CalcMessage::InitialHigher);
     return out;
 }
@@ -212,13 +223,13 @@ CalcOutcome solveFractions(const std::array<QString, 6> &texts, const QLocale &l
         const double xn1 = (v[Xm1] / v[M1]) / ((v[Xm1] / v[M1]) + ((1 - v[Xm1]) / v[M2]));
         if (!std::isfinite(xn1))
             return CalcOutcome::refuse(CalcMessage::Impossible);
-        return {{}, {{Xn1, xn1}, {Xn2, 1 - readBack(xn1, locale)}}};
+        return {{}, {{Xn1, xn1}, {Xn2, complement(readBack(xn1, locale))}}};
     }
     if (row2) {
         const double xm1 = (v[M1] * v[Xn1]) / ((v[M1] * v[Xn1]) + (v[M2] * (1 - v[Xn1])));
         if (!std::isfinite(xm1))
             return CalcOutcome::refuse(CalcMessage::Impossible);
-        return {{}, {{Xm1, xm1}, {Xm2, 1 - readBack(xm1, locale)}}};
+        return {{}, {{Xm1, xm1}, {Xm2, complement(readBack(xm1, locale))}}};
     }
     // A molar mass of zero or below is no substance's.
     if (row4) {
@@ -300,7 +311,7 @@ FractionChange fractionChange(const QString &text, const QLocale &locale)
         return {};
     if (*value < 0 || *value > 1)
         return {FractionChange::Refuse, 0};
-    return {FractionChange::WritePartner, 1 - *value};
+    return {FractionChange::WritePartner, complement(*value)};
 }
 
 bool ratioAccepted(const QString &text, const QLocale &locale)

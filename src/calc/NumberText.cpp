@@ -1,7 +1,6 @@
 #include "calc/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace Labrik {
 
@@ -23,9 +22,10 @@ QString numberText(double value, const QLocale &locale)
 {
     if (value == 0.0)
         value = 0.0; // no "-0"
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    QString text = QString::fromLatin1(buffer);
+    // Qt's own conversion, not the C library's: the latter follows the process locale,
+    // which the application takes from the environment and which may put its own
+    // separator into the text before the user's is set.
+    QString text = QString::number(value, 'g', 15);
     text.replace(QLatin1Char('e'), QLatin1Char('E'));
     text.replace(QLatin1Char('.'), locale.decimalPoint());
     return text;

@@ -10,6 +10,10 @@ namespace Labrik {
 // that can be typed after the separator (below 1: no cap, so an options file without
 // a value still lets the user type decimals). Texts set by the program are taken as
 // they are; only the maximum length applies to them.
+// The number format is kept as the window design sets it ("0", "0,000E+00") but does not
+// reshape what the box shows: the calculators and the converter write results as the
+// general 15-digit text, and the box shows exactly that text (a value typed as 1.50 and
+// copied across stays 1.50; 1 atm in torr shows 760, not 7,600E+02).
 class TextBoxM : public QLineEdit
 {
     Q_OBJECT
@@ -17,6 +21,7 @@ class TextBoxM : public QLineEdit
     Q_PROPERTY(int numberType READ numberType WRITE setNumberType)
     Q_PROPERTY(bool locked READ isLocked WRITE setLocked)
     Q_PROPERTY(bool allowEmpty READ allowEmpty WRITE setAllowEmpty)
+    Q_PROPERTY(QString numberFormat READ numberFormat WRITE setNumberFormat)
 
 public:
     explicit TextBoxM(QWidget *parent = nullptr);
@@ -29,6 +34,8 @@ public:
     void setLocked(bool locked) { setReadOnly(locked); }
     bool allowEmpty() const { return m_allowEmpty; }
     void setAllowEmpty(bool allow) { m_allowEmpty = allow; }
+    QString numberFormat() const { return m_numberFormat; }
+    void setNumberFormat(const QString &format) { m_numberFormat = format; }
 
     // Whether typing `ch` at the cursor keeps the text a number in the making
     // (digits, one separator, one exponent, the sign where the type admits it, the
@@ -53,6 +60,7 @@ private:
     qint16 m_decimals = 10;
     int m_numberType = 2;
     bool m_allowEmpty = true;
+    QString m_numberFormat = QStringLiteral("0");
 };
 
 } // namespace Labrik

@@ -1,6 +1,5 @@
 #include "calc/UnitConversion.h"
 
-#include "calc/Calculators.h"
 #include "calc/NumberText.h"
 
 #include <cmath>
@@ -19,48 +18,41 @@ constexpr int EnergyCodes[] = {0, 1, 3, 7};
 constexpr int TemperatureCodes[] = {0, 1, 3};
 
 const std::vector<UnitFactor> LengthUnits = {
-    {1000, "Kilometre (km)"},      {100, "Hectometre (hm)"},  {10, "Decametre (dam)"},  {1, "Metre (m)"},
-    {0.1, "Decimetre (dm)"},       {0.01, "Centimetre (cm)"}, {0.001, "Millimetre (mm)"},
-    {0.000001, "Micrometre (µm)"}, {0.000000001, "Nanometre (nm)"},
-    {0.0254, "Inch (in)"},         {0.3048, "Foot (ft)"},     {0.9144, "Yard (yd)"},    {1609.344, "Mile (mi)"},
+    {1000, "km"}, {100, "hm"},   {10, "dam"},   {1, "m"},         {0.1, "dm"},  {0.01, "cm"},       {0.001, "mm"},
+    {0.000001, "µm"}, {0.000000001, "nm"}, {0.0254, "in"}, {0.3048, "ft"}, {0.9144, "yd"}, {1609.344, "mi"},
 };
 
 const std::vector<UnitFactor> SurfaceUnits = {
-    {1000000, "Square kilometre (km²)"}, {10000, "Square hectometre (hm²)"}, {100, "Square decametre (dam²)"},
-    {1, "Square metre (m²)"},            {0.01, "Square decimetre (dm²)"},   {0.0001, "Square centimetre (cm²)"},
-    {0.000001, "Square millimetre (mm²)"}, {10000, "Hectare (ha)"},          {100, "Are (a)"},
+    {1000000, "km²"}, {10000, "hm²"},    {100, "dam²"}, {1, "m²"},   {0.01, "dm²"},
+    {0.0001, "cm²"},  {0.000001, "mm²"}, {10000, "ha"}, {100, "a"},
 };
 
 // US liquid measures by their definitions: the gallon is 231 cubic inches
 // (3.785411784 L), the quart a quarter, the pint an eighth, the fluid ounce 1/128.
 const std::vector<UnitFactor> VolumeUnits = {
-    {100, "Hectolitre (hL)"},   {10, "Decalitre (daL)"},   {1, "Litre (L)"},       {0.1, "Decilitre (dL)"},
-    {0.01, "Centilitre (cL)"},  {0.001, "Millilitre (mL)"}, {0.000001, "Microlitre (µL)"},
-    {0.0295735295625, "US fluid ounce (fl oz)"}, {0.473176473, "US liquid pint (pt)"},
-    {0.946352946, "US liquid quart (qt)"},       {3.785411784, "US liquid gallon (gal)"},
+    {100, "hL"}, {10, "daL"}, {1, "L"}, {0.1, "dL"}, {0.01, "cL"}, {0.001, "mL"}, {0.000001, "µL"},
+    {0.0295735295625, "US fl oz"}, {0.473176473, "US pt"}, {0.946352946, "US qt"}, {3.785411784, "US gal"},
 };
 
 // Avoirdupois ounce and pound by the international definition of the pound; the
 // atomic mass unit as CODATA 2018 gives it.
 const std::vector<UnitFactor> MassUnits = {
-    {1000000, "Tonne (t)"},     {100000, "Quintal (q)"},    {1000, "Kilogram (kg)"},  {100, "Hectogram (hg)"},
-    {10, "Decagram (dag)"},     {1, "Gram (g)"},            {0.1, "Decigram (dg)"},   {0.01, "Centigram (cg)"},
-    {0.001, "Milligram (mg)"},  {0.000001, "Microgram (µg)"}, {28.349523125, "Ounce (oz)"},
-    {453.59237, "Pound (lb)"},  {1.66053906660e-24, "Atomic mass unit (u)"},
+    {1000000, "t"}, {100000, "q"}, {1000, "kg"}, {100, "hg"},          {10, "dag"},        {1, "g"},
+    {0.1, "dg"},    {0.01, "cg"},  {0.001, "mg"}, {0.000001, "µg"},    {28.349523125, "oz"}, {453.59237, "lb"},
+    {1.66053906660e-24, "u"},
 };
 
 const std::vector<UnitFactor> RadioactivityUnits = {
-    {1, "Becquerel (Bq)"}, {1000000, "Megabecquerel (MBq)"}, {3.7e10, "Curie (Ci)"}, {3.7e7, "Millicurie (mCi)"},
+    {1, "Bq"}, {1000000, "MBq"}, {3.7e10, "Ci"}, {3.7e7, "mCi"},
 };
 
 // The technical atmosphere is one kilogram-force per square centimetre; the torr
 // is 1/760 of the standard atmosphere, and so is the conventional millimetre of
 // mercury to within 1.5e-7, which keeps 1 atm at exactly 760 of either.
 const std::vector<UnitFactor> PressureUnits = {
-    {1000000, "Megapascal (MPa)"},  {1000, "Kilopascal (kPa)"}, {100, "Hectopascal (hPa)"}, {1, "Pascal (Pa)"},
-    {100000, "Bar (bar)"},          {100, "Millibar (mbar)"},   {101325, "Atmosphere (atm)"},
-    {98066.5, "Technical atmosphere (at)"}, {101325.0 / 760.0, "Millimetre of mercury (mmHg)"},
-    {101325.0 / 760.0, "Torr (Torr)"},      {6894.76, "Pound per square inch (psi)"},
+    {1000000, "MPa"}, {1000, "kPa"},   {100, "hPa"},              {1, "Pa"},
+    {100000, "bar"},  {100, "mbar"},   {101325, "atm"},           {98066.5, "at"},
+    {101325.0 / 760.0, "mmHg"},        {101325.0 / 760.0, "Torr"}, {6894.76, "psi"},
 };
 
 const std::vector<UnitFactor> NoUnits;
@@ -70,24 +62,11 @@ bool loneMinus(const QString &value)
     return value == u"-";
 }
 
-// The kelvin value of a temperature in unit `unit` (0 °C, 1 °F, 2 K).
-double kelvinOf(double x, int unit)
-{
-    switch (unit) {
-    case 0:
-        return x + 273.15;
-    case 1:
-        return (x - 32) * 5 / 9 + 273.15;
-    default:
-        return x;
-    }
-}
-
-Conversion resultOf(double result, const QLocale &locale)
+QString resultOf(double result, const QLocale &locale)
 {
     if (!std::isfinite(result))
         return {};
-    return {numberText(result, locale), {}};
+    return numberText(result, locale);
 }
 
 } // namespace
@@ -109,21 +88,20 @@ const std::vector<UnitFactor> &unitFactorTable(const QString &keyword)
     return NoUnits;
 }
 
-QStringList energyUnitNames()
+QStringList energyUnitSymbols()
 {
-    return {QStringLiteral("Joule (J)"), QStringLiteral("Calorie (cal)"), QStringLiteral("Kilocalorie (kcal)"),
-            QStringLiteral("Electronvolt (eV)")};
+    return {QStringLiteral("J"), QStringLiteral("cal"), QStringLiteral("kcal"), QStringLiteral("eV")};
 }
 
-QStringList temperatureUnitNames()
+QStringList temperatureUnitSymbols()
 {
-    return {QStringLiteral("Degree Celsius (°C)"), QStringLiteral("Degree Fahrenheit (°F)"), QStringLiteral("Kelvin (K)")};
+    return {QStringLiteral("°C"), QStringLiteral("°F"), QStringLiteral("K")};
 }
 
-Conversion convertFactorUnits(const QString &keyword, const QString &value, int from, int to, const QLocale &locale)
+QString convertFactorUnits(const QString &keyword, const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty() || loneMinus(value))
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     const auto &table = unitFactorTable(keyword);
     const int count = int(table.size());
     if (from < 0 || from >= count || to < 0 || to >= count)
@@ -134,10 +112,10 @@ Conversion convertFactorUnits(const QString &keyword, const QString &value, int 
     return resultOf((*x * table[from].factor) / table[to].factor, locale);
 }
 
-Conversion convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale)
+QString convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty())
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     if (loneMinus(value) || from < 0 || from > 3 || to < 0 || to > 3)
         return {};
     const auto parsed = numberValue(value, locale);
@@ -152,7 +130,7 @@ Conversion convertEnergyUnits(const QString &value, int from, int to, const QLoc
     case -3: return resultOf(x / Calorie / 1000, locale);
     case -2: return resultOf(x / 1000, locale);
     case -1: return resultOf(x / Calorie, locale);
-    case 0: return {value, {}};
+    case 0: return value;
     case 1: return resultOf(x * Calorie, locale);
     case 2: return resultOf(x * 1000, locale);
     case 3: return resultOf(x * 1000 * Calorie, locale);
@@ -163,25 +141,21 @@ Conversion convertEnergyUnits(const QString &value, int from, int to, const QLoc
     return {};
 }
 
-Conversion convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale)
+QString convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale)
 {
     if (value.isEmpty())
-        return {QStringLiteral("0"), {}};
+        return QStringLiteral("0");
     if (loneMinus(value) || from < 0 || from > 2 || to < 0 || to > 2)
         return {};
     const auto parsed = numberValue(value, locale);
     if (!parsed)
         return {};
     const double x = *parsed;
-    // Absolute zero itself converts (0 K is -273.15 °C); the tolerance absorbs the
-    // rounding of -459.67 °F on its way to kelvin.
-    if (kelvinOf(x, from) < -1e-9)
-        return {QString(), CalcMessage::Impossible};
     switch (TemperatureCodes[from] - TemperatureCodes[to]) {
     case -3: return resultOf(x + 273.15, locale);
     case -2: return resultOf((x - 32) * 5 / 9 + 273.15, locale);
     case -1: return resultOf(x * 9 / 5 + 32, locale);
-    case 0: return {value, {}};
+    case 0: return value;
     case 1: return resultOf((x - 32) * 5 / 9, locale);
     case 2: return resultOf((x - 273.15) * 9 / 5 + 32, locale);
     case 3: return resultOf(x - 273.15, locale);

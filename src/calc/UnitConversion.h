@@ -21,35 +21,33 @@ inline const QString Radioactivity = QStringLiteral("radio");
 } // namespace UnitKeyword
 
 // One unit of a factor category: its size in the category's base unit (metre,
-// square metre, litre, gram, pascal, becquerel) and its name as the lists show it.
+// square metre, litre, gram, pascal, becquerel) and its symbol. The lists show the
+// unit names of the options file, each ending in its symbol in parentheses; the
+// symbol ties a list position to the factor it stands for.
 struct UnitFactor {
     double factor;
-    const char *name;
+    const char *symbol;
 };
 
 // The factor table of a keyword, in list order (a list position is the unit's slot);
 // empty for an unknown keyword and for energy and temperature.
 const std::vector<UnitFactor> &unitFactorTable(const QString &keyword);
 
-// The unit names of energy and temperature, in list order.
-QStringList energyUnitNames();
-QStringList temperatureUnitNames();
+// The unit symbols of energy and temperature, in list order.
+QStringList energyUnitSymbols();
+QStringList temperatureUnitSymbols();
 
-// The result text of a conversion, or a refusal. An empty result text with no
-// message means no answer (a value that does not read as a number).
-struct Conversion {
-    QString text;
-    QString message;
-};
-
+// The conversions give the result text; an empty text means no answer (a value that
+// does not read as a number, a unit not chosen, a result beyond the double range).
 // (x × factor[from]) / factor[to]. Empty value and a lone "-" give "0".
-Conversion convertFactorUnits(const QString &keyword, const QString &value, int from, int to,
-                              const QLocale &locale = QLocale());
+QString convertFactorUnits(const QString &keyword, const QString &value, int from, int to,
+                           const QLocale &locale = QLocale());
 // Joule 0, calorie 1, kilocalorie 2, electronvolt 3. Empty value gives "0", a lone
 // "-" an empty result; the same unit on both sides copies the value as typed.
-Conversion convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
-// Degree Celsius 0, degree Fahrenheit 1, kelvin 2; as energy, and a temperature below
-// absolute zero is refused.
-Conversion convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
+QString convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
+// Degree Celsius 0, degree Fahrenheit 1, kelvin 2; otherwise as energy. Like every
+// other unit here a temperature is converted whatever its value: a value below
+// absolute zero converts to the same impossible temperature in the other unit.
+QString convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
 
 } // namespace Labrik

@@ -189,6 +189,7 @@ void TestCalcLogic::dilution_data()
     QTest::newRow("all five") << "1" << "0.1" << "0.1" << "1" << "0.1" << CalcMessage::LeaveOneEmpty;
     QTest::newRow("row 1 would concentrate") << "" << "2" << "0.5" << "1" << "" << CalcMessage::InitialHigher;
     QTest::newRow("row 3 would concentrate") << "0.4" << "2" << "" << "1" << "" << CalcMessage::InitialHigher;
+    QTest::newRow("row 4, ratio shown as 1") << "10000000000000002" << "1" << "1e16" << "" << "" << CalcMessage::InitialHigher;
     QTest::newRow("row 1, Vf = 0: nothing half-written") << "" << "0.25" << "0.1" << "0" << "" << CalcMessage::Impossible;
     QTest::newRow("row 6, T = 0") << "0.4" << "1" << "" << "" << "0" << CalcMessage::Impossible;
     QTest::newRow("T out of range") << "0.4" << "1" << "" << "" << "1" << CalcMessage::BetweenZeroAndOne;
@@ -213,6 +214,8 @@ void TestCalcLogic::fractions_data()
 
     QTest::newRow("row 1: molar from mass fractions") << QStringList{"", "", "0.25", "0.75", "1", "3"} << "0=0.5;1=0.5";
     QTest::newRow("row 2: mass from molar fractions") << QStringList{"0.5", "0.5", "", "", "1", "3"} << "2=0.25;3=0.75";
+    QTest::newRow("row 1: partner without binary trace")
+        << QStringList{"", "", "0.9999", "0.0001", "1", "1"} << "0=0.9999;1=0.0001";
     QTest::newRow("row 2: ethanol in water")
         << QStringList{"0.2", "0.8", "", "", "46.07", "18.015"} << "2=0.389994074324896;3=0.610005925675104";
     QTest::newRow("row 4: M2") << QStringList{"0.5", "0.5", "0.25", "0.75", "1", ""} << "5=3";
@@ -298,28 +301,31 @@ void TestCalcLogic::fractionRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("action");
-    QTest::addColumn<double>("partner");
+    QTest::addColumn<QString>("partner"); // as the partner box shows it
     QTest::addColumn<bool>("ratioAccepted");
-    QTest::newRow("0.3") << "0.3" << int(FractionChange::WritePartner) << 0.7 << true;
-    QTest::newRow("exactly 1") << "1" << int(FractionChange::WritePartner) << 0.0 << false;
-    QTest::newRow("0") << "0" << int(FractionChange::WritePartner) << 1.0 << true;
-    QTest::newRow("0.99") << "0.99" << int(FractionChange::WritePartner) << 1 - 0.99 << true;
-    QTest::newRow("1.5") << "1.5" << int(FractionChange::Refuse) << 0.0 << false;
-    QTest::newRow("5") << "5" << int(FractionChange::Refuse) << 0.0 << false;
-    QTest::newRow("empty") << "" << int(FractionChange::EmptyPartner) << 0.0 << true;
-    QTest::newRow("exponent being typed") << "1e" << int(FractionChange::Nothing) << 0.0 << true;
+    QTest::newRow("0.3") << "0.3" << int(FractionChange::WritePartner) << "0.7" << true;
+    QTest::newRow("exactly 1") << "1" << int(FractionChange::WritePartner) << "0" << false;
+    QTest::newRow("0") << "0" << int(FractionChange::WritePartner) << "1" << true;
+    QTest::newRow("0.99") << "0.99" << int(FractionChange::WritePartner) << "0.01" << true;
+    QTest::newRow("0.9999: partner exact in its digits") << "0.9999" << int(FractionChange::WritePartner) << "0.0001" << true;
+    QTest::newRow("15 decimals") << "0.999999999999999" << int(FractionChange::WritePartner) << "1E-15" << true;
+    QTest::newRow("small fraction") << "1.5E-10" << int(FractionChange::WritePartner) << "0.99999999985" << true;
+    QTest::newRow("1.5") << "1.5" << int(FractionChange::Refuse) << "" << false;
+    QTest::newRow("5") << "5" << int(FractionChange::Refuse) << "" << false;
+    QTest::newRow("empty") << "" << int(FractionChange::EmptyPartner) << "" << true;
+    QTest::newRow("exponent being typed") << "1e" << int(FractionChange::Nothing) << "" << true;
 }
 
 void TestCalcLogic::fractionRule()
 {
     QFETCH(QString, text);
     QFETCH(int, action);
-    QFETCH(double, partner);
+    QFETCH(QString, partner);
     QFETCH(bool, ratioAccepted);
     const FractionChange change = fractionChange(text, English);
     QCOMPARE(int(change.action), action);
     if (change.action == FractionChange::WritePartner)
-        QCOMPARE(change.partner, partner);
+        QCOMPARE(Labrik::numberText(change.partner, English), partner);
     QCOMPARE(Labrik::ratioAccepted(text, English), ratioAccepted);
 }
 
@@ -373,9 +379,7 @@ void TestCalcLogic::factorConversions()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, expected);
-    const Conversion result = convertFactorUnits(keyword, value, from, to, English);
-    QCOMPARE(result.text, expected);
-    QVERIFY(result.message.isEmpty());
+    QCOMPARE(convertFactorUnits(keyword, value, from, to, English), expected);
 }
 
 void TestCalcLogic::energyAndTemperature_data()
@@ -385,28 +389,29 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("message");
 
-    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150959647704E+18" << "";
-    QTest::newRow("kilocalorie to joule") << false << "1" << 2 << 0 << "4184" << "";
-    QTest::newRow("joule to calorie") << false << "1" << 0 << 1 << "0.239005736137667" << "";
-    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.6021765E-19" << "";
-    QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50" << "";
-    QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0" << "";
-    QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "" << "";
-    QTest::newRow("100 °C is 212 °F") << true << "100" << 0 << 1 << "212" << "";
-    QTest::newRow("-40 °F is -40 °C") << true << "-40" << 1 << 0 << "-40" << "";
-    QTest::newRow("0 K is -273.15 °C") << true << "0" << 2 << 0 << "-273.15" << "";
-    QTest::newRow("0 K is -459.67 °F") << true << "0" << 2 << 1 << "-459.67" << "";
-    QTest::newRow("25 °C is 298.15 K") << true << "25" << 0 << 2 << "298.15" << "";
-    QTest::newRow("98.6 °F is 37 °C") << true << "98.6" << 1 << 0 << "37" << "";
-    QTest::newRow("-273.15 °C is 0 K") << true << "-273.15" << 0 << 2 << "0" << "";
-    QTest::newRow("temperature: same unit copied as typed") << true << "1.50" << 0 << 0 << "1.50" << "";
-    QTest::newRow("temperature: empty") << true << "" << 0 << 1 << "0" << "";
-    QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "" << "";
-    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "" << CalcMessage::Impossible;
-    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "" << CalcMessage::Impossible;
-    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "" << CalcMessage::Impossible;
+    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150959647704E+18";
+    QTest::newRow("kilocalorie to joule") << false << "1" << 2 << 0 << "4184";
+    QTest::newRow("joule to calorie") << false << "1" << 0 << 1 << "0.239005736137667";
+    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.6021765E-19";
+    QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50";
+    QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0";
+    QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "";
+    QTest::newRow("100 °C is 212 °F") << true << "100" << 0 << 1 << "212";
+    QTest::newRow("-40 °F is -40 °C") << true << "-40" << 1 << 0 << "-40";
+    QTest::newRow("0 K is -273.15 °C") << true << "0" << 2 << 0 << "-273.15";
+    QTest::newRow("0 K is -459.67 °F") << true << "0" << 2 << 1 << "-459.67";
+    QTest::newRow("25 °C is 298.15 K") << true << "25" << 0 << 2 << "298.15";
+    QTest::newRow("98.6 °F is 37 °C") << true << "98.6" << 1 << 0 << "37";
+    QTest::newRow("-273.15 °C is 0 K") << true << "-273.15" << 0 << 2 << "0";
+    QTest::newRow("temperature: same unit copied as typed") << true << "1.50" << 0 << 0 << "1.50";
+    QTest::newRow("temperature: empty") << true << "" << 0 << 1 << "0";
+    QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "";
+    // The converter checks no physical range: an impossible temperature converts to
+    // the same impossible temperature in the other unit.
+    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "-508";
+    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "-274.15";
+    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "-500";
 }
 
 void TestCalcLogic::energyAndTemperature()
@@ -416,11 +421,8 @@ void TestCalcLogic::energyAndTemperature()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, expected);
-    QFETCH(QString, message);
-    const Conversion result = temperature ? convertTemperatureUnits(value, from, to, English)
-                                          : convertEnergyUnits(value, from, to, English);
-    QCOMPARE(result.text, expected);
-    QCOMPARE(result.message, message);
+    QCOMPARE(temperature ? convertTemperatureUnits(value, from, to, English) : convertEnergyUnits(value, from, to, English),
+             expected);
 }
 
 void TestCalcLogic::everyEnergyPairFollowsPhysics()
@@ -430,7 +432,7 @@ void TestCalcLogic::everyEnergyPairFollowsPhysics()
     for (int from = 0; from < 4; ++from) {
         for (int to = 0; to < 4; ++to) {
             const double x = 2.5;
-            const auto result = Labrik::numberValue(convertEnergyUnits(QStringLiteral("2.5"), from, to, English).text, English);
+            const auto result = Labrik::numberValue(convertEnergyUnits(QStringLiteral("2.5"), from, to, English), English);
             QVERIFY(result);
             const double expected = x * joules[from] / joules[to];
             QVERIFY2(std::abs(*result - expected) <= 1e-13 * expected, qPrintable(QStringLiteral("%1 -> %2").arg(from).arg(to)));
@@ -445,7 +447,7 @@ void TestCalcLogic::everyTemperaturePairFollowsPhysics()
     const auto fromKelvin = [](double k, int unit) { return unit == 0 ? k - 273.15 : unit == 1 ? k * 9 / 5 - 459.67 : k; };
     for (int from = 0; from < 3; ++from) {
         for (int to = 0; to < 3; ++to) {
-            const auto result = Labrik::numberValue(convertTemperatureUnits(QStringLiteral("310"), from, to, English).text, English);
+            const auto result = Labrik::numberValue(convertTemperatureUnits(QStringLiteral("310"), from, to, English), English);
             QVERIFY(result);
             const double expected = fromKelvin(toKelvin(310, from), to);
             QVERIFY2(std::abs(*result - expected) <= 1e-9, qPrintable(QStringLiteral("%1 -> %2").arg(from).arg(to)));
@@ -458,8 +460,8 @@ void TestCalcLogic::unitTablesMatchTheListOrder()
     // The load step fills each list pair from a fixed range of option lines.
     QCOMPARE(unitFactorTable(UnitKeyword::Length).size(), std::size_t(13));
     QCOMPARE(unitFactorTable(UnitKeyword::Volume).size(), std::size_t(11));
-    QCOMPARE(energyUnitNames().size(), 4);
-    QCOMPARE(temperatureUnitNames().size(), 3);
+    QCOMPARE(energyUnitSymbols().size(), 4);
+    QCOMPARE(temperatureUnitSymbols().size(), 3);
     QCOMPARE(unitFactorTable(UnitKeyword::Mass).size(), std::size_t(13));
     QCOMPARE(unitFactorTable(UnitKeyword::Surface).size(), std::size_t(9));
     QCOMPARE(unitFactorTable(UnitKeyword::Radioactivity).size(), std::size_t(4));

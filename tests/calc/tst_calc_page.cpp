@@ -1,8 +1,12 @@
 #include "calc/CalculationsPage.h"
 #include "calc/Calculators.h"
 #include "calc/UnitConversion.h"
+#include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/Options.h"
 #include "shell/Prompt.h"
+#include "shell/Settings.h"
+#include "shell/Splash.h"
 
 #include <QtTest>
 
@@ -12,12 +16,27 @@ using namespace Labrik;
 
 namespace {
 
-QStringList unitNames(const QString &keyword)
+QStringList unitSymbols(const QString &keyword)
 {
-    QStringList names;
+    QStringList symbols;
     for (const UnitFactor &unit : unitFactorTable(keyword))
-        names << QString::fromUtf8(unit.name);
-    return names;
+        symbols << QString::fromUtf8(unit.symbol);
+    return symbols;
+}
+
+// The symbols of the units of list k's category, in slot order.
+QStringList symbolsOfList(int k)
+{
+    switch ((k + 1) / 2) {
+    case 1: return unitSymbols(UnitKeyword::Length);
+    case 2: return unitSymbols(UnitKeyword::Volume);
+    case 3: return energyUnitSymbols();
+    case 4: return temperatureUnitSymbols();
+    case 5: return unitSymbols(UnitKeyword::Mass);
+    case 6: return unitSymbols(UnitKeyword::Surface);
+    case 7: return unitSymbols(UnitKeyword::Radioactivity);
+    default: return unitSymbols(UnitKeyword::Pressure);
+    }
 }
 
 // The main window with its unit lists filled and selected as the load step leaves them.
@@ -26,14 +45,9 @@ std::unique_ptr<Form1> makeForm(int decimals = 6)
     auto form = std::make_unique<Form1>();
     form->Decimals = decimals;
     CalculationsPage &c = form->calc;
-    const QList<QPair<int, QStringList>> pairs{
-        {1, unitNames(UnitKeyword::Length)}, {3, unitNames(UnitKeyword::Volume)},   {5, energyUnitNames()},
-        {7, temperatureUnitNames()},         {9, unitNames(UnitKeyword::Mass)},     {11, unitNames(UnitKeyword::Surface)},
-        {13, unitNames(UnitKeyword::Radioactivity)}, {15, unitNames(UnitKeyword::Pressure)}};
-    for (const auto &pair : pairs) {
-        c.List[pair.first]->addItems(pair.second);
-        c.List[pair.first + 1]->addItems(pair.second);
-    }
+    for (int k = 1; k <= 16; ++k)
+        for (const QString &symbol : symbolsOfList(k))
+            c.List[k]->addItem(QStringLiteral("(%1)").arg(symbol));
     const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
     for (int k = 1; k <= 16; ++k) {
         c.List[k]->setCurrentRow(selected[k]);
@@ -45,13 +59,11 @@ std::unique_ptr<Form1> makeForm(int decimals = 6)
     return form;
 }
 
-void clickTab(QTabBar *bar, int tab)
+void clickTab(TabStrip *bar, int tab)
 {
     const QRect rect = bar->tabRect(tab - 1);
-    if (!rect.isValid() || !bar->rect().contains(rect.center()))
-        bar->setCurrentIndex(tab - 1); // scrolled out of sight: the keyboard reaches it
-    else
-        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    QVERIFY(bar->rect().contains(rect));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
     QCOMPARE(bar->currentIndex(), tab - 1);
 }
 
@@ -79,6 +91,7 @@ private Q_SLOTS:
     void numberBoxEvents();
 
     void designShowsTheFirstCalculator();
+    void everyTabCaptionInSight();
     void tabLayout_data();
     void tabLayout();
     void tabSwitchEmptyingRules();
@@ -91,16 +104,22 @@ private Q_SLOTS:
 
     void converterTabSwitch();
     void converterFollowsTypingPickingAndPasting();
-    void converterRefusesBelowAbsoluteZeroOnce();
+    void converterConvertsEveryTemperature();
     void resultBoxDiscardsMinusAndPoint();
     void commaDecimalLocale();
 
+    void shippedUnitListsFollowTheFactorTables_data();
+    void shippedUnitListsFollowTheFactorTables();
+
 private:
     QStringList m_messages;
+    std::unique_ptr<Form1> m_started; // the main window as the program folder's files load it
 };
 
 void TestCalcPage::init()
 {
+    // The cases are written with a decimal point, whatever the machine's own locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_messages.clear();
     Prompt::setHandler([this](const QString &text, int style) {
         m_messages << text;
@@ -179,6 +198,31 @@ void TestCalcPage::designShowsTheFirstCalculator()
     QCOMPARE(c.TabStrip3->currentIndex(), 0);
     QCOMPARE(visibleNames({c.List.begin() + 1, c.List.end()}), QStringList({"List1", "List2"}));
     QCOMPARE(c.UnitCategory, UnitKeyword::Length);
+}
+
+void TestCalcPage::everyTabCaptionInSight()
+{
+    // Both strips hold more captions than one row of their width takes: every tab is
+    // shown whole, the chosen one next to its panel, and the rows end above the panel's
+    // first controls.
+    auto form = makeForm();
+    CalculationsPage &c = form->calc;
+    for (TabStrip *bar : {c.TabStrip4, c.TabStrip3}) {
+        for (int tab = 1; tab <= bar->count(); ++tab) {
+            clickTab(bar, tab);
+            QRegion taken;
+            for (int i = 0; i < bar->count(); ++i) {
+                const QRect rect = bar->tabRect(i);
+                QVERIFY(bar->rect().contains(rect));
+                QVERIFY2(rect.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)), qPrintable(bar->tabText(i)));
+                QVERIFY(!taken.intersects(rect));
+                taken += rect;
+            }
+            QCOMPARE(bar->tabRect(tab - 1).bottom(), bar->rect().bottom());
+        }
+    }
+    QVERIFY(c.TabStrip4->geometry().bottom() <= c.grdFrame6->geometry().top());
+    QVERIFY(c.TabStrip3->geometry().bottom() < c.List[1]->geometry().top());
 }
 
 void TestCalcPage::tabLayout_data()
@@ -507,17 +551,18 @@ void TestCalcPage::converterFollowsTypingPickingAndPasting()
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestCalcPage::converterRefusesBelowAbsoluteZeroOnce()
+void TestCalcPage::converterConvertsEveryTemperature()
 {
+    // Typing a value never stops at a message box: the converter does no range check,
+    // and a value below absolute zero converts like any other.
     auto form = makeForm();
     CalculationsPage &c = form->calc;
     clickTab(c.TabStrip3, 5);
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("-300"));
-    QCOMPARE(m_messages, QStringList{CalcMessage::Impossible});
-    QCOMPARE(c.TextBoxM2->text(), QString());
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-508"));
     QTest::keyClick(c.TextBoxM1, Qt::Key_Backspace);
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-22"));
-    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestCalcPage::resultBoxDiscardsMinusAndPoint()
@@ -562,6 +607,44 @@ void TestCalcPage::commaDecimalLocale()
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("1,5"));
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("1500"));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestCalcPage::shippedUnitListsFollowTheFactorTables_data()
+{
+    QTest::addColumn<int>("list");
+    QTest::addColumn<int>("selected");
+    const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
+    for (int k = 1; k <= 16; ++k)
+        QTest::addRow("List%d", k) << k << selected[k];
+}
+
+void TestCalcPage::shippedUnitListsFollowTheFactorTables()
+{
+    // The converter takes a list position for the unit of that slot of its table; the
+    // unit names come from the shipped options file. Each position must name the unit
+    // whose factor the slot holds, or every conversion with it is wrong.
+    QFETCH(int, list);
+    QFETCH(int, selected);
+    if (!m_started) {
+        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
+        QVERIFY(loadProgramSettings(folder));
+        setProgramFolderForTesting(folder);
+        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
+        m_started = std::make_unique<Form1>();
+        m_started->Form1_Load();
+        CloseDatabase();
+        UnloadSplash();
+        QCOMPARE(m_messages, QStringList());
+    }
+    QListWidget *units = m_started->calc.List[size_t(list)];
+    const QStringList symbols = symbolsOfList(list);
+    QCOMPARE(units->count(), symbols.size());
+    for (int slot = 0; slot < symbols.size(); ++slot) {
+        const QString name = units->item(slot)->text();
+        QVERIFY2(name.endsWith(QStringLiteral(" (%1)").arg(symbols[slot])),
+                 qPrintable(QStringLiteral("slot %1 holds \"%2\", not the unit %3").arg(slot).arg(name, symbols[slot])));
+    }
+    QCOMPARE(units->currentRow(), selected);
 }
 
 QTEST_MAIN(TestCalcPage)
