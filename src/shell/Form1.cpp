@@ -29,6 +29,7 @@ Form1::Form1(QWidget *parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false); // the window cannot be resized
     statusPanel1 = new QLabel(StatusBar1);
     statusPanel1->setObjectName(QStringLiteral("StatusBar1.Panel1"));
     StatusBar1->addWidget(statusPanel1, 1);
