@@ -153,6 +153,9 @@ void TestCommands::everyCommand()
     }
     QCOMPARE(f.calls, expectedCalls);
     QVERIFY2(f.prompts.isEmpty(), qPrintable(f.prompts.join(QLatin1Char('|'))));
+    // The options and about windows keep the main window disabled while they are open.
+    const bool secondaryWindow = call == QLatin1String("options") || call == QLatin1String("about");
+    QCOMPARE(f.form.isEnabled(), !secondaryWindow);
 }
 
 void TestCommands::guards_data()
@@ -346,6 +349,7 @@ void TestCommands::laterWindowsDisabledUntilWired()
     ExecuteCommand(f.form, id); // harmless even if reached
     QCOMPARE(f.shownPages().size(), 1);
     QVERIFY(f.calls.isEmpty());
+    QVERIFY(f.form.isEnabled()); // no window came up to enable it again
 }
 
 void TestCommands::closeSearchPanel_data()
