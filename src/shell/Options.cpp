@@ -203,7 +203,9 @@ std::optional<qint64> FileLength(const QString &path)
 {
     LastFileLength = 0;
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || !info.isReadable())
+    // A file the user may not read still exists: callers that ask before replacing a file
+    // must see it.
+    if (!info.exists() || !info.isFile())
         return std::nullopt;
     const qint64 size = info.size();
     LastFileLength = static_cast<qint32>(qMin<qint64>(size, std::numeric_limits<qint32>::max()));

@@ -328,6 +328,7 @@ void TestOptions::fileLengthTellsMissingFromEmpty_data()
     QTest::newRow("empty") << QStringLiteral("empty") << true << qint64(0);
     QTest::newRow("three bytes") << QStringLiteral("abc") << true << qint64(3);
     QTest::newRow("a folder") << QStringLiteral("folder") << false << qint64(0);
+    QTest::newRow("write-only file still exists") << QStringLiteral("write-only") << true << qint64(4);
 }
 
 void TestOptions::fileLengthTellsMissingFromEmpty()
@@ -343,6 +344,10 @@ void TestOptions::fileLengthTellsMissingFromEmpty()
         QVERIFY(writeAll(path, "abc"));
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("probe")));
+    else if (kind == QLatin1String("write-only")) {
+        QVERIFY(writeAll(path, "abcd"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
 
     LastFileLength = 1234;
     const std::optional<qint64> length = FileLength(path);
