@@ -69,7 +69,8 @@ QVector<QVariant> parseOptions(const QByteArray &bytes, int *lineCount)
 {
     QVector<QVariant> values(OptionCount);
     int count = 0;
-    qsizetype start = 0;
+    // Editors that save UTF-8 with a byte-order mark would otherwise spoil the first value.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size() && count < OptionCount) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
