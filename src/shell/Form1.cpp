@@ -1,5 +1,6 @@
 #include "shell/Form1.h"
 
+#include "pages/Spectroscopy.h"
 #include "shell/Main.h"
 #include "shell/Twips.h"
 
@@ -41,6 +42,9 @@ Form1::Form1(QWidget *parent)
     commandBars.create(*this);
     commandBars.targets.closeAllWindows = [] { CloseAllWindows(); };
     tables.create(*this);
+    // A mode the user picks in the spectroscopy page's list shows that mode; code that
+    // selects a mode runs the handler itself.
+    connect(tables.Comboana, &QComboBox::activated, this, [this] { ShowSpectroscopyMode(*this); });
     findBar.create(*this);
     elementFrames.create(*this);
     calc.create(*this);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void helpTips_data();
     void helpTips();
     void gridLinesSwitchTheSameListsBothWays();
+    void modeChosenInTheListIsShown();
 };
 
 namespace {
@@ -502,6 +503,20 @@ void TestCommands::gridLinesSwitchTheSameListsBothWays()
         for (const QString &name : kept)
             QVERIFY2(listGridLines(f.widget(name)), qPrintable(name));
     }
+}
+
+void TestCommands::modeChosenInTheListIsShown()
+{
+    CommandFixture f;
+    ExecuteCommand(f.form, CmdIrTable);
+    QCOMPARE(UpdateCommandState(f.form, CmdSaveHtml), std::optional<bool>(true));
+
+    // The user steps the mode list from the IR table up to the IR charts.
+    QTest::keyClick(f.form.tables.Comboana, Qt::Key_Up);
+    QCOMPARE(f.mode(), 2);
+    QVERIFY(!f.widget(QStringLiteral("ListView3(5)"))->isHidden());
+    QVERIFY(f.widget(QStringLiteral("ListView3(27)"))->isHidden());
+    QCOMPARE(UpdateCommandState(f.form, CmdSaveHtml), std::optional<bool>(false));
 }
 
 #include "tst_commands.moc"
