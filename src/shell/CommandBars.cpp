@@ -355,7 +355,18 @@ QAction *CommandBars::makeAction(const CommandLayoutEntry &entry, QWidget *owner
         m_form->addAction(action);
     }
     const int id = entry.id;
-    QObject::connect(action, &QAction::triggered, m_form, [this, id] { execute(id); });
+    QObject::connect(action, &QAction::triggered, m_form, [this, id] {
+        // The page may have changed since the last refresh (a tab clicked, say); a command
+        // that is disabled by now must not run from a button or shortcut that still shows it enabled.
+        if (Update) {
+            const std::optional<bool> enabled = Update(id);
+            if (enabled && !*enabled) {
+                refreshStates();
+                return;
+            }
+        }
+        execute(id);
+    });
     m_actions.append(action);
     return action;
 }

@@ -24,6 +24,8 @@ class Form1;
 // program. A command whose entry point is not set shows disabled.
 struct CommandTargets {
     std::function<void()> closeAllWindows; // exit (without it the main window is closed)
+    // The two windows are shown without waiting for them (not modal); the command then
+    // disables the main window, which the window enables again when it closes.
     std::function<void()> showOptions;     // the options window
     std::function<void()> showAbout;       // the about window
     std::function<void()> saveAsHtml;      // save the page on show as HTML

@@ -112,6 +112,15 @@ void run(const std::function<void()> &target)
     if (target)
         target();
 }
+
+// The window comes up first; the main window then waits, disabled, until the window closes.
+void showSecondaryWindow(Form1 &form, const std::function<void()> &show)
+{
+    if (!show)
+        return;
+    show();
+    form.setEnabled(false);
+}
 } // namespace
 
 QString pageStatusName(const Form1 &form, const QWidget *frame)
@@ -190,13 +199,13 @@ void ExecuteCommand(Form1 &form, int id)
             form.close();
         break;
     case CmdOptions:
-        run(targets.showOptions);
+        showSecondaryWindow(form, targets.showOptions);
         break;
     case CmdFind:
         OpenFindBar(form);
         break;
     case CmdAbout:
-        run(targets.showAbout);
+        showSecondaryWindow(form, targets.showAbout);
         break;
     case CmdHelp:
         OpenHelpFile();

@@ -1,5 +1,6 @@
 #include "shell/Form1.h"
 
+#include "pages/Spectroscopy.h"
 #include "shell/Main.h"
 #include "shell/Twips.h"
 
@@ -29,6 +30,7 @@ Form1::Form1(QWidget *parent)
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false); // the window cannot be resized
     statusPanel1 = new QLabel(StatusBar1);
     statusPanel1->setObjectName(QStringLiteral("StatusBar1.Panel1"));
     StatusBar1->addWidget(statusPanel1, 1);
@@ -40,6 +42,9 @@ Form1::Form1(QWidget *parent)
     commandBars.create(*this);
     commandBars.targets.closeAllWindows = [] { CloseAllWindows(); };
     tables.create(*this);
+    // A mode the user picks in the spectroscopy page's list shows that mode; code that
+    // selects a mode runs the handler itself.
+    connect(tables.Comboana, &QComboBox::activated, this, [this] { ShowSpectroscopyMode(*this); });
     findBar.create(*this);
     elementFrames.create(*this);
     calc.create(*this);

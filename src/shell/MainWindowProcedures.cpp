@@ -124,11 +124,11 @@ void ClearSpectroscopyCharts(Form1 &form)
 void ApplyHelpTips(Form1 &form)
 {
     const double value = optionNumber(OptHelpTips);
-    const QStringList order{QStringLiteral("cmdhelp"), QStringLiteral("cmdpre(0)"), QStringLiteral("cmdpre(1)"),
-                            QStringLiteral("cmdpre(2)"), QStringLiteral("cmdpre(3)"), QStringLiteral("Command9"),
-                            QStringLiteral("Picture1"), QStringLiteral("Picture2"), QStringLiteral("imgato")};
     if (value == 0) {
-        for (const QString &name : order)
+        const QStringList cleared{QStringLiteral("cmdhelp"), QStringLiteral("cmdpre(0)"), QStringLiteral("cmdpre(1)"),
+                                  QStringLiteral("cmdpre(2)"), QStringLiteral("cmdpre(3)"), QStringLiteral("Picture1"),
+                                  QStringLiteral("Command9"), QStringLiteral("imgato"), QStringLiteral("Picture2")};
+        for (const QString &name : cleared)
             setTip(form, name, QString());
         if (QWidget *help = spectroscopyHelpButton(form))
             help->setToolTip(QString());

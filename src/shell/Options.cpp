@@ -69,7 +69,8 @@ QVector<QVariant> parseOptions(const QByteArray &bytes, int *lineCount)
 {
     QVector<QVariant> values(OptionCount);
     int count = 0;
-    qsizetype start = 0;
+    // Editors that save UTF-8 with a byte-order mark would otherwise spoil the first value.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size() && count < OptionCount) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -203,7 +204,9 @@ std::optional<qint64> FileLength(const QString &path)
 {
     LastFileLength = 0;
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || !info.isReadable())
+    // A file the user may not read still exists: callers that ask before replacing a file
+    // must see it.
+    if (!info.exists() || !info.isFile())
         return std::nullopt;
     const qint64 size = info.size();
     LastFileLength = static_cast<qint32>(qMin<qint64>(size, std::numeric_limits<qint32>::max()));

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void helpTips_data();
     void helpTips();
     void gridLinesSwitchTheSameListsBothWays();
+    void modeChosenInTheListIsShown();
 };
 
 namespace {
@@ -153,6 +154,9 @@ void TestCommands::everyCommand()
     }
     QCOMPARE(f.calls, expectedCalls);
     QVERIFY2(f.prompts.isEmpty(), qPrintable(f.prompts.join(QLatin1Char('|'))));
+    // The options and about windows keep the main window disabled while they are open.
+    const bool secondaryWindow = call == QLatin1String("options") || call == QLatin1String("about");
+    QCOMPARE(f.form.isEnabled(), !secondaryWindow);
 }
 
 void TestCommands::guards_data()
@@ -346,6 +350,7 @@ void TestCommands::laterWindowsDisabledUntilWired()
     ExecuteCommand(f.form, id); // harmless even if reached
     QCOMPARE(f.shownPages().size(), 1);
     QVERIFY(f.calls.isEmpty());
+    QVERIFY(f.form.isEnabled()); // no window came up to enable it again
 }
 
 void TestCommands::closeSearchPanel_data()
@@ -498,6 +503,20 @@ void TestCommands::gridLinesSwitchTheSameListsBothWays()
         for (const QString &name : kept)
             QVERIFY2(listGridLines(f.widget(name)), qPrintable(name));
     }
+}
+
+void TestCommands::modeChosenInTheListIsShown()
+{
+    CommandFixture f;
+    ExecuteCommand(f.form, CmdIrTable);
+    QCOMPARE(UpdateCommandState(f.form, CmdSaveHtml), std::optional<bool>(true));
+
+    // The user steps the mode list from the IR table up to the IR charts.
+    QTest::keyClick(f.form.tables.Comboana, Qt::Key_Up);
+    QCOMPARE(f.mode(), 2);
+    QVERIFY(!f.widget(QStringLiteral("ListView3(5)"))->isHidden());
+    QVERIFY(f.widget(QStringLiteral("ListView3(27)"))->isHidden());
+    QCOMPARE(UpdateCommandState(f.form, CmdSaveHtml), std::optional<bool>(false));
 }
 
 #include "tst_commands.moc"

@@ -242,6 +242,19 @@ void TestCommandBars::itemsRunTheirCommands()
     for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
         QVERIFY(action->isEnabled());
 
+    // A state that changed after the last refresh: the item still shows enabled, but
+    // choosing it runs nothing and brings its state up to date.
+    f.form.commandBars.actionsFor(CmdSolventsProperties).first()->trigger();
+    QAction *find = f.form.commandBars.actionsFor(CmdFind).first();
+    QVERIFY(find->isEnabled());
+    f.widget(QStringLiteral("ListView1"))->hide(); // as a click on another solvents tab leaves it
+    QVERIFY(find->isEnabled());
+    ran.clear();
+    find->trigger();
+    QVERIFY(ran.isEmpty());
+    QVERIFY(!f.findBarOpen());
+    QVERIFY(!find->isEnabled());
+
     // A layout may bind the reserved id; its item shows disabled from the start.
     f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("reserved.xcb"),
                                                     "menu \"&Help\"\n item 1125 \"Reserved\"\n item 1123 \"Help\"\nend\n"));

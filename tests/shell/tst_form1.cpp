@@ -27,6 +27,9 @@ void TestForm1::pageFramesAreNamedAndHidden()
     QCOMPARE(form.pageFrames().size(), 12);
     QCOMPARE(form.windowTitle(), QStringLiteral("Labrik"));
     QCOMPARE(form.size(), QSize(911, 665));
+    // A fixed window offers nothing to drag its size by.
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!form.StatusBar1->isSizeGripEnabled());
 }
 
 QTEST_MAIN(TestForm1)

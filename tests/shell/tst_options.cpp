@@ -101,6 +101,7 @@ void TestOptions::parsesOneValuePerLine_data()
     QTest::newRow("blank-only line is an empty value") << QByteArray("   \r\n") << 0 << QVariant();
     QTest::newRow("bare value with a comma stays one value") << QByteArray("1,5\r\n2\r\n") << 0 << QVariant(QStringLiteral("1,5"));
     QTest::newRow("bare comma does not shift the next line") << QByteArray("1,5\r\n2\r\n") << 1 << QVariant(2.0);
+    QTest::newRow("byte-order mark before the first value") << QByteArray("\xEF\xBB\xBF" "10\r\n") << 0 << QVariant(10.0);
     QTest::newRow("decimal point") << QByteArray("0.25\r\n") << 0 << QVariant(0.25);
     QTest::newRow("minus sign") << QByteArray("-3\r\n") << 0 << QVariant(-3.0);
     QTest::newRow("LF line ends") << QByteArray("1\n2\n") << 1 << QVariant(2.0);
@@ -328,6 +329,7 @@ void TestOptions::fileLengthTellsMissingFromEmpty_data()
     QTest::newRow("empty") << QStringLiteral("empty") << true << qint64(0);
     QTest::newRow("three bytes") << QStringLiteral("abc") << true << qint64(3);
     QTest::newRow("a folder") << QStringLiteral("folder") << false << qint64(0);
+    QTest::newRow("write-only file still exists") << QStringLiteral("write-only") << true << qint64(4);
 }
 
 void TestOptions::fileLengthTellsMissingFromEmpty()
@@ -343,6 +345,10 @@ void TestOptions::fileLengthTellsMissingFromEmpty()
         QVERIFY(writeAll(path, "abc"));
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("probe")));
+    else if (kind == QLatin1String("write-only")) {
+        QVERIFY(writeAll(path, "abcd"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
 
     LastFileLength = 1234;
     const std::optional<qint64> length = FileLength(path);

@@ -177,8 +177,8 @@ void TestStartUp::splashWalksThe37Steps()
     QVERIFY(splash->isVisible());
     QCOMPARE(splash->windowTitle(), QStringLiteral("2% Labrik"));
     QCOMPARE(splash->lblTitle->text(), QStringLiteral("Labrik"));
-    QCOMPARE(splash->lblVersion->text(),
-             QStringLiteral("Version %1.%2.%3").arg(LABRIK_VERSION_MAJOR).arg(LABRIK_VERSION_MINOR).arg(LABRIK_VERSION_PATCH));
+    // The same three numbers the about box and the exported pages carry.
+    QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.0"));
     QVERIFY(!splash->lblDescription->text().isEmpty());
     QCOMPARE(splash->Label1->text(), QStringLiteral("Loading data..."));
 
@@ -236,6 +236,12 @@ void TestStartUp::startPage()
     OptionValues[OptStartModuleEnabled] = enabled;
     OptionValues[OptStartModule] = module;
     Form1 form;
+    // A find bar left open: the start page closes and empties it like a page command,
+    // and leaves it alone when no page is shown.
+    form.findBar.Picture2->show();
+    form.findBar.TextBoxM6->show();
+    form.findBar.TextBoxM6->setText(QStringLiteral("eth"));
+    form.findBar.statusPanel3->setText(QStringLiteral("           Find :"));
     ShowStartPage(form);
 
     QStringList shown;
@@ -245,6 +251,11 @@ void TestStartUp::startPage()
     }
     QCOMPARE(shown, frame.isEmpty() ? QStringList() : QStringList{frame});
     QCOMPARE(form.statusPanel1->text(), status);
+    const bool closed = !frame.isEmpty();
+    QCOMPARE(form.findBar.Picture2->isHidden(), closed);
+    QCOMPARE(form.findBar.TextBoxM6->isHidden(), closed);
+    QCOMPARE(form.findBar.TextBoxM6->text(), closed ? QString() : QStringLiteral("eth"));
+    QCOMPARE(form.findBar.statusPanel3->text(), closed ? QString() : QStringLiteral("           Find :"));
 }
 
 void TestStartUp::openFailureOffersTheReinstall_data()
