@@ -3,6 +3,8 @@
 #include "calc/NumberText.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <span>
 #include <optional>
 
 namespace Labrik {
@@ -63,6 +65,23 @@ double complement(double v)
     return std::round((1 - v) * 1e15) / 1e15;
 }
 
+// Reads the filled boxes among `which` into `values` (empty boxes stay 0); false when a
+// filled box holds no number.
+bool readFilled(std::span<const QString> texts, std::initializer_list<int> which, std::span<double> values,
+                const QLocale &locale)
+{
+    for (const int i : which) {
+        const QString &text = texts[std::size_t(i)];
+        if (text.isEmpty())
+            continue;
+        const auto value = numberValue(text, locale);
+        if (!value)
+            return false;
+        values[std::size_t(i)] = *value;
+    }
+    return true;
+}
+
 } // namespace
 
 CalcOutcome solveSimple(int tab, const std::array<QString, 3> &texts, const QLocale &locale)
@@ -116,14 +135,8 @@ CalcOutcome solveDilution(const std::array<QString, 5> &texts, const QLocale &lo
         return CalcOutcome::refuse(CalcMessage::FillThree);
 
     std::array<double, 5> v{};
-    for (int i = 0; i < 5; ++i) {
-        if (texts[i].isEmpty())
-            continue;
-        const auto value = numberValue(texts[i], locale);
-        if (!value)
-            return CalcOutcome::refuse(CalcMessage::Impossible);
-        v[i] = *value;
-    }
+    if (!readFilled(texts, {0, 1, 2, 3, 4}, v, locale))
+        return CalcOutcome::refuse(CalcMessage::Impossible);
 
     if (!texts[Ci].isEmpty() && !texts[Cf].isEmpty() && v[Cf] >= v[Ci])
         return CalcOutcome::refuse(CalcMessage::InitialHigher);
@@ -207,14 +220,8 @@ CalcOutcome solveFractions(const std::array<QString, 6> &texts, const QLocale &l
         return CalcOutcome::refuse(CalcMessage::NotEnoughData);
 
     std::array<double, 6> v{};
-    for (int i : {Xn1, Xm1, M1, M2}) {
-        if (texts[i].isEmpty())
-            continue;
-        const auto value = numberValue(texts[i], locale);
-        if (!value)
-            return CalcOutcome::refuse(CalcMessage::Impossible);
-        v[i] = *value;
-    }
+    if (!readFilled(texts, {Xn1, Xm1, M1, M2}, v, locale))
+        return CalcOutcome::refuse(CalcMessage::Impossible);
     for (int i : {Xn1, Xm1})
         if (!texts[i].isEmpty() && (v[i] < 0 || v[i] > 1))
             return CalcOutcome::refuse(CalcMessage::BetweenZeroAndOne);
@@ -254,14 +261,8 @@ CalcOutcome solveBoiling(const std::array<QString, 4> &texts, double k, const QL
         return CalcOutcome::refuse(CalcMessage::LeaveAtLeastOneEmpty);
 
     std::array<double, 4> v{};
-    for (int i = 0; i < 4; ++i) {
-        if (texts[i].isEmpty())
-            continue;
-        const auto value = numberValue(texts[i], locale);
-        if (!value)
-            return CalcOutcome::refuse(CalcMessage::Impossible);
-        v[i] = *value;
-    }
+    if (!readFilled(texts, {0, 1, 2, 3}, v, locale))
+        return CalcOutcome::refuse(CalcMessage::Impossible);
     // Temperatures at or below absolute zero, and pressures whose ratio is not
     // positive, have no boiling point to speak of.
     const double tks = v[Ts] + KelvinOffset;
