@@ -8,6 +8,8 @@
 #include "shell/Prompt.h"
 #include "shell/SingleInstance.h"
 
+#include "StartClock.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -33,6 +35,9 @@ int main(int argc, char **argv)
     const std::unique_ptr<Form1> form = StartLabrik(instance, folder, &exitCode);
     if (!form)
         return exitCode == EXIT_SUCCESS ? 3 : exitCode;
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    QTimer::singleShot(0, &app, [] {
+        reportShown();
+        QApplication::quit();
+    });
     return app.exec();
 }
