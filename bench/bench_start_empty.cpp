@@ -1,4 +1,6 @@
 // The reference start: an empty Qt main window of the same size, ending once shown.
+#include "StartClock.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
@@ -9,6 +11,9 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setFixedSize(911, 665);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    QTimer::singleShot(0, &app, [] {
+        reportShown();
+        QApplication::quit();
+    });
     return app.exec();
 }

@@ -318,6 +318,27 @@ private Q_SLOTS:
         QCOMPARE(CountIrCharts, QVariant(1));
     }
 
+    // Only isotope cells that hold some text count as isotopes; an empty text and a missing
+    // value are the same "no isotope", and the other cells of a triple never count.
+    void isotopeCount()
+    {
+        QList<QVariantList> rows = makeRows(*tableByName(QStringLiteral("Elements")), 3);
+        for (int k = 15; k <= 29; ++k) {
+            rows[0][k] = QVariant();                             // no isotope at all
+            rows[1][k] = k <= 20 ? rows[1][k] : QVariant(QString()); // two isotopes, then empty texts
+        }
+        rows[0][16] = QStringLiteral("12.3 y"); // a half-life without its isotope is no isotope
+        rows[1][24] = QVariant();
+        setRows(QStringLiteral("Elements"), rows);
+        openFixture();
+        Form1 form;
+        QCOMPARE(load(form, QStringLiteral("Elements")), LoadOutcome::Complete);
+        QCOMPARE(CountElements, QVariant(3));
+        QCOMPARE(CountRadioactiveIsotopes.toInt(), 0 + 2 + 5);
+        QVERIFY(!ElementTable.cell(0, 15).isValid()); // stored as it was, missing
+        QCOMPARE(ElementTable.cell(1, 21), QVariant(QString()));
+    }
+
     // Program-wide tables: fill by position, stop at their last row, keep stored values.
     void programWideTables_data()
     {
