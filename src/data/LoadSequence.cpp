@@ -49,14 +49,6 @@ std::function<void(Form1 &)> &resistorRingCountHook()
     return hook;
 }
 
-int menuThemeForStyle(double style)
-{
-    static const int themes[] = {0, 1, 2, 3, 5, 6};
-    if (style >= 0 && style <= 5 && style == int(style))
-        return themes[int(style)];
-    return -1;
-}
-
 namespace {
 
 // Fills a combo box and selects an item; the selection's handler is run by the caller,

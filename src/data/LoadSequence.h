@@ -23,7 +23,5 @@ std::function<void(Form1 &)> &commandBarsLoadHook();
 // The ring-count handler of Combo3, run when the load selects "4" (default: nothing).
 std::function<void(Form1 &)> &resistorRingCountHook();
 
-// The theme number for an OptMenuStyle value 0..5, or -1 to keep the layout file's theme.
-int menuThemeForStyle(double optMenuStyle);
 
 } // namespace Labrik

@@ -669,7 +669,7 @@ private Q_SLOTS:
     {
         QFETCH(double, style);
         QFETCH(int, theme);
-        QCOMPARE(menuThemeForStyle(style), theme);
+        QCOMPARE(CommandBars::themeForMenuStyle(style), theme);
     }
 
     // The solvents tab strip shows one list per tab; the NMR tab follows NmrPeakTable.
