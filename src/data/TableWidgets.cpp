@@ -1,7 +1,10 @@
 #include "data/TableWidgets.h"
 
 #include "data/Schema.h"
+#include "pages/FindBar.h"
+#include "pages/MatchCaseBox.h"
 #include "shell/Form1.h"
+#include "shell/MainWindowProcedures.h"
 #include "shell/Twips.h"
 
 #include <QHeaderView>
@@ -264,6 +267,20 @@ void TabStrip1_Click(Form1 &form)
     const int tab = t.TabStrip1->currentIndex() + 1;
     if (tab < 1 || tab > 6)
         return;
+    // An open find bar starts over on the new list; tabs without a searchable list close it,
+    // so no search text or "Match case" is left standing under a list it does not serve.
+    FindBar &bar = form.findBar;
+    if (bar.TextBoxM6 && !bar.TextBoxM6->isHidden()) {
+        bar.TextBoxM6->setText(QString());
+        if (bar.Text1)
+            bar.Text1->setText(QStringLiteral("0"));
+        if (bar.Text2)
+            bar.Text2->setText(QStringLiteral("0"));
+        if (bar.case1)
+            setMatchCaseValue(bar.case1, false);
+    }
+    if (tab != 1 && tab != 4)
+        CloseSearchPanel(form);
     QTreeWidget *nmr = form.NmrPeakTable == 1 ? t.ListView4 : t.ListView5;
     const std::array<QTreeWidget *, 6> shown{t.ListView1, t.ListView6, nmr, t.ListView3[26], t.ListView8, t.ListView9};
     const std::array<QTreeWidget *, 7> all{t.ListView1, t.ListView6, t.ListView4, t.ListView5,

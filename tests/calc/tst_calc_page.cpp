@@ -639,10 +639,18 @@ void TestCalcPage::shippedUnitListsFollowTheFactorTables()
     QListWidget *units = m_started->calc.List[size_t(list)];
     const QStringList symbols = symbolsOfList(list);
     QCOMPARE(units->count(), symbols.size());
+    // A name wider than the list beside its scroll bar is cut off behind a sideways
+    // scroll bar, and the symbol at its end is what the user reads.
+    QStyle *style = units->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, units) + 1;
+    const int room = units->width() - 2 * units->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, units)
+                     - 2 * textMargin;
     for (int slot = 0; slot < symbols.size(); ++slot) {
         const QString name = units->item(slot)->text();
         QVERIFY2(name.endsWith(QStringLiteral(" (%1)").arg(symbols[slot])),
                  qPrintable(QStringLiteral("slot %1 holds \"%2\", not the unit %3").arg(slot).arg(name, symbols[slot])));
+        const int width = units->fontMetrics().horizontalAdvance(name);
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\" needs %2 px, the list has %3").arg(name).arg(width).arg(room)));
     }
     QCOMPARE(units->currentRow(), selected);
 }
