@@ -62,6 +62,12 @@ void TextBoxM::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         }
+        // Either mark typed where a decimal separator belongs is the separator: where it is
+        // a comma, the point key (the numeric keypad's too) would otherwise drop out of
+        // "5.844" unseen and leave a number a thousand times too large.
+        const QString decimalPoint = locale().decimalPoint();
+        if ((keyAscii == '.' || keyAscii == ',') && decimalPoint.size() == 1 && QChar(keyAscii) != decimalPoint.at(0))
+            keyAscii = decimalPoint.at(0).unicode();
         if (!isReadOnly() && !admitsKey(QChar(keyAscii))) {
             event->accept();
             return;

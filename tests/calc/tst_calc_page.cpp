@@ -607,6 +607,11 @@ void TestCalcPage::commaDecimalLocale()
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("1,5"));
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("1500"));
     QVERIFY(m_messages.isEmpty());
+
+    // The point key types the comma here, not nothing: "5.844" must not become 5844.
+    clickTab(c.TabStrip4, 1);
+    QTest::keyClicks(c.TextBoxM4, QStringLiteral("5.844"));
+    QCOMPARE(c.TextBoxM4->text(), QStringLiteral("5,844"));
 }
 
 void TestCalcPage::shippedUnitListsFollowTheFactorTables_data()
