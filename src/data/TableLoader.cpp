@@ -219,6 +219,23 @@ bool hasText(const QVariant &v)
     return v.isValid() && !valueText(v).isEmpty();
 }
 
+// The first `count` fields of the current row; throws before anything is stored when one
+// cannot be read.
+QVariantList rowFields(const Recordset &rs, int count)
+{
+    QVariantList cells;
+    cells.reserve(count);
+    for (int k = 0; k < count; ++k)
+        cells << rs.field(k);
+    return cells;
+}
+
+void storeRow(ValueTable &table, int r, const QVariantList &cells)
+{
+    for (int k = 0; k < cells.size(); ++k)
+        table.set(r, k, cells.at(k));
+}
+
 LoadOutcome loadElements(Form1 &form, Recordset &rs, LoadState &state)
 {
     CountRadioactiveIsotopes = 0;
@@ -227,12 +244,9 @@ LoadOutcome loadElements(Form1 &form, Recordset &rs, LoadState &state)
         state.row = r + 1;
         if (r >= ElementTable.rows())
             return LoadOutcome::Stopped;
-        QVariantList cells;
-        for (int k = 0; k < 30; ++k)
-            cells << rs.field(k);
+        const QVariantList cells = rowFields(rs, 30);
         const QString name = valueText(cells.at(0));
-        for (int k = 0; k < 30; ++k)
-            ElementTable.set(r, k, cells.at(k));
+        storeRow(ElementTable, r, cells);
         appendItem(form.tables.Combo2[3], name);
         int isotopes = 0;
         for (int k = 15; k <= 27; k += 3)
@@ -252,12 +266,9 @@ LoadOutcome loadGeneticCode(Form1 &form, Recordset &rs, LoadState &state)
         state.row = r + 1;
         if (r >= GeneticCodeTable.rows())
             return LoadOutcome::Stopped;
-        QVariantList cells;
-        for (int k = 0; k < 7; ++k)
-            cells << rs.field(k);
+        const QVariantList cells = rowFields(rs, 7);
         const QString name = valueText(cells.at(0));
-        for (int k = 0; k < 7; ++k)
-            GeneticCodeTable.set(r, k, cells.at(k));
+        storeRow(GeneticCodeTable, r, cells);
         appendItem(form.tables.Comb2, name);
         ++r;
         rs.moveNext();
@@ -272,10 +283,7 @@ LoadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
         if (rs.eof())
             return LoadOutcome::Stopped;
         state.row = r;
-        const QVariant ref = rs.field(0);
-        const QVariant journal = rs.field(1);
-        NmrReferenceTable.set(r, 0, ref);
-        NmrReferenceTable.set(r, 1, journal);
+        storeRow(NmrReferenceTable, r, rowFields(rs, 2));
         rs.moveNext();
     }
     return LoadOutcome::Complete;
@@ -289,12 +297,9 @@ LoadOutcome loadResistorColours(Form1 &form, Recordset &rs, LoadState &state)
         state.row = r + 1;
         if (r >= ResistorColourTable.rows())
             return LoadOutcome::Stopped;
-        QVariantList cells;
-        for (int k = 0; k < 8; ++k)
-            cells << rs.field(k);
+        const QVariantList cells = rowFields(rs, 8);
         const QString colour = valueText(cells.at(0));
-        for (int k = 0; k < 8; ++k)
-            ResistorColourTable.set(r, k, cells.at(k));
+        storeRow(ResistorColourTable, r, cells);
         // Which band lists show a colour depends on its row only.
         if (r < 10)
             appendItem(combo[7], colour);

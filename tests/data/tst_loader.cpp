@@ -462,6 +462,9 @@ private Q_SLOTS:
         QVERIFY(m_ends.isEmpty());
         if (auto *combo = form.findChild<QComboBox *>(list)) {
             QCOMPARE(combo->count(), badRow - 1);
+            // The damaged row never reaches the program-wide table; the rows before it do.
+            QVERIFY(ElementTable.cell(badRow - 2, 1).isValid());
+            QVERIFY(!ElementTable.cell(badRow - 1, 1).isValid());
         } else {
             auto *tree = form.findChild<QTreeWidget *>(list);
             QVERIFY(tree);
