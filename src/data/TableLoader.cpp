@@ -318,6 +318,25 @@ LoadOutcome loadResistorColours(Form1 &form, Recordset &rs, LoadState &state)
     return LoadOutcome::Complete;
 }
 
+using BranchLoader = std::function<LoadOutcome(Recordset &, LoadState &)>;
+
+// The branch that takes in the table of a selector: a program-wide table's own, or the
+// lists of listBranch, whose counts are zeroed here, before the table is opened.
+BranchLoader branchLoader(Form1 &form, int selector)
+{
+    switch (selector) {
+    case 3: return [&form](Recordset &rs, LoadState &state) { return loadElements(form, rs, state); };
+    case 18: return [&form](Recordset &rs, LoadState &state) { return loadGeneticCode(form, rs, state); };
+    case 29: return loadNmrReferences;
+    case 32: return [&form](Recordset &rs, LoadState &state) { return loadResistorColours(form, rs, state); };
+    default: break;
+    }
+    ListBranch lists = listBranch(form, selector);
+    for (QVariant *count : lists.zeroBefore)
+        *count = 0;
+    return [lists = std::move(lists)](Recordset &rs, LoadState &state) { return loadLists(lists, rs, state); };
+}
+
 void reinstallAndReport()
 {
     if (DbConnection)
@@ -384,27 +403,12 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
     LoadState state;
     LoadOutcome outcome = LoadOutcome::Complete;
     try {
-        ListBranch lists;
-        const bool isList = selector != 3 && selector != 18 && selector != 29 && selector != 32;
-        if (isList) {
-            lists = listBranch(form, selector);
-            for (QVariant *count : lists.zeroBefore)
-                *count = 0;
-        }
+        const BranchLoader loadBranch = branchLoader(form, selector);
         form.CurrentElement = 0;
         if (!DbConnection)
             throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
         Recordset rs(*DbConnection, selectText);
-        if (isList) {
-            outcome = loadLists(lists, rs, state);
-        } else {
-            switch (selector) {
-            case 3: outcome = loadElements(form, rs, state); break;
-            case 18: outcome = loadGeneticCode(form, rs, state); break;
-            case 29: outcome = loadNmrReferences(rs, state); break;
-            default: outcome = loadResistorColours(form, rs, state); break;
-            }
-        }
+        outcome = loadBranch(rs, state);
     } catch (const DbError &e) {
         // The row index of the element sheet never keeps a row of an interrupted load.
         form.CurrentElement = 0;
