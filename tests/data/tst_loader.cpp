@@ -57,6 +57,13 @@ QStringList itemTexts(QTreeWidget *list, int column)
     return texts;
 }
 
+// The bytes of a file; a file that cannot be read has none.
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList comboTexts(QComboBox *combo)
 {
     QStringList texts;
@@ -451,7 +458,8 @@ private Q_SLOTS:
         setRows(table, rows);
         setRowCount(QStringLiteral("Dessiccation"), 2);
         openFixture();
-        const QByteArray before = [this] { QFile f(databasePath()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = fileBytes(databasePath());
+        QVERIFY(!before.isEmpty());
         Form1 form;
         QCOMPARE(load(form, table), LoadOutcome::Damaged);
         QCOMPARE(m_answers.texts.size(), 1);
@@ -473,9 +481,7 @@ private Q_SLOTS:
         QCOMPARE(form.CurrentElement, 0);
         QCOMPARE(load(form, QStringLiteral("Dessiccation")), LoadOutcome::Complete);
         QCOMPARE(form.tables.ListView8->topLevelItemCount(), 2);
-        QFile f(databasePath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QCOMPARE(fileBytes(databasePath()), before);
     }
 
     // A missing table at selector k: the question, nothing after k loaded, the file untouched.
@@ -496,10 +502,8 @@ private Q_SLOTS:
         setRowCount(QStringLiteral("Reaction"), 2);
         setRowCount(QStringLiteral("Resistancescms"), 2);
         openFixture();
-        QFile file(databasePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray before = file.readAll();
-        file.close();
+        const QByteArray before = fileBytes(databasePath());
+        QVERIFY(!before.isEmpty());
         const int k = tableByName(table)->selector;
         Form1 form;
         form.Form1_Load();
@@ -510,8 +514,7 @@ private Q_SLOTS:
         QCOMPARE(form.tables.ListView1->topLevelItemCount(), k > 1 ? 2 : 0);
         QCOMPARE(form.tables.ListView3[29]->topLevelItemCount(), k > 34 ? 2 : 0);
         QCOMPARE(form.tables.Comboana->count(), 0); // the steps after the loads never ran
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
+        QCOMPARE(fileBytes(databasePath()), before);
     }
 
     // Yes replaces the database by the pristine copy and says so; a failing copy is reported.
@@ -529,24 +532,19 @@ private Q_SLOTS:
         openFixture();
         if (!backupPresent)
             QVERIFY(QFile::remove(backupPath()));
-        QFile db(databasePath());
-        QVERIFY(db.open(QIODevice::ReadOnly));
-        const QByteArray before = db.readAll();
-        db.close();
+        const QByteArray before = fileBytes(databasePath());
+        QVERIFY(!before.isEmpty());
         m_answers.answer = vbYes;
         Form1 form;
         QCOMPARE(load(form, QStringLiteral("Masse")), LoadOutcome::ProgramEnded);
         QCOMPARE(m_answers.texts.size(), 2);
         QVERIFY(!m_connection.isOpen());
         QCOMPARE(m_ends.size(), 1);
-        QVERIFY(db.open(QIODevice::ReadOnly));
-        const QByteArray after = db.readAll();
+        const QByteArray after = fileBytes(databasePath());
         if (backupPresent) {
             QCOMPARE(m_answers.texts.at(1), QStringLiteral("The original database was successfully reinstalled! Changes will be effective after restating the program."));
             QCOMPARE(m_answers.styles.at(1), int(vbInformation));
-            QFile backup(backupPath());
-            QVERIFY(backup.open(QIODevice::ReadOnly));
-            QCOMPARE(after, backup.readAll());
+            QCOMPARE(after, fileBytes(backupPath()));
         } else {
             QCOMPARE(m_answers.styles.at(1), int(vbCritical));
             QVERIFY(m_answers.texts.at(1).contains(QStringLiteral("Database_uk_origin.lbx")));
