@@ -2,6 +2,8 @@
 // Each check compares the data with an independent statement of the fact (a published
 // series, a physical relation, a counting rule), so a typing or conversion slip shows up here.
 
+#include "data/DatabaseBuilder.h"
+
 #include <QtTest>
 #include <QFile>
 #include <QHash>
@@ -16,50 +18,21 @@ namespace {
 
 using Table = QList<QStringList>; // row 0 = header
 
-// RFC 4180 reader: quoted fields may hold commas, doubled quotes and line breaks.
+// The builder's own RFC 4180 reader, so the checks see the fields the database will hold.
 Table readCsv(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    const QString text = QString::fromUtf8(f.readAll());
+    QList<Labrik::CsvRecord> records;
+    QString error;
+    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
+        qWarning("%s: %s", qPrintable(path), qPrintable(error));
+        return {};
+    }
     Table rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (quoted) {
-            if (ch == u'"') {
-                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += ch;
-            }
-        } else if (ch == u'"') {
-            quoted = true;
-        } else if (ch == u',') {
-            row << field;
-            field.clear();
-        } else if (ch == u'\n' || ch == u'\r') {
-            if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-        } else {
-            field += ch;
-        }
-    }
-    if (!field.isEmpty() || !row.isEmpty()) {
-        row << field;
-        rows << row;
-    }
+    for (const Labrik::CsvRecord &record : records)
+        rows << record.fields;
     return rows;
 }
 
