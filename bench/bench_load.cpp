@@ -10,10 +10,10 @@
 #include "data/Schema.h"
 #include "data/TableLoader.h"
 #include "shell/Form1.h"
+#include "shell/Settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -54,8 +54,11 @@ int main(int argc, char **argv)
         args.remove(r, 2);
     }
     const QString folder = args.isEmpty() ? QStringLiteral(LABRIK_APP_DIR) : args.first();
-    const QString password = QSettings(folder + QStringLiteral("/labrik.conf"), QSettings::IniFormat)
-                                 .value(QStringLiteral("Database/Password")).toString();
+    if (!loadProgramSettings(folder)) {
+        std::fprintf(stderr, "%s: labrik.conf cannot be read\n", qPrintable(folder));
+        return 1;
+    }
+    const QString password = programSettings().databasePassword;
     QString database = folder + QStringLiteral("/Data/Database_uk.mdb");
     QTemporaryDir scratch;
     if (synthetic) {

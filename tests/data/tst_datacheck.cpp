@@ -6,6 +6,7 @@
 #include "data/DatabaseBuilder.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
+#include "shell/Settings.h"
 
 #include <QtTest>
 
@@ -21,6 +22,11 @@ QString sourceDir()
 QString tablesDir()
 {
     return sourceDir() + QStringLiteral("/data/tables");
+}
+
+QString csvPath(const TableSchema &schema)
+{
+    return tablesDir() + QLatin1Char('/') + schema.name + QLatin1String(".csv");
 }
 
 QStringList completeTables()
@@ -131,7 +137,7 @@ private Q_SLOTS:
         const TableSchema &schema = *tableBySelector(selector);
         TableData data;
         QString error;
-        QVERIFY2(readTableCsv(schema, tablesDir() + QLatin1Char('/') + schema.name + QLatin1String(".csv"), &data, &error),
+        QVERIFY2(readTableCsv(schema, csvPath(schema), &data, &error),
                  qPrintable(error));
         if (!completeTables().contains(schema.name))
             QSKIP(qPrintable(QStringLiteral("incomplete: %1 row(s)").arg(data.rows.size())));
@@ -165,13 +171,13 @@ private Q_SLOTS:
         QVERIFY(origin.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), origin.readAll());
 
-        const QSettings conf(app + QStringLiteral("/labrik.conf"), QSettings::IniFormat);
+        QVERIFY(loadProgramSettings(app));
         Connection c;
-        QVERIFY2(c.open(database, conf.value(QStringLiteral("Database/Password")).toString()), qPrintable(c.lastError()));
+        QVERIFY2(c.open(database, programSettings().databasePassword), qPrintable(c.lastError()));
         for (const TableSchema &schema : referenceTables()) {
             TableData data;
             QString error;
-            QVERIFY(readTableCsv(schema, tablesDir() + QLatin1Char('/') + schema.name + QLatin1String(".csv"), &data, &error));
+            QVERIFY(readTableCsv(schema, csvPath(schema), &data, &error));
             Recordset rs(c, schema.selectText);
             int r = 0;
             for (; !rs.eof(); rs.moveNext(), ++r) {
