@@ -79,14 +79,6 @@ std::vector<TableSchema> buildTables()
 
 } // namespace
 
-int TableSchema::columnIndex(const QString &column) const
-{
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name == column)
-            return int(i);
-    return -1;
-}
-
 QStringList TableSchema::columnNames() const
 {
     QStringList names;

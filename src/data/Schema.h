@@ -28,7 +28,6 @@ struct TableSchema {
     int maxRows = 0;           // > 0: a program-wide table holds at most this many rows
     std::vector<int> groups;   // sizes of the consecutive row groups split between lists
 
-    int columnIndex(const QString &column) const;
     QStringList columnNames() const;
     // The number of rows the builder accepts at most (0 = no bound).
     int rowLimit() const { return exactRows > 0 ? exactRows : maxRows; }
