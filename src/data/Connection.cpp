@@ -33,8 +33,7 @@ bool Connection::open(const QString &path, const QString &password)
     // A wrong key or a file that is no database only shows on the first read.
     if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        close();
         return false;
     }
     m_lastError.clear();

@@ -16,6 +16,15 @@ DbError::DbError(qint32 number, QString description)
 {
 }
 
+namespace {
+
+DbError noCurrentRecord()
+{
+    return DbError(ErrNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+} // namespace
+
 QString Recordset::engineText(const QString &selectText)
 {
     static const QRegularExpression form(QStringLiteral("^\\s*SELECT\\s+(.+?)\\s+FROM\\s+(\\w+)\\s*$"),
@@ -72,7 +81,7 @@ void Recordset::step()
 QVariant Recordset::field(int index) const
 {
     if (m_eof)
-        throw DbError(ErrNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        throw noCurrentRecord();
     if (index < 0 || index >= m_fieldCount)
         throw DbError(ErrItemNotFound, QStringLiteral("Item cannot be found in the collection."));
     switch (sqlite3_column_type(m_stmt, index)) {
@@ -94,7 +103,7 @@ QVariant Recordset::field(int index) const
 void Recordset::moveNext()
 {
     if (m_eof)
-        throw DbError(ErrNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        throw noCurrentRecord();
     step();
 }
 
