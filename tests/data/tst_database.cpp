@@ -12,6 +12,8 @@
 
 using namespace Labrik;
 
+Q_DECLARE_METATYPE(Labrik::TableData)
+
 namespace {
 const QString Password = QStringLiteral("abc123def456ghi");
 }
@@ -219,6 +221,53 @@ private Q_SLOTS:
         QVERIFY(c.open(path(QStringLiteral("good.db")), Password));
     }
 
+    // A write that fails says why and leaves no file behind.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<TableData>>("tables");
+        QTest::addColumn<QString>("reason");
+        const TableData reaction{QStringLiteral("Reaction"), {QStringLiteral("orga")}, {{QStringLiteral("Aldol")}}};
+        QTest::newRow("no such folder") << "nofolder/x.db" << QList<TableData>{reaction} << "nofolder";
+        QTest::newRow("one table twice") << "twice.db" << QList<TableData>{reaction, reaction} << "Reaction";
+        QTest::newRow("a table without columns")
+            << "nocolumns.db" << QList<TableData>{TableData{QStringLiteral("Reaction"), {}, {}}} << "";
+    }
+
+    void failedWrites()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<TableData>, tables);
+        QFETCH(QString, reason);
+        QString error;
+        QVERIFY(!writeDatabase(path(file), Password, tables, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!QFile::exists(path(file)));
+    }
+
+    // One refused table stops the build before anything is written, naming the file.
+    void buildStopsAtARefusedTable()
+    {
+        QTemporaryDir tables;
+        QVERIFY(tables.isValid());
+        QFile csv(tables.filePath(QStringLiteral("Complexes.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("eq,kf\nAg(NH3)2+\n");
+        csv.close();
+        const QString file = path(QStringLiteral("built.db"));
+        QString error;
+        QVERIFY(!buildReferenceDatabase(tables.path(), Password, file, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Complexes.csv: line 2")), qPrintable(error));
+        QVERIFY(!QFile::exists(file));
+
+        QVERIFY(QFile::remove(csv.fileName()));
+        QVERIFY2(buildReferenceDatabase(tables.path(), Password, file, &error), qPrintable(error));
+        Connection c;
+        QVERIFY(c.open(file, Password));
+        QVERIFY(Recordset(c, tableBySelector(27)->selectText).eof());
+    }
+
     // The text form of stored values in list cells.
     void valueTexts_data()
     {
@@ -268,6 +317,7 @@ private Q_SLOTS:
             << (QByteArray("aa,c1,c2,c3,c4,c5,c6\n") + QByteArray("X,A,,,,,\n").repeated(24)) << "line 25";
         QTest::newRow("unclosed quote") << "Reaction" << QByteArray("orga\n\"Aldol\nDiels\n") << "line 2";
         QTest::newRow("quote in a bare field") << "Reaction" << QByteArray("orga\nAl\"dol\n") << "line 2";
+        QTest::newRow("text after a closing quote") << "Reaction" << QByteArray("orga\n\"Aldol\"x\n") << "line 2";
         QTest::newRow("line number after a quoted line break") << "IRgraphe"
             << QByteArray("motif3,groupe\n\"two\nlines\",1\nbad,x\n") << "line 4";
     }
