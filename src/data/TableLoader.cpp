@@ -236,44 +236,42 @@ void storeRow(ValueTable &table, int r, const QVariantList &cells)
         table.set(r, k, cells.at(k));
 }
 
-LoadOutcome loadElements(Form1 &form, Recordset &rs, LoadState &state)
+// Takes rows, first `columns` fields each, into a program-wide table from its row 0 until the
+// data or the table ends. A row is stored only once all its fields and its name (field 0 as
+// text) have been read; `taken` then gets the row index, its cells and its name.
+using RowRule = std::function<void(int r, const QVariantList &cells, const QString &name)>;
+LoadOutcome loadIntoTable(Recordset &rs, LoadState &state, ValueTable &table, int columns, const RowRule &taken)
 {
-    CountRadioactiveIsotopes = 0;
-    int r = 0;
-    while (!rs.eof()) {
+    for (int r = 0; !rs.eof(); ++r) {
         state.row = r + 1;
-        if (r >= ElementTable.rows())
+        if (r >= table.rows())
             return LoadOutcome::Stopped;
-        const QVariantList cells = rowFields(rs, 30);
+        const QVariantList cells = rowFields(rs, columns);
         const QString name = valueText(cells.at(0));
-        storeRow(ElementTable, r, cells);
-        appendItem(form.tables.Combo2[3], name);
-        int isotopes = 0;
-        for (int k = 15; k <= 27; k += 3)
-            isotopes += hasText(cells.at(k)) ? 1 : 0;
-        CountRadioactiveIsotopes = CountRadioactiveIsotopes.toInt() + isotopes;
-        ++r;
-        CountElements = r;
+        storeRow(table, r, cells);
+        taken(r, cells, name);
         rs.moveNext();
     }
     return LoadOutcome::Complete;
 }
 
+LoadOutcome loadElements(Form1 &form, Recordset &rs, LoadState &state)
+{
+    CountRadioactiveIsotopes = 0;
+    return loadIntoTable(rs, state, ElementTable, 30, [&form](int r, const QVariantList &cells, const QString &name) {
+        appendItem(form.tables.Combo2[3], name);
+        int isotopes = 0;
+        for (int k = 15; k <= 27; k += 3)
+            isotopes += hasText(cells.at(k)) ? 1 : 0;
+        CountRadioactiveIsotopes = CountRadioactiveIsotopes.toInt() + isotopes;
+        CountElements = r + 1;
+    });
+}
+
 LoadOutcome loadGeneticCode(Form1 &form, Recordset &rs, LoadState &state)
 {
-    int r = 0;
-    while (!rs.eof()) {
-        state.row = r + 1;
-        if (r >= GeneticCodeTable.rows())
-            return LoadOutcome::Stopped;
-        const QVariantList cells = rowFields(rs, 7);
-        const QString name = valueText(cells.at(0));
-        storeRow(GeneticCodeTable, r, cells);
-        appendItem(form.tables.Comb2, name);
-        ++r;
-        rs.moveNext();
-    }
-    return LoadOutcome::Complete;
+    return loadIntoTable(rs, state, GeneticCodeTable, 7,
+                         [&form](int, const QVariantList &, const QString &name) { appendItem(form.tables.Comb2, name); });
 }
 
 LoadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
@@ -292,14 +290,7 @@ LoadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
 LoadOutcome loadResistorColours(Form1 &form, Recordset &rs, LoadState &state)
 {
     auto &combo = form.tables.Combo2;
-    int r = 0;
-    while (!rs.eof()) {
-        state.row = r + 1;
-        if (r >= ResistorColourTable.rows())
-            return LoadOutcome::Stopped;
-        const QVariantList cells = rowFields(rs, 8);
-        const QString colour = valueText(cells.at(0));
-        storeRow(ResistorColourTable, r, cells);
+    return loadIntoTable(rs, state, ResistorColourTable, 8, [&combo](int r, const QVariantList &, const QString &colour) {
         // Which band lists show a colour depends on its row only.
         if (r < 10)
             appendItem(combo[7], colour);
@@ -312,10 +303,7 @@ LoadOutcome loadResistorColours(Form1 &form, Recordset &rs, LoadState &state)
             appendItem(combo[5], colour);
             appendItem(combo[6], colour);
         }
-        rs.moveNext();
-        ++r;
-    }
-    return LoadOutcome::Complete;
+    });
 }
 
 using BranchLoader = std::function<LoadOutcome(Recordset &, LoadState &)>;
