@@ -1,6 +1,9 @@
 #pragma once
 // The clock that the start benchmarks share across processes: the launching process and the
 // started one read the same monotonic clock, so "shown at" is comparable with "launched at".
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <cstdio>
 #include <ctime>
 
@@ -18,4 +21,13 @@ inline void reportShown()
 {
     std::printf("shown %.3f\n", startClockMs());
     std::fflush(stdout);
+}
+
+// Ends a started program as soon as its event loop has run once, reporting the moment.
+inline void reportShownAndQuit(QCoreApplication &app)
+{
+    QTimer::singleShot(0, &app, [] {
+        reportShown();
+        QCoreApplication::quit();
+    });
 }

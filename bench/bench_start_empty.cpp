@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -11,9 +10,6 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setFixedSize(911, 665);
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        reportShown();
-        QApplication::quit();
-    });
+    reportShownAndQuit(app);
     return app.exec();
 }

@@ -11,7 +11,6 @@
 #include "StartClock.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +34,6 @@ int main(int argc, char **argv)
     const std::unique_ptr<Form1> form = StartLabrik(instance, folder, &exitCode);
     if (!form)
         return exitCode == EXIT_SUCCESS ? 3 : exitCode;
-    QTimer::singleShot(0, &app, [] {
-        reportShown();
-        QApplication::quit();
-    });
+    reportShownAndQuit(app);
     return app.exec();
 }
