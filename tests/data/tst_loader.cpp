@@ -554,6 +554,23 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files), QStringList{QStringLiteral("Database_uk.mdb")});
     }
 
+    // A copy that cannot be written names the file at fault and leaves nothing behind.
+    void reinstallWithoutDataFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        QVERIFY(dir.mkpath(QStringLiteral("Backup")));
+        QFile backup(dir.filePath(QStringLiteral("Backup/Database_uk_origin.lbx")));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.write("pristine");
+        backup.close();
+        QString error;
+        QVERIFY(!ReinstallOriginalDatabase(folder.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("Database_uk.mdb")), qPrintable(error));
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Backup")});
+    }
+
     // Without an open connection nothing can be read: one question, then the end.
     void closedConnection()
     {
