@@ -392,14 +392,14 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
     LoadOutcome outcome = LoadOutcome::Complete;
     try {
         const BranchLoader loadBranch = branchLoader(form, selector);
+        // The row index of the element sheet starts every load at 0; no branch moves it, so
+        // an interrupted load never leaves it on one of its rows.
         form.CurrentElement = 0;
         if (!DbConnection)
             throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
         Recordset rs(*DbConnection, selectText);
         outcome = loadBranch(rs, state);
     } catch (const DbError &e) {
-        // The row index of the element sheet never keeps a row of an interrupted load.
-        form.CurrentElement = 0;
         // No table can be read at all: the database is missing or the wrong one.
         if (e.number() == ErrTableNotFound || e.number() == ErrConnectionClosed) {
             if (Prompt::show(QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?"),
@@ -420,7 +420,6 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
         }
         return LoadOutcome::Stopped;
     }
-    form.CurrentElement = 0;
     return outcome;
 }
 
