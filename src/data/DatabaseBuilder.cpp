@@ -239,12 +239,17 @@ bool writeDatabase(const QString &path, const QString &password, const QList<Tab
     return ok;
 }
 
+QString tableCsvPath(const QString &tablesFolder, const TableSchema &schema)
+{
+    return tablesFolder + QLatin1Char('/') + schema.name + QLatin1String(".csv");
+}
+
 bool buildReferenceDatabase(const QString &tablesFolder, const QString &password, const QString &path, QString *error)
 {
     QList<TableData> tables;
     for (const TableSchema &schema : referenceTables()) {
         TableData t;
-        if (!readTableCsv(schema, tablesFolder + QLatin1Char('/') + schema.name + QLatin1String(".csv"), &t, error))
+        if (!readTableCsv(schema, tableCsvPath(tablesFolder, schema), &t, error))
             return false;
         tables << t;
     }

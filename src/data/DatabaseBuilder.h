@@ -37,6 +37,9 @@ bool readTableCsv(const TableSchema &schema, const QString &path, TableData *tab
 // the given order. Used by the build for the shipped file and by tests for fixtures.
 bool writeDatabase(const QString &path, const QString &password, const QList<TableData> &tables, QString *error);
 
+// <tablesFolder>/<Table>.csv, where a table's content is kept.
+QString tableCsvPath(const QString &tablesFolder, const TableSchema &schema);
+
 // Reads <tablesFolder>/<Table>.csv for all 35 tables and writes the database to path.
 bool buildReferenceDatabase(const QString &tablesFolder, const QString &password, const QString &path, QString *error);
 

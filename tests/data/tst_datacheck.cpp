@@ -24,11 +24,6 @@ QString tablesDir()
     return sourceDir() + QStringLiteral("/data/tables");
 }
 
-QString csvPath(const TableSchema &schema)
-{
-    return tablesDir() + QLatin1Char('/') + schema.name + QLatin1String(".csv");
-}
-
 QStringList completeTables()
 {
     QFile f(tablesDir() + QStringLiteral("/COMPLETE"));
@@ -137,7 +132,7 @@ private Q_SLOTS:
         const TableSchema &schema = *tableBySelector(selector);
         TableData data;
         QString error;
-        QVERIFY2(readTableCsv(schema, csvPath(schema), &data, &error),
+        QVERIFY2(readTableCsv(schema, tableCsvPath(tablesDir(), schema), &data, &error),
                  qPrintable(error));
         if (!completeTables().contains(schema.name))
             QSKIP(qPrintable(QStringLiteral("incomplete: %1 row(s)").arg(data.rows.size())));
@@ -177,7 +172,7 @@ private Q_SLOTS:
         for (const TableSchema &schema : referenceTables()) {
             TableData data;
             QString error;
-            QVERIFY(readTableCsv(schema, csvPath(schema), &data, &error));
+            QVERIFY(readTableCsv(schema, tableCsvPath(tablesDir(), schema), &data, &error));
             Recordset rs(c, schema.selectText);
             int r = 0;
             for (; !rs.eof(); rs.moveNext(), ++r) {
