@@ -186,13 +186,18 @@ void QorCheckBox::DrawGlyph(int cell)
     update();
 }
 
+QorCheckBox::CaptionBox QorCheckBox::captionBox() const
+{
+    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
+    return {(float(height()) - th) / 2.0f, tw, th};
+}
+
 void QorCheckBox::Paint()
 {
     Cls();
-    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
-    const float y = (float(height()) - th) / 2.0f;
-    const int top = int(std::nearbyint(y));
-    const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + tw)) - 1, int(std::nearbyint(y + th)) - 1));
+    const CaptionBox c = captionBox();
+    const int top = int(std::nearbyint(c.top));
+    const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + c.width)) - 1, int(std::nearbyint(c.top + c.height)) - 1));
     {
         QPainter p(&canvas());
         p.setFont(font());
@@ -226,9 +231,9 @@ void QorCheckBox::focusRoutine()
         return;
     }
     m_hasFocus = true;
-    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
-    const float y = (float(height()) - th) / 2.0f;
-    const int l = 17, t = int(std::nearbyint(y)), r = int(std::nearbyint(tw + 23)), b = int(std::nearbyint(th + y));
+    const CaptionBox c = captionBox();
+    const int l = 17, t = int(std::nearbyint(c.top)), r = int(std::nearbyint(c.width + 23)),
+              b = int(std::nearbyint(c.height + c.top));
     // A dotted outline drawn by inverting every other pixel, so drawing it twice removes it.
     QImage &img = canvas();
     const auto invert = [&img](int x, int yy) {
