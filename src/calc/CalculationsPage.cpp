@@ -530,18 +530,21 @@ void CalculationsPage::ConvertUnits()
                                           List[category.toList]->currentRow()));
 }
 
-void CalculationsPage::ConvertEnergy()
+void CalculationsPage::convertBetweenLists(Converter convert, int fromList, int toList)
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    TextBoxM2->setText(convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow()));
+    TextBoxM2->setText(convert(TextBoxM1->text(), List[fromList]->currentRow(), List[toList]->currentRow(), QLocale()));
+}
+
+void CalculationsPage::ConvertEnergy()
+{
+    convertBetweenLists(convertEnergyUnits, 5, 6);
 }
 
 void CalculationsPage::ConvertTemperature()
 {
-    TextBoxM1->setDecimals(decimals());
-    TextBoxM2->setDecimals(decimals());
-    TextBoxM2->setText(convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow()));
+    convertBetweenLists(convertTemperatureUnits, 7, 8);
 }
 
 } // namespace Labrik
