@@ -140,6 +140,8 @@ void TestCalcLogic::simpleCalculators_data()
     QTest::newRow("tab 3, two empty") << 3 << "200" << "" << "" << CalcMessage::FillTwo;
     QTest::newRow("tab 3, all filled") << 3 << "1" << "1" << "1" << CalcMessage::LeaveOneEmpty;
     QTest::newRow("tab 3, rau = 0") << 3 << "200" << "0" << "" << CalcMessage::Impossible;
+    QTest::newRow("no such tab: nothing") << 4 << "" << "10" << "4" << "";
+    QTest::newRow("no tab: nothing") << 0 << "" << "10" << "4" << "";
 }
 
 void TestCalcLogic::simpleCalculators()
