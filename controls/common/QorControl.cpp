@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QAtomicInt>
-#include <QHash>
 #include <QMetaProperty>
 #include <QPainter>
-#include <QPointer>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -18,12 +16,6 @@ namespace {
 
 QAtomicInt gLiveObjects;
 qint32 gNextHandle = 0x10000;
-
-QHash<qint32, QPointer<QorControl>> &handles()
-{
-    static QHash<qint32, QPointer<QorControl>> table;
-    return table;
-}
 
 QorSite &defaultSite()
 {
@@ -76,25 +68,18 @@ QorControl::QorControl(QWidget *parent)
     , m_hwnd(gNextHandle++)
 {
     gLiveObjects.ref();
-    handles().insert(m_hwnd, this);
     setProperty("qorHwnd", m_hwnd);
     ensureImageSize();
 }
 
 QorControl::~QorControl()
 {
-    handles().remove(m_hwnd);
     gLiveObjects.deref();
 }
 
 int QorControl::liveObjects()
 {
     return gLiveObjects.loadRelaxed();
-}
-
-QorControl *QorControl::fromHandle(qint32 hwnd)
-{
-    return handles().value(hwnd);
 }
 
 void QorControl::setSite(QorSite *site)

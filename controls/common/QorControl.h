@@ -34,7 +34,6 @@ public:
 
     // The control window's handle: a number never reused while the library is loaded.
     qint32 hwnd() const { return m_hwnd; }
-    static QorControl *fromHandle(qint32 hwnd);
 
     // The persistent image as drawn, and as shown (alpha 0 where the container shows through).
     const QImage &image() const { return m_image; }

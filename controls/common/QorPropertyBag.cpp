@@ -65,7 +65,7 @@ void QorMemoryPropertyBag::WriteProperty(const QString &key, const QVariant &val
     if (bagValuesEqual(value, def))
         m_entries.remove(key.toLower());
     else
-        m_entries.insert(key.toLower(), Entry{key, value});
+        insert(key, value);
 }
 
 void QorMemoryPropertyBag::insert(const QString &key, const QVariant &value)

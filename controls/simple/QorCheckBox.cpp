@@ -22,16 +22,11 @@ namespace {
 constexpr OleColor kButtonText = 0x80000012;
 constexpr OleColor kGrayText = 0x80000011;
 
-QRgb ole(quint32 c)
-{
-    return qRgb(int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255));
-}
-
 // Colour along the diagonal x + y of a cell: from a at (1, 1) through b at (11, 1) to c at (11, 11).
 QRgb diagonal(quint32 a, quint32 b, quint32 c, int x, int y)
 {
     const int s = x + y; // 2 .. 22
-    const QRgb from = ole(s <= 12 ? a : b), to = ole(s <= 12 ? b : c);
+    const QRgb from = toQRgb(s <= 12 ? a : b), to = toQRgb(s <= 12 ? b : c);
     const double t = s <= 12 ? (s - 2) / 10.0 : (s - 12) / 10.0;
     const auto mix = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
     return qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to)));
@@ -48,21 +43,21 @@ QImage makeGlyphStrip()
             for (int x = 0; x < 13; ++x) {
                 QRgb p;
                 if (x == 0 || y == 0 || x == 12 || y == 12)
-                    p = ole(kind == 3 ? 0xBBC8CA : 0x80511C);
+                    p = toQRgb(kind == 3 ? 0xBBC8CA : 0x80511C);
                 else if (kind == 0)
                     p = diagonal(0xDADCDD, 0xECF1F0, 0xFFFFFE, x, y);
                 else if (kind == 1)
-                    p = (x >= 3 && x <= 9 && y >= 3 && y <= 9) ? ole(checked ? 0xF6F8F8 : 0xE2E7E7)
+                    p = (x >= 3 && x <= 9 && y >= 3 && y <= 9) ? toQRgb(checked ? 0xF6F8F8 : 0xE2E7E7)
                                                                : diagonal(0xCFF1FE, 0x65C8FA, 0x30B2F7, x, y);
                 else if (kind == 2)
                     p = diagonal(0xA8B0AF, 0xC3D0D0, 0xDDEFF0, x, y);
                 else
-                    p = ole(0xFFFFFF);
+                    p = toQRgb(0xFFFFFF);
                 strip.setPixel(13 * cell + x, y, p);
             }
         }
         if (checked) {
-            const QRgb mark = ole(kind == 2 ? 0x1A871C : kind == 3 ? 0xBBC8CA : 0x21A121);
+            const QRgb mark = toQRgb(kind == 2 ? 0x1A871C : kind == 3 ? 0xBBC8CA : 0x21A121);
             for (int i = 0; i < 7; ++i)
                 for (int j = 0; j < 3; ++j)
                     strip.setPixel(13 * cell + 3 + i, markTop[i] + j, mark);
@@ -191,13 +186,18 @@ void QorCheckBox::DrawGlyph(int cell)
     update();
 }
 
+QorCheckBox::CaptionBox QorCheckBox::captionBox() const
+{
+    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
+    return {(float(height()) - th) / 2.0f, tw, th};
+}
+
 void QorCheckBox::Paint()
 {
     Cls();
-    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
-    const float y = (float(height()) - th) / 2.0f;
-    const int top = int(std::nearbyint(y));
-    const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + tw)) - 1, int(std::nearbyint(y + th)) - 1));
+    const CaptionBox c = captionBox();
+    const int top = int(std::nearbyint(c.top));
+    const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + c.width)) - 1, int(std::nearbyint(c.top + c.height)) - 1));
     {
         QPainter p(&canvas());
         p.setFont(font());
@@ -231,9 +231,9 @@ void QorCheckBox::focusRoutine()
         return;
     }
     m_hasFocus = true;
-    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
-    const float y = (float(height()) - th) / 2.0f;
-    const int l = 17, t = int(std::nearbyint(y)), r = int(std::nearbyint(tw + 23)), b = int(std::nearbyint(th + y));
+    const CaptionBox c = captionBox();
+    const int l = 17, t = int(std::nearbyint(c.top)), r = int(std::nearbyint(c.width + 23)),
+              b = int(std::nearbyint(c.height + c.top));
     // A dotted outline drawn by inverting every other pixel, so drawing it twice removes it.
     QImage &img = canvas();
     const auto invert = [&img](int x, int yy) {

@@ -85,6 +85,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The caption's extent, vertically centred: the text and the focus mark around it.
+    struct CaptionBox {
+        float top, width, height;
+    };
+    CaptionBox captionBox() const;
     void Paint();
     void DrawGlyph(int cell);
     void focusRoutine();

@@ -1,6 +1,7 @@
 #include "QorSubclasser.h"
 
 #include "QorCom.h"
+#include "QorXpGlobal.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -60,10 +61,10 @@ public:
     qint32 CreateInstance(QObject *parent, void **object) override
     {
         if (!object)
-            return qint32(0x80004003);
+            return E_POINTER_;
         auto *sub = new QorSubclasser(parent);
         *object = static_cast<IQorSubclasser *>(sub);
-        return 0;
+        return S_OK_;
     }
     qint32 LockServer(bool lock) override
     {
@@ -71,7 +72,7 @@ public:
             gLocks.ref();
         else
             gLocks.deref();
-        return 0;
+        return S_OK_;
     }
 };
 
@@ -217,19 +218,19 @@ using namespace QorXp;
 
 qint32 DllCanUnloadNow()
 {
-    return QorSubclasser::liveObjects() == 0 && gLocks.loadRelaxed() == 0 ? 0 : 1;
+    return QorSubclasser::liveObjects() == 0 && gLocks.loadRelaxed() == 0 ? S_OK_ : S_FALSE_;
 }
 
 qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 {
     if (!clsid || !out)
-        return qint32(0x80004003);
+        return E_POINTER_;
     *out = nullptr;
     if (*clsid != kSubclasserClsid)
-        return qint32(0x80040111);
+        return CLASS_E_CLASSNOTAVAILABLE_;
     static Factory factory;
     *out = static_cast<QorClassFactory *>(&factory);
-    return 0;
+    return S_OK_;
 }
 
 qint32 DllRegisterServer()
@@ -242,14 +243,14 @@ qint32 DllRegisterServer()
     reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&anchor)));
     reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
     reg.sync();
-    return reg.status() == QSettings::NoError ? 0 : qint32(0x80040201);
+    return reg.status() == QSettings::NoError ? S_OK_ : SELFREG_E_CLASS_;
 }
 
 qint32 DllUnregisterServer()
 {
     const QString file = registrationFilePath();
     if (!QFile::exists(file))
-        return 0;
+        return S_OK_;
     bool empty = false;
     {
         QSettings reg(file, QSettings::IniFormat);
@@ -259,5 +260,5 @@ qint32 DllUnregisterServer()
     }
     if (empty)
         QFile::remove(file);
-    return 0;
+    return S_OK_;
 }

@@ -90,6 +90,16 @@ TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QStringList &
     return bar;
 }
 
+// The texts of a calculator's boxes, in its own box order.
+template<std::size_t N>
+std::array<QString, N> textsOf(const QList<TextBoxM *> &boxes)
+{
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = boxes[qsizetype(i)]->text();
+    return texts;
+}
+
 // The tabs take the rows they need at the top of the strip's area; the panel the rest.
 void placeTabStrip(TabStrip *bar, QFrame *body, const QRect &area)
 {
@@ -367,20 +377,13 @@ void CalculationsPage::RunCalculator(int index)
     const int tab = selectedCalculator();
     if (tab >= 1 && tab <= 3) {
         boxes = {TextBoxM3, TextBoxM4, TextBoxM5};
-        outcome = solveSimple(tab, {TextBoxM3->text(), TextBoxM4->text(), TextBoxM5->text()}, locale);
+        outcome = solveSimple(tab, textsOf<3>(boxes), locale);
     } else if (tab == 4) {
         boxes = {TextBoxM7[6], TextBoxM7[7], TextBoxM7[8], TextBoxM7[9], TextBoxM7[10]};
-        std::array<QString, 5> texts;
-        for (int i = 0; i < 5; ++i)
-            texts[i] = boxes[i]->text();
-        outcome = solveDilution(texts, locale);
+        outcome = solveDilution(textsOf<5>(boxes), locale);
     } else if (tab == 5) {
-        std::array<QString, 6> texts;
-        for (int i = 0; i < 6; ++i) {
-            boxes << TextBoxM7[i];
-            texts[i] = TextBoxM7[i]->text();
-        }
-        outcome = solveFractions(texts, locale);
+        boxes = {TextBoxM7[0], TextBoxM7[1], TextBoxM7[2], TextBoxM7[3], TextBoxM7[4], TextBoxM7[5]};
+        outcome = solveFractions(textsOf<6>(boxes), locale);
     } else if (tab == 6) {
         boxes = {TextBoxM7[14], TextBoxM7[13], TextBoxM7[12], TextBoxM7[11]};
         double k = 0;
@@ -390,7 +393,7 @@ void CalculationsPage::RunCalculator(int index)
             k = TroutonMethane;
         else if (Option10[1]->isChecked())
             k = TroutonWater;
-        outcome = solveBoiling({boxes[0]->text(), boxes[1]->text(), boxes[2]->text(), boxes[3]->text()}, k, locale);
+        outcome = solveBoiling(textsOf<4>(boxes), k, locale);
     } else {
         return;
     }
@@ -527,18 +530,21 @@ void CalculationsPage::ConvertUnits()
                                           List[category.toList]->currentRow()));
 }
 
-void CalculationsPage::ConvertEnergy()
+void CalculationsPage::convertBetweenLists(Converter convert, int fromList, int toList)
 {
     TextBoxM1->setDecimals(decimals());
     TextBoxM2->setDecimals(decimals());
-    TextBoxM2->setText(convertEnergyUnits(TextBoxM1->text(), List[5]->currentRow(), List[6]->currentRow()));
+    TextBoxM2->setText(convert(TextBoxM1->text(), List[fromList]->currentRow(), List[toList]->currentRow(), QLocale()));
+}
+
+void CalculationsPage::ConvertEnergy()
+{
+    convertBetweenLists(convertEnergyUnits, 5, 6);
 }
 
 void CalculationsPage::ConvertTemperature()
 {
-    TextBoxM1->setDecimals(decimals());
-    TextBoxM2->setDecimals(decimals());
-    TextBoxM2->setText(convertTemperatureUnits(TextBoxM1->text(), List[7]->currentRow(), List[8]->currentRow()));
+    convertBetweenLists(convertTemperatureUnits, 7, 8);
 }
 
 } // namespace Labrik

@@ -78,6 +78,9 @@ private:
     void applyDecimalsToFractionBoxes();
     qint16 decimals() const;
     void convertForCategory(int category);
+    // Energy and temperature: the value box through `convert` between two lists' units.
+    using Converter = QString (*)(const QString &value, int from, int to, const QLocale &locale);
+    void convertBetweenLists(Converter convert, int fromList, int toList);
     void tell(const QString &message);
 
     Form1 *m_form = nullptr;

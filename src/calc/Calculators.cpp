@@ -95,17 +95,9 @@ CalcOutcome solveSimple(int tab, const std::array<QString, 3> &texts, const QLoc
         return CalcOutcome::refuse(CalcMessage::FillTwo);
 
     std::array<double, 3> v{};
-    int missing = -1;
-    for (int i = 0; i < 3; ++i) {
-        if (texts[i].isEmpty()) {
-            missing = i;
-            continue;
-        }
-        const auto value = numberValue(texts[i], locale);
-        if (!value)
-            return CalcOutcome::refuse(CalcMessage::Impossible);
-        v[i] = *value;
-    }
+    if (!readFilled(texts, {0, 1, 2}, v, locale))
+        return CalcOutcome::refuse(CalcMessage::Impossible);
+    const int missing = pattern(texts).indexOf(QLatin1Char('E'));
 
     double result = 0;
     if (tab == 1 || tab == 2) { // box0 = box1 / box2

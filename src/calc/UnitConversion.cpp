@@ -62,6 +62,15 @@ bool loneMinus(const QString &value)
     return value == u"-";
 }
 
+// The number a conversion between units `from` and `to` of `count` starts from: none
+// for a unit outside the list or a text that is no number (a lone "-" among them).
+std::optional<double> convertibleValue(const QString &value, int from, int to, int count, const QLocale &locale)
+{
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return std::nullopt;
+    return numberValue(value, locale);
+}
+
 QString resultOf(double result, const QLocale &locale)
 {
     if (!std::isfinite(result))
@@ -103,10 +112,7 @@ QString convertFactorUnits(const QString &keyword, const QString &value, int fro
     if (value.isEmpty() || loneMinus(value))
         return QStringLiteral("0");
     const auto &table = unitFactorTable(keyword);
-    const int count = int(table.size());
-    if (from < 0 || from >= count || to < 0 || to >= count)
-        return {};
-    const auto x = numberValue(value, locale);
+    const auto x = convertibleValue(value, from, to, int(table.size()), locale);
     if (!x)
         return {};
     return resultOf((*x * table[from].factor) / table[to].factor, locale);
@@ -116,9 +122,7 @@ QString convertEnergyUnits(const QString &value, int from, int to, const QLocale
 {
     if (value.isEmpty())
         return QStringLiteral("0");
-    if (loneMinus(value) || from < 0 || from > 3 || to < 0 || to > 3)
-        return {};
-    const auto parsed = numberValue(value, locale);
+    const auto parsed = convertibleValue(value, from, to, 4, locale);
     if (!parsed)
         return {};
     const double x = *parsed;
@@ -145,9 +149,7 @@ QString convertTemperatureUnits(const QString &value, int from, int to, const QL
 {
     if (value.isEmpty())
         return QStringLiteral("0");
-    if (loneMinus(value) || from < 0 || from > 2 || to < 0 || to > 2)
-        return {};
-    const auto parsed = numberValue(value, locale);
+    const auto parsed = convertibleValue(value, from, to, 3, locale);
     if (!parsed)
         return {};
     const double x = *parsed;

@@ -140,6 +140,8 @@ void TestCalcLogic::simpleCalculators_data()
     QTest::newRow("tab 3, two empty") << 3 << "200" << "" << "" << CalcMessage::FillTwo;
     QTest::newRow("tab 3, all filled") << 3 << "1" << "1" << "1" << CalcMessage::LeaveOneEmpty;
     QTest::newRow("tab 3, rau = 0") << 3 << "200" << "0" << "" << CalcMessage::Impossible;
+    QTest::newRow("no such tab: nothing") << 4 << "" << "10" << "4" << "";
+    QTest::newRow("no tab: nothing") << 0 << "" << "10" << "4" << "";
 }
 
 void TestCalcLogic::simpleCalculators()
@@ -397,6 +399,9 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50";
     QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0";
     QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "";
+    QTest::newRow("energy: not a number, same unit: no copy") << false << "1e" << 1 << 1 << "";
+    QTest::newRow("energy: no selection: no answer") << false << "1" << -1 << 0 << "";
+    QTest::newRow("energy: beyond the list: no answer") << false << "1" << 0 << 4 << "";
     QTest::newRow("100 °C is 212 °F") << true << "100" << 0 << 1 << "212";
     QTest::newRow("-40 °F is -40 °C") << true << "-40" << 1 << 0 << "-40";
     QTest::newRow("0 K is -273.15 °C") << true << "0" << 2 << 0 << "-273.15";
@@ -407,6 +412,8 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::newRow("temperature: same unit copied as typed") << true << "1.50" << 0 << 0 << "1.50";
     QTest::newRow("temperature: empty") << true << "" << 0 << 1 << "0";
     QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "";
+    QTest::newRow("temperature: no selection: no answer") << true << "1" << 0 << -1 << "";
+    QTest::newRow("temperature: beyond the list: no answer") << true << "1" << 3 << 0 << "";
     // The converter checks no physical range: an impossible temperature converts to
     // the same impossible temperature in the other unit.
     QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "-508";

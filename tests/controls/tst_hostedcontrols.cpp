@@ -2,6 +2,7 @@
 #include "shell/Form1.h"
 
 #include <QorCheckBox.h>
+#include <QorFactory.h>
 #include <QorFrame.h>
 
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ private:
 
 void TestHostedControls::initTestCase()
 {
-    qputenv("QORXP_REGISTRY", m_dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    QorXp::setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
 }
 
 void TestHostedControls::elementFramesComeFromTheDesign_data()

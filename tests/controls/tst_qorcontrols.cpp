@@ -1,6 +1,7 @@
 #include "EventRecorder.h"
 #include "QorCheckBox.h"
 #include "QorCom.h"
+#include "QorFactory.h"
 #include "QorFrame.h"
 #include "QorModuleApi.h"
 #include "QorSubclasser.h"
@@ -109,7 +110,7 @@ private:
 
 void TestQorControls::initTestCase()
 {
-    qputenv("QORXP_REGISTRY", m_dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
 }
 
 void TestQorControls::framePixels_data()
@@ -720,7 +721,7 @@ void TestQorControls::subclasserHoverAndLeaveOncePerTracking()
 void TestQorControls::checkBoxRegistersTheComponentFromItsOwnFolder()
 {
     const QString file = m_dir.filePath(QStringLiteral("fresh.ini"));
-    qputenv("QORXP_REGISTRY", file.toLocal8Bit());
+    setRegistrationFile(file);
     QStringList messages;
     setMessageSink([&](const QString &text) { messages << text; });
     TestSite site;
@@ -744,7 +745,7 @@ void TestQorControls::checkBoxRegistersTheComponentFromItsOwnFolder()
     QApplication::sendEvent(box.get(), &leave);
     QVERIFY(!box->isHovered());
     QCOMPARE(box->glyphCell(), 0);
-    qputenv("QORXP_REGISTRY", m_dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
 }
 
 void TestQorControls::checkBoxInADesignerStartsNoComponent()
@@ -766,13 +767,13 @@ void TestQorControls::checkBoxWithoutTheComponentWarnsOnceAndStillWorks()
     QFile f(blocker);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
-    qputenv("QORXP_REGISTRY", (blocker + QStringLiteral("/registry.ini")).toLocal8Bit());
+    setRegistrationFile(blocker + QStringLiteral("/registry.ini"));
     QStringList messages;
     setMessageSink([&](const QString &text) { messages << text; });
     TestSite site;
     auto box = makeBox(site);
     setMessageSink(nullptr);
-    qputenv("QORXP_REGISTRY", m_dir.filePath(QStringLiteral("registry.ini")).toLocal8Bit());
+    setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
     QVERIFY(!box->subClasser());
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().startsWith(QStringLiteral("Impossible d'instancier l'objet QorSubclasser.")));

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void lateBoundValueOfTheCheckBox();
     void lateBoundCallsReportWhatIsWrong_data();
     void lateBoundCallsReportWhatIsWrong();
+    void propertyByName_data();
+    void propertyByName();
     void bagMatchesKeysWithoutCase();
     void bagWritesOnlyWhatDiffers_data();
     void bagWritesOnlyWhatDiffers();
@@ -210,6 +212,36 @@ void TestQorFramework::lateBoundCallsReportWhatIsWrong()
     box.InitProperties();
     QCOMPARE(invokeDispatch(&box, dispid, MemberKind(kind), args), expected);
     QCOMPARE(box.Value(), 0);
+}
+
+void TestQorFramework::propertyByName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("exact spelling") << QByteArray("Caption") << QVariant(QStringLiteral("Set")) << true << "Set";
+    QTest::newRow("any case") << QByteArray("cAPTION") << QVariant(QStringLiteral("Set")) << true << "Set";
+    QTest::newRow("no such property") << QByteArray("Title") << QVariant(QStringLiteral("Set")) << false << "Box";
+    QTest::newRow("read-only") << QByteArray("hwnd") << QVariant(7) << false << "Box";
+    QTest::newRow("read-only in another case") << QByteArray("HWND") << QVariant(7) << false << "Box";
+}
+
+void TestQorFramework::propertyByName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, caption);
+    QorCheckBox box;
+    TestSite site;
+    box.setSite(&site);
+    box.InitProperties();
+    box.letCaption(QStringLiteral("Box"));
+    const qint32 hwnd = box.hwnd();
+    QCOMPARE(setPropertyByName(&box, name.constData(), value), accepted);
+    QCOMPARE(box.Caption(), caption);
+    QCOMPARE(box.hwnd(), hwnd);
 }
 
 void TestQorFramework::bagMatchesKeysWithoutCase()
