@@ -178,7 +178,7 @@ void OpenFindBar(Form1 &form)
         bar.Command11[0]->show();
         bar.Command11[1]->show();
         bar.case1->show();
-    } else if (auto *elementNames = form.findChild<QWidget *>(QStringLiteral("Combo2(3)"))) {
+    } else if (QComboBox *elementNames = form.tables.Combo2[3]) {
         elementNames->show();
     }
 }
