@@ -1,7 +1,5 @@
 #include "pages/MatchCaseBox.h"
 
-#include "shell/Twips.h"
-
 #include <QorCheckBox.h>
 #include <QorFactory.h>
 #include <QorPropertyBag.h>
@@ -26,7 +24,6 @@ QWidget *createMatchCaseBox(QWidget *parent)
     if (!box)
         return nullptr;
     box->setObjectName(QStringLiteral("case1"));
-    box->setGeometry(twipsRect(9510, 9660, 1695, 255));
     box->hide();
     QorXp::QorMemoryPropertyBag bag = QorXp::QorMemoryPropertyBag::fromJson(QByteArray(kDesign));
     box->ReadProperties(bag);
