@@ -87,8 +87,7 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
 
 bool CommandBars::loadFromProgramFolder(Form1 &form)
 {
-    const QString folder = AppFolder.isEmpty() ? programFolder() : AppFolder;
-    const bool ok = loadLayout(form, QDir(folder).filePath(QStringLiteral("menuc_uk.xcb")));
+    const bool ok = loadLayout(form, QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb")));
     setCustomizable(false);
     applyTheme(optionNumber(OptMenuStyle));
     setLargeIcons(false);
