@@ -162,6 +162,9 @@ void TestCommandBars::loadLayoutFile_data()
     QTest::newRow("damaged file") << "damaged.xcb" << QByteArray("menu \"File\"\n item 1005 \"Exit\n") << false << 1;
     QTest::newRow("binary file") << "binary.xcb" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe", 12) << false << 1;
     QTest::newRow("a folder") << "." << QByteArray() << false << 1;
+    // A layout that would parse, padded with comment lines past the size a layout may have.
+    QTest::newRow("oversized file") << "oversized.xcb" << (GoodLayout + QByteArray("#").repeated(257 * 1024) + "\n")
+                                    << false << 1;
 }
 
 void TestCommandBars::loadLayoutFile()
