@@ -56,10 +56,10 @@ void CommandBars::create(Form1 &form)
     m_form = &form;
     Execute = [&form](int id) { ExecuteCommand(form, id); };
     Update = [&form](int id) { return UpdateCommandState(form, id); };
-    m_refresh = new QTimer(&form);
-    m_refresh->setInterval(RefreshMilliseconds);
-    QObject::connect(m_refresh, &QTimer::timeout, &form, [this] { refreshStates(); });
-    m_refresh->start();
+    auto *refresh = new QTimer(&form);
+    refresh->setInterval(RefreshMilliseconds);
+    QObject::connect(refresh, &QTimer::timeout, &form, [this] { refreshStates(); });
+    refresh->start();
     m_tipFilter = new ToolTipFilter(&form);
 }
 
@@ -332,7 +332,6 @@ void CommandBars::clearBars()
         delete bar;
     }
     m_toolBars.clear();
-    m_menus.clear();
     m_actions.clear();
     delete m_menuBar; // menus and their actions go with it
     m_menuBar = nullptr;
@@ -383,7 +382,6 @@ void CommandBars::addEntries(QWidget *bar, const QList<CommandLayoutEntry> &entr
         case CommandLayoutEntry::Submenu:
             if (auto *menu = qobject_cast<QMenu *>(bar)) {
                 QMenu *sub = menu->addMenu(entry.caption);
-                m_menus.append(sub);
                 QObject::connect(sub, &QMenu::aboutToShow, m_form, [this] { refreshStates(); });
                 addEntries(sub, entry.children);
             }
@@ -403,7 +401,6 @@ void CommandBars::build(const CommandLayout &layout)
     for (const CommandLayoutBar &barLayout : layout.bars) {
         if (barLayout.kind == CommandLayoutBar::Menu) {
             QMenu *menu = m_menuBar->addMenu(barLayout.caption);
-            m_menus.append(menu);
             QObject::connect(menu, &QMenu::aboutToShow, m_form, [this] { refreshStates(); });
             addEntries(menu, barLayout.entries);
         } else {
