@@ -1,11 +1,10 @@
 #include "pages/ElementFrames.h"
 
+#include "pages/DesignedControl.h"
 #include "shell/Form1.h"
 #include "shell/Twips.h"
 
-#include <QorFactory.h>
 #include <QorFrame.h>
-#include <QorPropertyBag.h>
 
 namespace Labrik {
 
@@ -18,13 +17,9 @@ constexpr char kFrame2Design[] = R"json({"caption": "Radioactive isotope(s)", "b
 
 QorXp::QorFrame *createFrame(QWidget *parent, const char *name, const char *design, const QRect &geometry)
 {
-    auto *frame = qobject_cast<QorXp::QorFrame *>(QorXp::createObject(QStringLiteral("QorXpBasics.QorFrame"), parent));
-    if (!frame)
-        return nullptr;
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
-    QorXp::QorMemoryPropertyBag bag = QorXp::QorMemoryPropertyBag::fromJson(QByteArray(design));
-    frame->ReadProperties(bag);
+    auto *frame = createDesignedControl<QorXp::QorFrame>("QorXpBasics.QorFrame", parent, name, design);
+    if (frame)
+        frame->setGeometry(geometry);
     return frame;
 }
 

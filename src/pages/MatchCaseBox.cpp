@@ -1,10 +1,8 @@
 #include "pages/MatchCaseBox.h"
 
-#include "shell/Twips.h"
+#include "pages/DesignedControl.h"
 
 #include <QorCheckBox.h>
-#include <QorFactory.h>
-#include <QorPropertyBag.h>
 
 namespace Labrik {
 
@@ -22,14 +20,9 @@ QorXp::QorCheckBox *box_(QWidget *box)
 
 QWidget *createMatchCaseBox(QWidget *parent)
 {
-    auto *box = qobject_cast<QorXp::QorCheckBox *>(QorXp::createObject(QStringLiteral("QorXpBasics.QorCheckBox"), parent));
-    if (!box)
-        return nullptr;
-    box->setObjectName(QStringLiteral("case1"));
-    box->setGeometry(twipsRect(9510, 9660, 1695, 255));
-    box->hide();
-    QorXp::QorMemoryPropertyBag bag = QorXp::QorMemoryPropertyBag::fromJson(QByteArray(kDesign));
-    box->ReadProperties(bag);
+    auto *box = createDesignedControl<QorXp::QorCheckBox>("QorXpBasics.QorCheckBox", parent, "case1", kDesign);
+    if (box)
+        box->hide();
     return box;
 }
 

@@ -8,9 +8,10 @@ class QWidget;
 
 namespace Labrik {
 
-// The find bar's "Match case" box `case1`, a library check box. Setting its value from code
-// raises its Changed event every time, even when the value stays the same, and before the
-// value is stored: inside a handler matchCaseValue still reports the old state.
+// The find bar's "Match case" box `case1`, a library check box, made hidden; the caller places
+// it. Setting its value from code raises its Changed event every time, even when the value
+// stays the same, and before the value is stored: inside a handler matchCaseValue still
+// reports the old state.
 QWidget *createMatchCaseBox(QWidget *parent);
 bool matchCaseValue(QWidget *box);
 void setMatchCaseValue(QWidget *box, bool value);

@@ -5,8 +5,8 @@
 namespace Labrik {
 
 namespace {
-// The list each mode shows, in the order of the mode list's items.
-constexpr const char *ModeLists[] = {"ListView3(15)", "ListView3(16)", "ListView3(5)", "ListView3(27)"};
+// The list each mode shows (its ListView3 index), in the order of the mode list's items.
+constexpr int ModeLists[] = {15, 16, 5, 27};
 } // namespace
 
 void ShowSpectroscopyMode(Form1 &form)
@@ -21,10 +21,10 @@ void ShowSpectroscopyMode(Form1 &form)
     for (int m = 0; m < 4; ++m) {
         if (m == mode)
             continue;
-        if (auto *list = form.frmana->findChild<QWidget *>(QLatin1String(ModeLists[m])))
+        if (QWidget *list = form.tables.ListView3[ModeLists[m]])
             list->hide();
     }
-    if (auto *list = form.frmana->findChild<QWidget *>(QLatin1String(ModeLists[mode])))
+    if (QWidget *list = form.tables.ListView3[ModeLists[mode]])
         list->show();
 }
 

@@ -1,4 +1,5 @@
 set(LABRIK_PAGES_SOURCES
+  DesignedControl.h
   ElementFrames.cpp ElementFrames.h
   FindBar.cpp FindBar.h
   MatchCaseBox.cpp MatchCaseBox.h

@@ -56,10 +56,10 @@ void CommandBars::create(Form1 &form)
     m_form = &form;
     Execute = [&form](int id) { ExecuteCommand(form, id); };
     Update = [&form](int id) { return UpdateCommandState(form, id); };
-    m_refresh = new QTimer(&form);
-    m_refresh->setInterval(RefreshMilliseconds);
-    QObject::connect(m_refresh, &QTimer::timeout, &form, [this] { refreshStates(); });
-    m_refresh->start();
+    auto *refresh = new QTimer(&form);
+    refresh->setInterval(RefreshMilliseconds);
+    QObject::connect(refresh, &QTimer::timeout, &form, [this] { refreshStates(); });
+    refresh->start();
     m_tipFilter = new ToolTipFilter(&form);
 }
 
@@ -87,8 +87,7 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
 
 bool CommandBars::loadFromProgramFolder(Form1 &form)
 {
-    const QString folder = AppFolder.isEmpty() ? programFolder() : AppFolder;
-    const bool ok = loadLayout(form, QDir(folder).filePath(QStringLiteral("menuc_uk.xcb")));
+    const bool ok = loadLayout(form, QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb")));
     setCustomizable(false);
     applyTheme(optionNumber(OptMenuStyle));
     setLargeIcons(false);
@@ -333,7 +332,6 @@ void CommandBars::clearBars()
         delete bar;
     }
     m_toolBars.clear();
-    m_menus.clear();
     m_actions.clear();
     delete m_menuBar; // menus and their actions go with it
     m_menuBar = nullptr;
@@ -384,7 +382,6 @@ void CommandBars::addEntries(QWidget *bar, const QList<CommandLayoutEntry> &entr
         case CommandLayoutEntry::Submenu:
             if (auto *menu = qobject_cast<QMenu *>(bar)) {
                 QMenu *sub = menu->addMenu(entry.caption);
-                m_menus.append(sub);
                 QObject::connect(sub, &QMenu::aboutToShow, m_form, [this] { refreshStates(); });
                 addEntries(sub, entry.children);
             }
@@ -404,7 +401,6 @@ void CommandBars::build(const CommandLayout &layout)
     for (const CommandLayoutBar &barLayout : layout.bars) {
         if (barLayout.kind == CommandLayoutBar::Menu) {
             QMenu *menu = m_menuBar->addMenu(barLayout.caption);
-            m_menus.append(menu);
             QObject::connect(menu, &QMenu::aboutToShow, m_form, [this] { refreshStates(); });
             addEntries(menu, barLayout.entries);
         } else {

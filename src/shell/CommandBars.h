@@ -9,10 +9,8 @@
 #include <optional>
 
 class QAction;
-class QMenu;
 class QMenuBar;
 class QObject;
-class QTimer;
 class QToolBar;
 class QWidget;
 
@@ -99,9 +97,7 @@ private:
     Form1 *m_form = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QList<QToolBar *> m_toolBars;
-    QList<QMenu *> m_menus;
     QList<QAction *> m_actions;
-    QTimer *m_refresh = nullptr;
     QObject *m_tipFilter = nullptr;
     int m_theme = 0;
     bool m_customizable = false;

@@ -17,12 +17,9 @@ bool shown(const QWidget *w)
 
 // A list counts as shown when it would be seen while its page is on screen,
 // whichever container the page keeps it in.
-bool listShown(const Form1 &form, QWidget *page, const char *name)
+bool listShown(QWidget *page, const QWidget *list)
 {
-    if (!page)
-        return false;
-    auto *list = form.findChild<QWidget *>(QLatin1String(name));
-    return list && list->isVisibleTo(page);
+    return page && list && list->isVisibleTo(page);
 }
 
 struct PageCommand {
@@ -178,7 +175,7 @@ void OpenFindBar(Form1 &form)
         bar.Command11[0]->show();
         bar.Command11[1]->show();
         bar.case1->show();
-    } else if (auto *elementNames = form.findChild<QWidget *>(QStringLiteral("Combo2(3)"))) {
+    } else if (QComboBox *elementNames = form.tables.Combo2[3]) {
         elementNames->show();
     }
 }
@@ -230,12 +227,14 @@ std::optional<bool> UpdateCommandState(const Form1 &form, int id)
     switch (id) {
     case CmdFind:
         return (shown(form.frmsolv)
-                && (listShown(form, form.frmsolv, "ListView1") || listShown(form, form.frmsolv, "ListView3(26)")))
+                && (listShown(form.frmsolv, form.tables.ListView1)
+                    || listShown(form.frmsolv, form.tables.ListView3[26])))
                || shown(form.Frametable);
     case CmdSaveHtml:
         return bool(targets.saveAsHtml)
                && (shown(form.frmsolv) || shown(form.Frame2) || shown(form.frmsolution) || shown(form.Frametable)
-                   || shown(form.frmbioch) || (shown(form.frmana) && listShown(form, form.frmana, "ListView3(27)")));
+                   || shown(form.frmbioch)
+                   || (shown(form.frmana) && listShown(form.frmana, form.tables.ListView3[27])));
     case CmdReserved:
         return false;
     // Windows that are not built yet: their commands stay disabled until the entry point is set.

@@ -30,11 +30,14 @@ bool ReinstallPristineDatabase(const QString &pristinePath, const QString &datab
     };
 
     QFile source(pristinePath);
+    const auto cannotRead = [&] {
+        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
+    };
     if (!QFileInfo(pristinePath).isFile())
         return fail(QStringLiteral("the original copy \"%1\" is missing").arg(QDir::toNativeSeparators(pristinePath)));
     if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
+        return cannotRead();
 
     const QFileInfo target(databasePath);
     if (target.exists() && !target.isWritable())
@@ -43,22 +46,25 @@ bool ReinstallPristineDatabase(const QString &pristinePath, const QString &datab
 
     QSaveFile copy(databasePath);
     copy.setDirectWriteFallback(false);
+    const auto cannotWrite = [&] {
+        return fail(QStringLiteral("\"%1\" cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+    };
     if (!copy.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+        return cannotWrite();
     qint64 copied = 0;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 20);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
             break;
         if (copy.write(chunk) != chunk.size())
-            return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+            return cannotWrite();
         copied += chunk.size();
     }
     if (source.error() != QFileDevice::NoError || copied != source.size())
-        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
+        return cannotRead();
     if (!copy.commit())
-        return fail(QStringLiteral("\"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
+        return cannotWrite();
     return true;
 }
 

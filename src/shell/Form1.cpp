@@ -12,6 +12,14 @@
 
 namespace Labrik {
 
+namespace {
+// Every page frame's place in the window design.
+QRect pageFrameDesign()
+{
+    return twipsRect(120, 1260, 13335, 8175);
+}
+} // namespace
+
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -57,7 +65,7 @@ void Form1::createPageFrames()
     const auto make = [this](const char *name) {
         auto *w = new QWidget(pageArea);
         w->setObjectName(QLatin1String(name));
-        w->setGeometry(twipsRect(120, 1260, 13335, 8175));
+        w->setGeometry(pageFrameDesign());
         w->hide();
         return w;
     };
@@ -80,7 +88,7 @@ void Form1::createPageFrames()
 void Form1::layoutPageFrames()
 {
     const int areaTop = pageArea->mapTo(this, QPoint(0, 0)).y();
-    const QRect design = twipsRect(120, 1260, 13335, 8175);
+    const QRect design = pageFrameDesign();
     const QRect placed(design.left(), std::max(0, design.top() - areaTop), design.width(), design.height());
     for (QWidget *frame : pageFrames())
         frame->setGeometry(placed);

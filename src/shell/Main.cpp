@@ -1,5 +1,6 @@
 #include "shell/Main.h"
 
+#include "shell/CommandDispatch.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/MainWindowProcedures.h"
@@ -31,14 +32,9 @@ void LoadOptionsWindowHidden(Form1 &)
 {
 }
 
-struct StartPage {
-    QWidget *Form1::*frame;
-    const char *statusText;
-};
-
-constexpr StartPage kStartPages[] = {
-    {&Form1::frmsolv, "Solvents"},      {&Form1::frmsolution, "Solutions"}, {&Form1::Frametable, "Elements"},
-    {&Form1::frmbioch, "Biochemistry"}, {&Form1::frmana, "Spectroscopy"},   {&Form1::Frame2, "Calculations"},
+// The pages the start can open, in the order of the stored start-module number.
+constexpr QWidget *Form1::*kStartPages[] = {
+    &Form1::frmsolv, &Form1::frmsolution, &Form1::Frametable, &Form1::frmbioch, &Form1::frmana, &Form1::Frame2,
 };
 
 bool isWindowToUnload(const QWidget *w)
@@ -105,12 +101,11 @@ void ShowStartPage(Form1 &form)
     const double k = optionNumber(OptStartModule);
     if (k < 0 || k > 5 || k != static_cast<int>(k))
         return;
-    const StartPage &page = kStartPages[static_cast<int>(k)];
     CloseSearchPanel(form);
-    QWidget *target = form.*page.frame;
+    QWidget *target = form.*kStartPages[static_cast<int>(k)];
     for (QWidget *frame : form.pageFrames())
         frame->setVisible(frame == target);
-    form.statusPanel1->setText(QLatin1String(page.statusText));
+    form.statusPanel1->setText(pageStatusName(form, target));
 }
 
 void ActivateWindow(QWidget *window)

@@ -100,7 +100,7 @@ void CloseSearchPanel(Form1 &form)
     hide(bar.case1);
     if (bar.ListView2_6)
         bar.ListView2_6->clear();
-    auto *elementNames = qobject_cast<QComboBox *>(named(form, QStringLiteral("Combo2(3)")));
+    QComboBox *elementNames = form.tables.Combo2[3];
     hide(elementNames);
     if (bar.statusPanel3)
         bar.statusPanel3->clear();

@@ -225,4 +225,9 @@ void setProgramFolderForTesting(const QString &folder)
     programFolderOverride() = folder;
 }
 
+QString currentAppFolder()
+{
+    return AppFolder.isEmpty() ? programFolder() : AppFolder;
+}
+
 } // namespace Labrik

@@ -85,5 +85,7 @@ std::optional<qint64> FileLength(const QString &path);
 // The folder of the running executable; tests may point it elsewhere.
 QString programFolder();
 void setProgramFolderForTesting(const QString &folder);
+// The folder the program's files are read from: AppFolder once the options set it, else programFolder().
+QString currentAppFolder();
 
 } // namespace Labrik

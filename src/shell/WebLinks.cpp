@@ -16,11 +16,6 @@ UrlOpener::Handler &handler()
     static UrlOpener::Handler h;
     return h;
 }
-
-QString folder()
-{
-    return AppFolder.isEmpty() ? programFolder() : AppFolder;
-}
 } // namespace
 
 bool UrlOpener::open(const QUrl &url)
@@ -67,7 +62,7 @@ const QList<ReferenceLink> &referenceLinks()
 
 QString helpFilePath()
 {
-    return QDir(folder()).filePath(QStringLiteral("help/index.html"));
+    return QDir(currentAppFolder()).filePath(QStringLiteral("help/index.html"));
 }
 
 bool OpenHelpFile()

@@ -1,4 +1,5 @@
 #include "CommandFixture.h"
+#include "FileFixtures.h"
 
 #include "shell/CommandDispatch.h"
 #include "shell/CommandLayout.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void webAddresses();
     void helpFile_data();
     void helpFile();
+    void shippedHelpPagesAreWholeAndLinked();
 
 private:
     QTemporaryDir m_dir;
@@ -78,11 +80,7 @@ void TestCommandBars::init()
 QString TestCommandBars::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
-    file.write(bytes);
-    return path;
+    return Fixtures::writeAll(path, bytes) ? path : QString();
 }
 
 void TestCommandBars::parseLayout_data()
@@ -164,6 +162,9 @@ void TestCommandBars::loadLayoutFile_data()
     QTest::newRow("damaged file") << "damaged.xcb" << QByteArray("menu \"File\"\n item 1005 \"Exit\n") << false << 1;
     QTest::newRow("binary file") << "binary.xcb" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe", 12) << false << 1;
     QTest::newRow("a folder") << "." << QByteArray() << false << 1;
+    // A layout that would parse, padded with comment lines past the size a layout may have.
+    QTest::newRow("oversized file") << "oversized.xcb" << (GoodLayout + QByteArray("#").repeated(257 * 1024) + "\n")
+                                    << false << 1;
 }
 
 void TestCommandBars::loadLayoutFile()
@@ -429,12 +430,8 @@ void TestCommandBars::helpFile()
     QFETCH(bool, told);
 
     QTemporaryDir folder;
-    if (present) {
-        QDir(folder.path()).mkdir(QStringLiteral("help"));
-        QFile page(QDir(folder.path()).filePath(QStringLiteral("help/index.html")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write("<html></html>");
-    }
+    if (present)
+        QVERIFY(Fixtures::writeAll(QDir(folder.path()).filePath(QStringLiteral("help/index.html")), "<html></html>"));
     AppFolder = folder.path();
     CommandFixture f;
     f.openerSucceeds = viewerWorks;
@@ -447,6 +444,29 @@ void TestCommandBars::helpFile()
     // The tray's help item calls the same opener.
     QCOMPARE(OpenHelpFile(), !told);
     AppFolder.clear();
+}
+
+// The pages are put together at build time from a shared head and each page's body; a page
+// that lost its body, kept a placeholder or links to a page that is not there is a broken help.
+void TestCommandBars::shippedHelpPagesAreWholeAndLinked()
+{
+    const QDir help(QString::fromLocal8Bit(qgetenv("LABRIK_APP_DIR")) + QStringLiteral("/help"));
+    const QStringList pages = help.entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY(pages.contains(QStringLiteral("index.html")));
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    const QRegularExpression body(QStringLiteral("<main>\\s*<p>\\S[^<]*"));
+    for (const QString &name : pages) {
+        const QString text = QString::fromUtf8(Fixtures::readAll(help.filePath(name)));
+        QVERIFY2(text.startsWith(QLatin1String("<!DOCTYPE html>")), qPrintable(name));
+        QVERIFY2(text.trimmed().endsWith(QLatin1String("</html>")), qPrintable(name));
+        QVERIFY2(!text.contains(QLatin1Char('@')), qPrintable(name));
+        QVERIFY2(text.contains(QLatin1String("<title>Labrik help - ")), qPrintable(name));
+        QVERIFY2(body.match(text).hasMatch(), qPrintable(name));
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(help.exists(target), qPrintable(name + QStringLiteral(" -> ") + target));
+        }
+    }
 }
 
 #include "tst_commands_bars.moc"
