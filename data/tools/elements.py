@@ -80,12 +80,37 @@ ABRIDGED = {z: v for z, v in enumerate("""
 
 YEAR = 365.2422 * 86400  # the tropical year NUBASE uses for 'y'
 
+UNIT = {'y': YEAR, 'd': 86400, 'h': 3600, 'min': 60, 's': 1}
+BODR_YEAR = 365 * 86400  # BODR turned half-lives given in years into seconds with 365-day years
+
+def fmt_number(v, unit):
+    if v >= 1e5: return f'{v:.3g}'.replace('e+0', 'E').replace('e+', 'E') + ' ' + unit
+    return f'{float(f"{v:.4g}"):g} {unit}'
+
 def fmt_halflife(sec):
-    for unit, size in (('y', YEAR), ('d', 86400), ('h', 3600), ('min', 60), ('s', 1)):
+    for unit, size in UNIT.items():
         if sec >= size or unit == 's':
-            v = sec / size
-            if v >= 1e5: return f'{v:.3g}'.replace('e+0', 'E').replace('e+', 'E') + ' ' + unit
-            return f'{float(f"{v:.4g}"):g} {unit}'
+            return fmt_number(sec / size, unit)
+
+def bodr_halflife_text(text, unit_attr):
+    """BODR's half-life written with the digits its source had. Values tagged in years are
+    read as years. Long half-lives tagged in seconds are year values that BODR multiplied by
+    a 365-day year and rounded to six figures (Ra-226: 5.04576E10 s = 1600 x 31 536 000 s);
+    the year value is recovered from them, so 1600 y does not come back as "1599 y"."""
+    v = float(text)
+    if unit_attr == 'units:y':
+        return v * YEAR, fmt_number(v, 'y')
+    if v >= YEAR:
+        years = v / BODR_YEAR
+        for nd in range(1, 6):
+            cand = float(f'{years:.{nd}g}')
+            if float(f'{cand * BODR_YEAR:.6g}') == v:
+                return cand * YEAR, fmt_number(cand, 'y')
+    return v, fmt_halflife(v)
+
+def halflife_seconds(text):
+    value, unit = text.split()
+    return float(value) * UNIT[unit]
 
 def decay_text(d):
     modes = []
@@ -94,6 +119,117 @@ def decay_text(d):
             modes.append((float(d[key + 'Likeliness']), txt))
     modes.sort(reverse=True)
     return ', '.join(t for _, t in modes)
+
+def read_typed_nuclides():
+    """data/tools/nuclides.csv: nuclides whose half-life or mode is typed from a publication
+    (NUBASE2020 unless the note names another), those BODR lacks, and those it wrongly gives a
+    half-life for ("stable"). An empty half-life or mode keeps BODR's; the note says why the
+    row is there and is carried into the half-life cross-check."""
+    out = {}
+    with open(os.path.join(HERE, 'nuclides.csv'), encoding='utf-8') as f:
+        for r in csv.DictReader(f):
+            out[r['nuclide']] = r
+    return out
+
+# Atomic masses (u) of python3-periodictable (mass.py, after the Atomic Mass Evaluation) decide
+# whether a decay mode is possible at all; 1 u = 931.494 MeV, 2 m_e c^2 = 1.022 MeV.
+def q_value(z, a, mode):
+    import periodictable as pt
+    def mass(zz, aa):
+        try: return pt.elements[zz][aa].mass
+        except (KeyError, IndexError, AttributeError): return None
+    daughter = {'b-': (z + 1, a), '2b-': (z + 2, a), 'e': (z - 1, a), 'b+': (z - 1, a), 'a': (z - 2, a - 4)}[mode]
+    m, md = mass(z, a), mass(*daughter)
+    if m is None or md is None or daughter[0] < 1: return None
+    q = (m - md - (mass(2, 4) if mode == 'a' else 0)) * 931.494
+    return q - 1.022 if mode == 'b+' else q
+
+def isotopes(z, symbol, bodr, typed, known_modes):
+    """The five longest-lived radioactive nuclides (ground states, half-life of 1 s or more)."""
+    cands = {}
+    if z < 104:
+        # Above rutherfordium BODR carries the first reports of each nuclide (Fl-289 21 s, later
+        # measured near 2 s); without an evaluated value to hand they are left out, not shown wrong.
+        for i in bodr:
+            if 'halfLife' not in i: continue
+            try: sec, text = bodr_halflife_text(i['halfLife'], i.get('hlunit'))
+            except ValueError: continue
+            cands[i['A']] = {'A': i['A'], 'sec': sec, 'text': text, 'mode': decay_text(i),
+                             'natural': 'relativeAbundance' in i, 'bodr': i}
+    for name, r in typed.items():
+        sym, a = name.split('-')
+        if sym != symbol: continue
+        a = int(a)
+        if r['halflife'] == 'stable':
+            cands.pop(a, None)
+            continue
+        n = cands.setdefault(a, {'A': a, 'natural': any(i['A'] == a and 'relativeAbundance' in i for i in bodr)})
+        if r['halflife']:
+            n['sec'], n['text'] = halflife_seconds(r['halflife']), r['halflife']
+        if r['mode']:
+            n['mode'] = r['mode']
+        if r['natural']:
+            n['natural'] = r['natural'] == 'yes'
+        assert 'text' in n, name + ': no half-life'
+    chosen = sorted((n for n in cands.values() if n['sec'] >= 1), key=lambda n: -n['sec'])[:5]
+    stable = [i['A'] for i in bodr if 'relativeAbundance' in i and 'halfLife' not in i]
+    for n in chosen:
+        name = f"{symbol}-{n['A']}"
+        mode = n.get('mode', '')
+        if not mode:
+            mode = known_modes.get(name, '')
+        if not mode and stable and z <= 83:
+            # beyond the heaviest stable isotope beta- is the principal mode, below the lightest
+            # electron capture / beta+ (epsilon); isotopes between stable ones keep BODR's entry
+            if n['A'] > max(stable): mode = 'b-'
+            elif n['A'] < min(stable): mode = 'e'
+        for m in filter(None, mode.split(', ')):
+            q = q_value(z, n['A'], m)
+            assert q is None or q > 0, f'{name}: {m} is not possible (Q = {q:.3f} MeV)'
+        n['mode'] = mode
+    return chosen
+
+# Second source for half-lives: python3-periodictable's neutron activation table (activation.dat,
+# after B. Shleien et al., Handbook of Health Physics and Radiological Health, 1998) and its
+# neutron scattering table (nsf.py, after V. F. Sears, Neutron News 1992, 3, 26), which give
+# half-lives for the products of activation and for a few actinides. Neither comes from BODR.
+AGREE = 1.1
+
+def second_source_halflives():
+    import periodictable
+    base = os.path.dirname(periodictable.__file__)
+    out = {}
+    units = {'y': YEAR, 'd': 86400, 'h': 3600, 'm': 60, 's': 1}
+    with open(os.path.join(base, 'activation.dat'), encoding='latin-1') as f:
+        for line in f:
+            col = line.rstrip('\n').split('\t')
+            if len(col) < 10 or not col[1].strip().isdigit(): continue
+            # ground states only: flags s, t, * and + mark daughters, m an isomer
+            m = re.match(r'^([A-Z][a-z]?-\d+)[st*+]*$', col[7].strip())
+            if not m or col[9].strip() not in units: continue
+            try: sec = float(col[8]) * units[col[9].strip()]
+            except ValueError: continue
+            out.setdefault(m[1], (sec, 'periodictable activation.dat'))
+    src = open(os.path.join(base, 'nsf.py'), encoding='utf-8').read()
+    for m in re.finditer(r'^\d+-([A-Z][a-z]?)-(\d+),([0-9.E+-]+) ([YS]),', src, re.M):
+        out.setdefault(f'{m[1]}-{m[2]}', (float(m[3]) * (YEAR if m[4] == 'Y' else 1), 'periodictable nsf.py'))
+    return out
+
+def write_halflife_check(checks):
+    """data/tools/halflife_check.csv: every half-life shown, beside the second source's value."""
+    second = second_source_halflives()
+    with open(os.path.join(HERE, 'halflife_check.csv'), 'w', encoding='utf-8', newline='') as f:
+        w = csv.writer(f, lineterminator='\n')
+        w.writerow(['nuclide', 'shown', 'second', 'second_source', 'status', 'note'])
+        for name, text, note in checks:
+            if name not in second:
+                w.writerow([name, text, '', '', 'unchecked', note])
+                continue
+            sec, source = second[name]
+            ratio = halflife_seconds(text) / sec
+            status = 'agrees' if 1 / AGREE <= ratio <= AGREE else 'differs'
+            assert status == 'agrees' or note, f'{name}: {text} differs from {fmt_halflife(sec)} ({source}) without a note'
+            w.writerow([name, text, fmt_halflife(sec), source, status, note])
 
 def main():
     el = bodr_elements()
@@ -108,21 +244,17 @@ def main():
             pyykko[int(f[0])] = f[3]
     npm = {e['atomicNumber']: e for e in json.load(open(os.environ.get(
         'PERIODIC_TABLE_JSON', '/tmp/npmp/node_modules/periodic-table/data.json')))}
-    fixes = {}
+    fixes, fixes_source, transitions = {}, {}, []
     with open(os.path.join(HERE, 'elements_fixes.csv'), encoding='utf-8') as f:
         for r in csv.DictReader(f):
             fixes[(int(r['Z']), r['column'])] = r['value']
+            fixes_source[(int(r['Z']), r['column'])] = r['source']
     known_modes = {}
     with open(os.path.join(HERE, 'decay_modes.csv'), encoding='utf-8') as f:
         for r in csv.DictReader(f):
             known_modes[r['nuclide']] = r['mode']
-    # nuclides typed from NUBASE2020: half-life text as displayed, principal decay modes
-    nubase = {}
-    with open(os.path.join(HERE, 'nuclides.csv'), encoding='utf-8') as f:
-        for r in csv.DictReader(f):
-            value, unit = r['halflife'].split()
-            size = {'y': YEAR, 'd': 86400, 'h': 3600, 'min': 60, 's': 1}[unit]
-            nubase[r['nuclide']] = (float(value) * size, r['halflife'], r['mode'])
+    typed = read_typed_nuclides()
+    checks = []
     cols = ('atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,'
             'cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5').split(',')
     w = csv.writer(sys.stdout, lineterminator='\n')
@@ -170,43 +302,28 @@ def main():
         row['famille'] = f
         sg = cry.get(d['symbol'])
         row['cristallo'] = crystal_name(sg) if sg else '-'
-        # radioactive isotopes: the five longest-lived, t1/2 >= 1 s
-        cands = []
-        for i in iso.get(z, []):
-            if 'halfLife' not in i: continue
-            try: hl = float(i['halfLife'])
-            except ValueError: continue
-            if i.get('hlunit') == 'units:y': hl *= YEAR
-            if hl < 1: continue
-            cands.append((hl, i))
-        listed = {i['A'] for _, i in cands}
-        for name, (hl, text, mode) in nubase.items():
-            sym, a = name.split('-')
-            if sym == d['symbol'] and int(a) not in listed:
-                cands.append((hl, {'A': int(a)}))
-        cands = [(nubase.get(f"{d['symbol']}-{i['A']}", (hl,))[0], i) for hl, i in cands]
-        cands.sort(key=lambda c: -c[0])
-        stable = [i['A'] for i in iso.get(z, []) if 'relativeAbundance' in i and 'halfLife' not in i]
-        for k, (hl, i) in enumerate(cands[:5], start=1):
-            natural = 'relativeAbundance' in i
-            row[f'iso{k}'] = f"{i['A']}{'*' if natural else ''}"
-            typed = nubase.get(f"{d['symbol']}-{i['A']}")
-            row[f'demie{k}'] = typed[1] if typed else fmt_halflife(hl)
-            mode = typed[2] if typed else decay_text(i)
-            if not mode:
-                mode = known_modes.get(f"{d['symbol']}-{i['A']}", '')
-            if not mode and stable and z <= 83:
-                # beyond the heaviest stable isotope beta- is the principal mode, below the lightest
-                # electron capture / beta+ (epsilon); isotopes between stable ones keep BODR's entry
-                if i['A'] > max(stable): mode = 'b-'
-                elif i['A'] < min(stable): mode = 'e'
-            if not mode:
-                mode = known_modes.get(f"{d['symbol']}-{i['A']}", '')
-            row[f'rayon{k}'] = mode
+        for k, n in enumerate(isotopes(z, d['symbol'], iso.get(z, []), typed, known_modes), start=1):
+            row[f'iso{k}'] = f"{n['A']}{'*' if n['natural'] else ''}"
+            row[f'demie{k}'] = n['text']
+            row[f'rayon{k}'] = n['mode']
+            checks.append((f"{d['symbol']}-{n['A']}", n['text'], typed.get(f"{d['symbol']}-{n['A']}", {}).get('note', '')))
         for c in cols:
             if (z, c) in fixes:
                 row[c] = fixes[(z, c)]
+        for c, bkey, nkey in (('melt', 'meltingpoint', 'meltingPoint'), ('boilt', 'boilingpoint', 'boilingPoint')):
+            b, n = d.get(bkey), npm.get(z, {}).get(nkey)
+            b = fmt(float(b) - 273.15) if b else ''
+            n = fmt(float(n) - 273.15) if n not in ('', None) else ''
+            if b or n or row[c]:
+                transitions.append([z, d['symbol'] if z not in (113, 115, 117, 118) else row['symb'], c, b, n, row[c],
+                                    fixes_source.get((z, c), 'BODR' if row[c] == b and b else '')])
         w.writerow([row[c] for c in cols])
+    write_halflife_check(checks)
+    # Melting and boiling points beside both packaged sources, for the rule the data check holds them to
+    with open(os.path.join(HERE, 'transitions_check.csv'), 'w', encoding='utf-8', newline='') as f:
+        tw = csv.writer(f, lineterminator='\n')
+        tw.writerow(['Z', 'symbol', 'column', 'bodr', 'npm', 'shown', 'source'])
+        tw.writerows(transitions)
 
 if __name__ == '__main__':
     main()

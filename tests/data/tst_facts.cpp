@@ -193,6 +193,28 @@ QList<double> column(const Table &t, int col)
     return v;
 }
 
+// "12.32 y" and the like in seconds; y is the year of 365.2422 days that nuclear data use.
+double halfLifeSeconds(const QString &text)
+{
+    static const QHash<QString, double> unit{{u"s"_qs, 1}, {u"min"_qs, 60}, {u"h"_qs, 3600},
+                                            {u"d"_qs, 86400}, {u"y"_qs, 365.2422 * 86400}};
+    const QStringList parts = text.split(u' ');
+    bool ok = false;
+    const double v = parts.value(0).toDouble(&ok);
+    if (!ok || parts.size() != 2 || !unit.contains(parts.at(1)))
+        return qQNaN();
+    return v * unit.value(parts.at(1));
+}
+
+// Isotope cell text ("40*") to nuclide name ("K-40") of the element in row r.
+QString nuclideName(const QStringList &row, int k)
+{
+    QString a = row.at(15 + 3 * k);
+    if (a.endsWith(u'*'))
+        a.chop(1);
+    return row.at(1) + u'-' + a;
+}
+
 } // namespace
 
 class tst_Facts : public QObject
@@ -211,7 +233,15 @@ private slots:
     void fixedPoints_data();
     void fixedPoints();
     void stateFollowsTransitions();
+    void transitionRule();
     void isotopeTriples();
+    void halfLivesAgainstSecondSource();
+    void decayModeOrder_data();
+    void decayModeOrder();
+    void stableNuclidesNotListed_data();
+    void stableNuclidesNotListed();
+    void longLivedNuclidesListed_data();
+    void longLivedNuclidesListed();
     void radii_data();
     void radii();
     void radiusRules();
@@ -244,6 +274,7 @@ private slots:
     void colourRowsReachTheirLists();
 
     void journalsAndReactions();
+    void reactionsInOrder();
 };
 
 void tst_Facts::shape_data()
@@ -438,11 +469,50 @@ void tst_Facts::stateFollowsTransitions()
     }
 }
 
+void tst_Facts::transitionRule()
+{
+    // Melting and boiling points come from BODR only where npm periodic-table agrees within
+    // 3 degC; otherwise the CRC Handbook value is typed in, and it must agree within 3 degC with
+    // one of the two packaged values unless its note says that nothing confirms it. A value
+    // that one package has and the other lacks is filled, or its gap explained.
+    constexpr double tolerance = 3.0;
+    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/transitions_check.csv"_qs);
+    QCOMPARE(check.value(0), (QStringList{u"Z"_qs, u"symbol"_qs, u"column"_qs, u"bodr"_qs, u"npm"_qs,
+                                          u"shown"_qs, u"source"_qs}));
+    const Table t = table(u"Elements"_qs);
+    QSet<QString> covered;
+    for (qsizetype i = 1; i < check.size(); ++i) {
+        const QStringList &c = check.at(i);
+        const int z = c.at(0).toInt();
+        const int col = c.at(2) == u"melt" ? 6 : 7;
+        const QString where = c.join(u" | "_qs);
+        QVERIFY2(z >= 1 && z < t.size() && t.at(z).at(1) == c.at(1), qPrintable(where));
+        QVERIFY2(t.at(z).at(col) == c.at(5), qPrintable(where + u" but the table has "_qs + t.at(z).at(col)));
+        covered << QStringLiteral("%1/%2").arg(z).arg(col);
+        const QString &source = c.at(6);
+        bool hasB = false, hasN = false, hasShown = false;
+        const double b = c.at(3).toDouble(&hasB), n = c.at(4).toDouble(&hasN), shown = c.at(5).toDouble(&hasShown);
+        QVERIFY2(!source.isEmpty(), qPrintable(where + u": no source"_qs));
+        if (source == u"BODR") {
+            QVERIFY2(hasB && hasShown && shown == b, qPrintable(where));
+            QVERIFY2(!hasN || std::abs(b - n) <= tolerance, qPrintable(where + u": the packages differ, BODR kept"_qs));
+        } else if (source.startsWith(u"CRC") && hasShown) {
+            const bool confirmed = (hasB && std::abs(shown - b) <= tolerance) || (hasN && std::abs(shown - n) <= tolerance);
+            QVERIFY2(confirmed || source.contains(u"unconfirmed"_qs), qPrintable(where));
+        }
+    }
+    for (int z = 1; z < t.size(); ++z)
+        for (int col : {6, 7})
+            if (!t.at(z).at(col).isEmpty())
+                QVERIFY2(covered.contains(QStringLiteral("%1/%2").arg(z).arg(col)),
+                         qPrintable(t.at(z).at(1) + u" is not in the transition check"_qs));
+}
+
 void tst_Facts::isotopeTriples()
 {
     const QRegularExpression iso(u"^\\d{1,3}\\*?$"_qs);
     const QRegularExpression halfLife(u"^\\d+(\\.\\d+)?(E\\d+)? (s|min|h|d|y)$"_qs);
-    const QRegularExpression modes(u"^(|(a|b-|b\\+|e)(, (a|b-|b\\+|e))*)$"_qs);
+    const QRegularExpression modes(u"^(|(a|b-|b\\+|e|2b-)(, (a|b-|b\\+|e|2b-))*)$"_qs);
     const QSet<QString> crystals{u"Cubic body centered"_qs, u"Cubic face centered"_qs, u"Cubic simple"_qs,
                                  u"Cubic"_qs, u"Diamond"_qs, u"Hexagonal"_qs, u"Rhombohedral"_qs,
                                  u"Trigonal"_qs, u"Tetragonal"_qs, u"Orthorhombic"_qs, u"Monoclinic"_qs,
@@ -454,6 +524,7 @@ void tst_Facts::isotopeTriples()
         QVERIFY2(crystals.contains(r.at(14)), qPrintable(r.at(1) + u": "_qs + r.at(14)));
         bool ended = false;
         QSet<QString> seen;
+        double previous = INFINITY;
         for (int k = 0; k < 5; ++k) {
             const QString a = r.at(15 + 3 * k), hl = r.at(16 + 3 * k), m = r.at(17 + 3 * k);
             const QString where = QStringLiteral("%1 triple %2").arg(r.at(1)).arg(k + 1);
@@ -468,6 +539,10 @@ void tst_Facts::isotopeTriples()
             QVERIFY2(modes.match(m).hasMatch(), qPrintable(where + u" "_qs + m));
             QVERIFY2(!seen.contains(a), qPrintable(where + u" repeats "_qs + a));
             seen << a;
+            // the five longest-lived, longest first
+            const double seconds = halfLifeSeconds(hl);
+            QVERIFY2(seconds >= 1 && seconds <= previous, qPrintable(where + u" out of order: "_qs + hl));
+            previous = seconds;
             ++filled;
         }
     }
@@ -476,6 +551,155 @@ void tst_Facts::isotopeTriples()
     QCOMPARE(t.at(1).at(15), u"3"_qs);
     QCOMPARE(t.at(1).at(17), u"b-"_qs);
     QVERIFY(t.at(92).at(15).endsWith(u'*')); // U-238 occurs in nature
+}
+
+void tst_Facts::halfLivesAgainstSecondSource()
+{
+    // Every half-life shown stands in data/tools/halflife_check.csv beside the value of a second
+    // source that does not derive from the first (python3-periodictable's activation and
+    // neutron tables). Values within a factor of 1.1 agree; a larger difference must be
+    // explained there, and a nuclide the second source lacks is marked unchecked, so each
+    // half-life is either confirmed, justified or openly unconfirmed.
+    constexpr double factor = 1.1;
+    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/halflife_check.csv"_qs);
+    QCOMPARE(check.value(0), (QStringList{u"nuclide"_qs, u"shown"_qs, u"second"_qs, u"second_source"_qs,
+                                          u"status"_qs, u"note"_qs}));
+    QHash<QString, QStringList> byName;
+    for (qsizetype r = 1; r < check.size(); ++r)
+        byName.insert(check.at(r).at(0), check.at(r));
+    const Table t = table(u"Elements"_qs);
+    int shown = 0, agreed = 0;
+    for (int z = 1; z < t.size(); ++z) {
+        for (int k = 0; k < 5 && !t.at(z).at(15 + 3 * k).isEmpty(); ++k) {
+            ++shown;
+            const QString name = nuclideName(t.at(z), k);
+            QVERIFY2(byName.contains(name), qPrintable(name + u" is not in the cross-check"_qs));
+            const QStringList &c = byName.value(name);
+            const QString where = name + u": "_qs + c.join(u" | "_qs);
+            QVERIFY2(c.at(1) == t.at(z).at(16 + 3 * k), qPrintable(where));
+            const QString status = c.at(4);
+            if (status == u"unchecked") {
+                QVERIFY2(c.at(2).isEmpty(), qPrintable(where));
+                continue;
+            }
+            const double ratio = halfLifeSeconds(c.at(1)) / halfLifeSeconds(c.at(2));
+            QVERIFY2(std::isfinite(ratio), qPrintable(where));
+            const bool within = ratio <= factor && ratio >= 1 / factor;
+            if (status == u"agrees") {
+                QVERIFY2(within, qPrintable(where));
+                ++agreed;
+            } else {
+                QVERIFY2(status == u"differs" && !within && !c.at(5).isEmpty(), qPrintable(where));
+            }
+        }
+    }
+    QCOMPARE(int(check.size()) - 1, shown);
+    QVERIFY(agreed > shown / 3);
+}
+
+void tst_Facts::decayModeOrder_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("isotope");
+    QTest::addColumn<QString>("modes");
+    // NUBASE2020 branchings, largest first (e = electron capture, b+ = positron emission)
+    QTest::newRow("Na-22 b+ 90 %") << 11 << u"22"_qs << u"b+, e"_qs;
+    QTest::newRow("Al-26 b+ 82 %") << 13 << u"26"_qs << u"b+, e"_qs;
+    QTest::newRow("F-18 b+ 97 %") << 9 << u"18"_qs << u"b+, e"_qs;
+    QTest::newRow("Zn-65 e 98.6 %") << 30 << u"65"_qs << u"e, b+"_qs;
+    QTest::newRow("Co-58 e 85 %") << 27 << u"58"_qs << u"e, b+"_qs;
+    QTest::newRow("Cu-64 e, b-, b+") << 29 << u"64"_qs << u"e, b-, b+"_qs;
+    QTest::newRow("K-40 b- 89 %") << 19 << u"40*"_qs << u"b-, e"_qs;
+    QTest::newRow("Cl-36 b- 98 %") << 17 << u"36"_qs << u"b-, e"_qs;
+    QTest::newRow("La-138 e 66 %") << 57 << u"138*"_qs << u"e, b-"_qs;
+    QTest::newRow("Eu-152 e 72 %") << 63 << u"152"_qs << u"e, b-"_qs;
+    QTest::newRow("Ir-192 b- 95 %, no b+") << 77 << u"192"_qs << u"b-, e"_qs;
+    QTest::newRow("Po-209 a 99.5 %") << 84 << u"209"_qs << u"a, e"_qs;
+    QTest::newRow("Ac-227 b- 98.6 %") << 89 << u"227"_qs << u"b-, a"_qs;
+    QTest::newRow("Gd-148 a, not e") << 64 << u"148"_qs << u"a"_qs;
+    QTest::newRow("Ca-48 double beta") << 20 << u"48*"_qs << u"2b-"_qs;
+}
+
+void tst_Facts::decayModeOrder()
+{
+    QFETCH(int, z);
+    QFETCH(QString, isotope);
+    QFETCH(QString, modes);
+    const QStringList r = table(u"Elements"_qs).value(z);
+    for (int k = 0; k < 5; ++k) {
+        if (r.value(15 + 3 * k) == isotope) {
+            QCOMPARE(r.value(17 + 3 * k), modes);
+            return;
+        }
+    }
+    QFAIL(qPrintable(isotope + u" is not listed"_qs));
+}
+
+void tst_Facts::stableNuclidesNotListed_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("isotope");
+    // Stable or observationally stable in NUBASE2020, though older compilations give a half-life;
+    // for tantalum-180 it is the isomer that occurs in nature, not the 8 h ground state.
+    QTest::newRow("Sm-149") << 62 << u"149*"_qs;
+    QTest::newRow("Ta-180 in nature") << 73 << u"180*"_qs;
+    QTest::newRow("Pb-204") << 82 << u"204*"_qs;
+    QTest::newRow("Te-123") << 52 << u"123*"_qs;
+    QTest::newRow("Ce-142") << 58 << u"142*"_qs;
+    QTest::newRow("Nd-148") << 60 << u"148*"_qs;
+    QTest::newRow("Zn-70") << 30 << u"70*"_qs;
+}
+
+void tst_Facts::stableNuclidesNotListed()
+{
+    QFETCH(int, z);
+    QFETCH(QString, isotope);
+    const QStringList r = table(u"Elements"_qs).value(z);
+    for (int k = 0; k < 5; ++k)
+        QVERIFY2(r.value(15 + 3 * k) != isotope, qPrintable(r.value(1) + u" lists "_qs + isotope));
+}
+
+void tst_Facts::longLivedNuclidesListed_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("isotope");
+    QTest::addColumn<QString>("halfLife");
+    // Long-lived and primordial radionuclides, each among the five longest-lived of its element
+    QTest::newRow("Ca-48") << 20 << u"48*"_qs << u"5.3E19 y"_qs;
+    QTest::newRow("Se-79") << 34 << u"79"_qs << u"3.27E5 y"_qs;
+    QTest::newRow("Nb-94") << 41 << u"94"_qs << u"2.03E4 y"_qs;
+    QTest::newRow("Cd-113") << 48 << u"113*"_qs << u"8.04E15 y"_qs;
+    QTest::newRow("In-115") << 49 << u"115*"_qs << u"4.41E14 y"_qs;
+    QTest::newRow("Sn-126") << 50 << u"126"_qs << u"2.3E5 y"_qs;
+    QTest::newRow("Te-128") << 52 << u"128*"_qs << u"2.25E24 y"_qs;
+    QTest::newRow("La-137") << 57 << u"137"_qs << u"6E4 y"_qs;
+    QTest::newRow("Eu-151") << 63 << u"151*"_qs << u"4.6E18 y"_qs;
+    QTest::newRow("Gd-150") << 64 << u"150"_qs << u"1.79E6 y"_qs;
+    QTest::newRow("Lu-176") << 71 << u"176*"_qs << u"3.7E10 y"_qs;
+    QTest::newRow("W-180") << 74 << u"180*"_qs << u"1.8E18 y"_qs;
+    QTest::newRow("Pb-205") << 82 << u"205"_qs << u"1.7E7 y"_qs;
+    QTest::newRow("Bi-209") << 83 << u"209*"_qs << u"2.01E19 y"_qs;
+    QTest::newRow("Bi-208") << 83 << u"208"_qs << u"3.68E5 y"_qs;
+    QTest::newRow("Na-24 in hours") << 11 << u"24"_qs << u"14.96 h"_qs;
+    QTest::newRow("Ti-44") << 22 << u"44"_qs << u"59.1 y"_qs;
+    QTest::newRow("Tc-97") << 43 << u"97"_qs << u"4.21E6 y"_qs;
+    QTest::newRow("Po-209") << 84 << u"209"_qs << u"124 y"_qs;
+    QTest::newRow("Ra-226 as published") << 88 << u"226"_qs << u"1600 y"_qs;
+}
+
+void tst_Facts::longLivedNuclidesListed()
+{
+    QFETCH(int, z);
+    QFETCH(QString, isotope);
+    QFETCH(QString, halfLife);
+    const QStringList r = table(u"Elements"_qs).value(z);
+    for (int k = 0; k < 5; ++k) {
+        if (r.value(15 + 3 * k) == isotope) {
+            QCOMPARE(r.value(16 + 3 * k), halfLife);
+            return;
+        }
+    }
+    QFAIL(qPrintable(r.value(1) + u" does not list "_qs + isotope));
 }
 
 namespace {
@@ -1112,6 +1336,19 @@ void tst_Facts::journalsAndReactions()
         QVERIFY2(!seen.contains(names.at(r).at(0)), qPrintable(names.at(r).at(0)));
         seen << names.at(r).at(0);
         QVERIFY2(smiles.at(r).at(1).count(u">>"_qs) == 1, qPrintable(names.at(r).at(0)));
+    }
+}
+
+void tst_Facts::reactionsInOrder()
+{
+    // The row position names each reaction's pictures, so the list is alphabetical (ignoring
+    // case) once and for all; a row typed out of place would give it another reaction's pictures.
+    const Table names = table(u"Reaction"_qs);
+    QVERIFY(names.size() > 2);
+    for (qsizetype r = 2; r < names.size(); ++r) {
+        const QString &before = names.at(r - 1).at(0), &after = names.at(r).at(0);
+        QVERIFY2(QString::compare(before, after, Qt::CaseInsensitive) < 0,
+                 qPrintable(QStringLiteral("row %1 \"%2\" comes before \"%3\"").arg(r).arg(before, after)));
     }
 }
 
