@@ -236,12 +236,10 @@ private slots:
     void transitionRule();
     void isotopeTriples();
     void halfLivesAgainstSecondSource();
-    void decayModeOrder_data();
-    void decayModeOrder();
+    void nuclides_data();
+    void nuclides();
     void stableNuclidesNotListed_data();
     void stableNuclidesNotListed();
-    void longLivedNuclidesListed_data();
-    void longLivedNuclidesListed();
     void radii_data();
     void radii();
     void radiusRules();
@@ -597,42 +595,67 @@ void tst_Facts::halfLivesAgainstSecondSource()
     QVERIFY(agreed > shown / 3);
 }
 
-void tst_Facts::decayModeOrder_data()
+void tst_Facts::nuclides_data()
 {
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("isotope");
+    QTest::addColumn<QString>("halfLife"); // empty: not compared here
     QTest::addColumn<QString>("modes");
-    // NUBASE2020 branchings, largest first (e = electron capture, b+ = positron emission)
-    QTest::newRow("Na-22 b+ 90 %") << 11 << u"22"_qs << u"b+, e"_qs;
-    QTest::newRow("Al-26 b+ 82 %") << 13 << u"26"_qs << u"b+, e"_qs;
-    QTest::newRow("F-18 b+ 97 %") << 9 << u"18"_qs << u"b+, e"_qs;
-    QTest::newRow("Zn-65 e 98.6 %") << 30 << u"65"_qs << u"e, b+"_qs;
-    QTest::newRow("Co-58 e 85 %") << 27 << u"58"_qs << u"e, b+"_qs;
-    QTest::newRow("Cu-64 e, b-, b+") << 29 << u"64"_qs << u"e, b-, b+"_qs;
-    QTest::newRow("K-40 b- 89 %") << 19 << u"40*"_qs << u"b-, e"_qs;
-    QTest::newRow("Cl-36 b- 98 %") << 17 << u"36"_qs << u"b-, e"_qs;
-    QTest::newRow("La-138 e 66 %") << 57 << u"138*"_qs << u"e, b-"_qs;
-    QTest::newRow("Eu-152 e 72 %") << 63 << u"152"_qs << u"e, b-"_qs;
-    QTest::newRow("Ir-192 b- 95 %, no b+") << 77 << u"192"_qs << u"b-, e"_qs;
-    QTest::newRow("Po-209 a 99.5 %") << 84 << u"209"_qs << u"a, e"_qs;
-    QTest::newRow("Ac-227 b- 98.6 %") << 89 << u"227"_qs << u"b-, a"_qs;
-    QTest::newRow("Gd-148 a, not e") << 64 << u"148"_qs << u"a"_qs;
-    QTest::newRow("Ca-48 double beta") << 20 << u"48*"_qs << u"2b-"_qs;
+    // Long-lived and primordial radionuclides, each among the five longest-lived of its
+    // element, and superseded or mistyped half-lives, as NUBASE2020 and the papers named in
+    // data/tools/nuclides.csv give them
+    QTest::newRow("Ca-48") << 20 << u"48*"_qs << u"5.3E19 y"_qs << u"2b-"_qs;
+    QTest::newRow("Se-79") << 34 << u"79"_qs << u"3.27E5 y"_qs << u"b-"_qs;
+    QTest::newRow("Nb-94") << 41 << u"94"_qs << u"2.03E4 y"_qs << u"b-"_qs;
+    QTest::newRow("Cd-113") << 48 << u"113*"_qs << u"8.04E15 y"_qs << u"b-"_qs;
+    QTest::newRow("In-115") << 49 << u"115*"_qs << u"4.41E14 y"_qs << u"b-"_qs;
+    QTest::newRow("Sn-126") << 50 << u"126"_qs << u"2.3E5 y"_qs << u"b-"_qs;
+    QTest::newRow("Te-128") << 52 << u"128*"_qs << u"2.25E24 y"_qs << u"2b-"_qs;
+    QTest::newRow("La-137") << 57 << u"137"_qs << u"6E4 y"_qs << u"e"_qs;
+    QTest::newRow("Eu-151") << 63 << u"151*"_qs << u"4.6E18 y"_qs << u"a"_qs;
+    QTest::newRow("Gd-150") << 64 << u"150"_qs << u"1.79E6 y"_qs << u"a"_qs;
+    QTest::newRow("Lu-176") << 71 << u"176*"_qs << u"3.7E10 y"_qs << u"b-"_qs;
+    QTest::newRow("W-180") << 74 << u"180*"_qs << u"1.8E18 y"_qs << u"a"_qs;
+    QTest::newRow("Pb-205") << 82 << u"205"_qs << u"1.7E7 y"_qs << u"e"_qs;
+    QTest::newRow("Bi-209") << 83 << u"209*"_qs << u"2.01E19 y"_qs << u"a"_qs;
+    QTest::newRow("Bi-208") << 83 << u"208"_qs << u"3.68E5 y"_qs << u"e"_qs;
+    QTest::newRow("Na-24 in hours") << 11 << u"24"_qs << u"14.96 h"_qs << u"b-"_qs;
+    QTest::newRow("Ti-44") << 22 << u"44"_qs << u"59.1 y"_qs << u"e"_qs;
+    QTest::newRow("Tc-97") << 43 << u"97"_qs << u"4.21E6 y"_qs << u"e"_qs;
+    QTest::newRow("Ra-226 as published") << 88 << u"226"_qs << u"1600 y"_qs << u"a"_qs;
+    // Decay modes largest branch first (NUBASE2020; e = electron capture, b+ = positron emission)
+    QTest::newRow("Na-22 b+ 90 %") << 11 << u"22"_qs << u"2.602 y"_qs << u"b+, e"_qs;
+    QTest::newRow("Al-26 b+ 82 %") << 13 << u"26"_qs << u"7.17E5 y"_qs << u"b+, e"_qs;
+    QTest::newRow("F-18 b+ 97 %") << 9 << u"18"_qs << u""_qs << u"b+, e"_qs;
+    QTest::newRow("Zn-65 e 98.6 %") << 30 << u"65"_qs << u"243.9 d"_qs << u"e, b+"_qs;
+    QTest::newRow("Co-58 e 85 %") << 27 << u"58"_qs << u""_qs << u"e, b+"_qs;
+    QTest::newRow("Cu-64 e, b-, b+") << 29 << u"64"_qs << u""_qs << u"e, b-, b+"_qs;
+    QTest::newRow("K-40 b- 89 %") << 19 << u"40*"_qs << u"1.248E9 y"_qs << u"b-, e"_qs;
+    QTest::newRow("Cl-36 b- 98 %") << 17 << u"36"_qs << u""_qs << u"b-, e"_qs;
+    QTest::newRow("La-138 e 66 %") << 57 << u"138*"_qs << u""_qs << u"e, b-"_qs;
+    QTest::newRow("Eu-152 e 72 %") << 63 << u"152"_qs << u""_qs << u"e, b-"_qs;
+    QTest::newRow("Ir-192 b- 95 %, no b+") << 77 << u"192"_qs << u""_qs << u"b-, e"_qs;
+    QTest::newRow("Po-209 a 99.5 %") << 84 << u"209"_qs << u"124 y"_qs << u"a, e"_qs;
+    QTest::newRow("Ac-227 b- 98.6 %") << 89 << u"227"_qs << u""_qs << u"b-, a"_qs;
+    QTest::newRow("Gd-148 a, not e") << 64 << u"148"_qs << u""_qs << u"a"_qs;
 }
 
-void tst_Facts::decayModeOrder()
+void tst_Facts::nuclides()
 {
     QFETCH(int, z);
     QFETCH(QString, isotope);
+    QFETCH(QString, halfLife);
     QFETCH(QString, modes);
     const QStringList r = table(u"Elements"_qs).value(z);
     for (int k = 0; k < 5; ++k) {
         if (r.value(15 + 3 * k) == isotope) {
+            if (!halfLife.isEmpty())
+                QCOMPARE(r.value(16 + 3 * k), halfLife);
             QCOMPARE(r.value(17 + 3 * k), modes);
             return;
         }
     }
-    QFAIL(qPrintable(isotope + u" is not listed"_qs));
+    QFAIL(qPrintable(r.value(1) + u" does not list "_qs + isotope));
 }
 
 void tst_Facts::stableNuclidesNotListed_data()
@@ -657,49 +680,6 @@ void tst_Facts::stableNuclidesNotListed()
     const QStringList r = table(u"Elements"_qs).value(z);
     for (int k = 0; k < 5; ++k)
         QVERIFY2(r.value(15 + 3 * k) != isotope, qPrintable(r.value(1) + u" lists "_qs + isotope));
-}
-
-void tst_Facts::longLivedNuclidesListed_data()
-{
-    QTest::addColumn<int>("z");
-    QTest::addColumn<QString>("isotope");
-    QTest::addColumn<QString>("halfLife");
-    // Long-lived and primordial radionuclides, each among the five longest-lived of its element
-    QTest::newRow("Ca-48") << 20 << u"48*"_qs << u"5.3E19 y"_qs;
-    QTest::newRow("Se-79") << 34 << u"79"_qs << u"3.27E5 y"_qs;
-    QTest::newRow("Nb-94") << 41 << u"94"_qs << u"2.03E4 y"_qs;
-    QTest::newRow("Cd-113") << 48 << u"113*"_qs << u"8.04E15 y"_qs;
-    QTest::newRow("In-115") << 49 << u"115*"_qs << u"4.41E14 y"_qs;
-    QTest::newRow("Sn-126") << 50 << u"126"_qs << u"2.3E5 y"_qs;
-    QTest::newRow("Te-128") << 52 << u"128*"_qs << u"2.25E24 y"_qs;
-    QTest::newRow("La-137") << 57 << u"137"_qs << u"6E4 y"_qs;
-    QTest::newRow("Eu-151") << 63 << u"151*"_qs << u"4.6E18 y"_qs;
-    QTest::newRow("Gd-150") << 64 << u"150"_qs << u"1.79E6 y"_qs;
-    QTest::newRow("Lu-176") << 71 << u"176*"_qs << u"3.7E10 y"_qs;
-    QTest::newRow("W-180") << 74 << u"180*"_qs << u"1.8E18 y"_qs;
-    QTest::newRow("Pb-205") << 82 << u"205"_qs << u"1.7E7 y"_qs;
-    QTest::newRow("Bi-209") << 83 << u"209*"_qs << u"2.01E19 y"_qs;
-    QTest::newRow("Bi-208") << 83 << u"208"_qs << u"3.68E5 y"_qs;
-    QTest::newRow("Na-24 in hours") << 11 << u"24"_qs << u"14.96 h"_qs;
-    QTest::newRow("Ti-44") << 22 << u"44"_qs << u"59.1 y"_qs;
-    QTest::newRow("Tc-97") << 43 << u"97"_qs << u"4.21E6 y"_qs;
-    QTest::newRow("Po-209") << 84 << u"209"_qs << u"124 y"_qs;
-    QTest::newRow("Ra-226 as published") << 88 << u"226"_qs << u"1600 y"_qs;
-}
-
-void tst_Facts::longLivedNuclidesListed()
-{
-    QFETCH(int, z);
-    QFETCH(QString, isotope);
-    QFETCH(QString, halfLife);
-    const QStringList r = table(u"Elements"_qs).value(z);
-    for (int k = 0; k < 5; ++k) {
-        if (r.value(15 + 3 * k) == isotope) {
-            QCOMPARE(r.value(16 + 3 * k), halfLife);
-            return;
-        }
-    }
-    QFAIL(qPrintable(r.value(1) + u" does not list "_qs + isotope));
 }
 
 namespace {
