@@ -13,6 +13,9 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <memory>
+#include <unordered_map>
+
 namespace QorXp {
 
 namespace {
@@ -52,11 +55,13 @@ private:
 
 ClassFactory *factoryFor(const QorClassInfo *info)
 {
-    static QHash<const QorClassInfo *, ClassFactory *> factories;
-    auto *&f = factories[info];
+    // One class object per class for the library's life, owned here so none is left behind
+    // at unload.
+    static std::unordered_map<const QorClassInfo *, std::unique_ptr<ClassFactory>> factories;
+    auto &f = factories[info];
     if (!f)
-        f = new ClassFactory(info);
-    return f;
+        f = std::make_unique<ClassFactory>(info);
+    return f.get();
 }
 
 QMetaProperty findProperty(const QObject *object, const char *name)

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QThread>
 
@@ -257,6 +258,13 @@ int registerServerTimeout()
     return gRegisterTimeout;
 }
 
+// Registrations that outlived their wait, with the library each still runs in.
+static QHash<QThread *, QLibrary *> &abandonedRegistrations()
+{
+    static QHash<QThread *, QLibrary *> running;
+    return running;
+}
+
 bool RegisterServer(const QString &path, qint16 unregister)
 {
     // A relative name would let the loader search its own paths and run a stranger's code.
@@ -286,8 +294,15 @@ bool RegisterServer(const QString &path, qint16 unregister)
             delete worker;
         } else {
             // The entry point still runs: leave it and its library in place rather than
-            // pull the code from under it.
-            QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+            // pull the code from under it, and free both once it returns.
+            abandonedRegistrations().insert(worker, library);
+            QObject::connect(worker, &QThread::finished, worker, [worker] {
+                if (QLibrary *loaded = abandonedRegistrations().take(worker)) {
+                    loaded->unload();
+                    delete loaded;
+                }
+                worker->deleteLater();
+            });
             reportMessage(QStringLiteral("L'enregistrement de %1 ne s'est pas terminé à temps.").arg(path));
             return false;
         }
