@@ -27,12 +27,12 @@ IR_HEADER = ['entry', 'groupe', 'motif', 'bond', 'vibration', 'low', 'high', 'in
 # the rest in the order they first appear.
 PROTON_OVERVIEWS = [
     ('Overview: all protons', []),
-    ('Overview: H on sp3 carbon',
+    ('Overview: sp3 C–H',
      ['C–H, alkyl', 'C–H next to C=C or aryl', 'C–H next to C=O or C≡N', 'C–H next to N',
       'C–H next to S', 'C–H next to O', 'C–H next to halogen']),
-    ('Overview: H on sp2 and sp carbon',
+    ('Overview: sp2 and sp C–H',
      ['≡C–H, alkyne', '=C–H, alkene', 'Ar–H, aromatic', 'H–C=O, aldehyde and formyl']),
-    ('Overview: OH and NH protons', ['O–H', 'N–H']),
+    ('Overview: OH and NH', ['O–H', 'N–H']),
 ]
 CARBON_OVERVIEWS = [('Overview: all carbons', [])]
 
