@@ -4,7 +4,7 @@
 // chart's scale with the lower limit first, the overview charts span exactly the entries of
 // their classes, each measured shift lies within the textbook range of its motif, the IR
 // bond colour class fits the bond, and the bond table is the chart bands heading by heading.
-#include "data/DatabaseBuilder.h"
+#include "CsvRows.h"
 
 #include <QtTest>
 #include <QFile>
@@ -16,38 +16,18 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-QString dataDir()
-{
-    return qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/");
-}
+using Table = LabrikTest::CsvRows; // row 0 = header
+using LabrikTest::readSourceCsv;
 
 Table table(const QString &name)
 {
-    return readCsv(dataDir() + QStringLiteral("tables/") + name + QStringLiteral(".csv"));
+    return LabrikTest::readTableSource(name);
 }
 
+// Chart data and sources beside the tables.
 Table chart(const QString &name)
 {
-    return readCsv(dataDir() + QStringLiteral("spectro/") + name + QStringLiteral(".csv"));
+    return readSourceCsv(QStringLiteral("data/spectro/") + name + QStringLiteral(".csv"));
 }
 
 // Chart data lines with columns by header name.
@@ -72,7 +52,7 @@ QList<Line> lines(const Table &t)
 QSet<QString> sourceCodes()
 {
     QSet<QString> codes;
-    const Table t = readCsv(dataDir() + QStringLiteral("spectro/sources.csv"));
+    const Table t = chart(u"sources"_qs);
     for (int r = 1; r < t.size(); ++r)
         codes << t.at(r).at(0);
     return codes;
@@ -342,7 +322,7 @@ private Q_SLOTS:
     // explains, followed by year, volume and first page.
     void sources()
     {
-        const Table src = readCsv(dataDir() + QStringLiteral("spectro/sources.csv"));
+        const Table src = chart(u"sources"_qs);
         QVERIFY(src.size() > 1);
         QSet<QString> cited;
         for (const QString &name : {u"RMN1Hspectro"_qs, u"RMN13Cspectro"_qs, u"IRgraphe"_qs})
