@@ -36,10 +36,13 @@ PROTON_OVERVIEWS = [
 ]
 CARBON_OVERVIEWS = [('Overview: all carbons', [])]
 
-# Titles of the six infrared charts, used as the headings of the bond table.
+# Titles of the six infrared charts.
 IR_TITLES = {1: 'Aliphatics, aliphatics halide', 2: 'Oxygen-containing compounds',
              3: 'Nitrogen-containing compounds', 4: 'Sulfur, Phosphorous, Silicium',
              5: 'Aromatics', 6: 'Functionalized aromatics'}
+# Headings of the bond table, one per chart, short enough for its first column.
+IR_HEADINGS = {1: 'Aliphatics, halides', 2: 'Oxygen compounds', 3: 'Nitrogen compounds',
+               4: 'S, P, Si compounds', 5: 'Aromatics', 6: 'Aryl derivatives'}
 INTENSITIES = {'s', 'm', 'w', 'v', 'w-m', 'm-s'}
 WIDTHS = {'', 'broad', 'sharp'}
 PARTNERS = {'O', 'N', 'HC', 'PI', 'Br', 'Cl', 'SF', 'other'}
@@ -178,7 +181,7 @@ def ir(known):
     write(path, IR_HEADER, out)
     write(os.path.join(TABLES, 'IRgraphe.csv'), ['motif3', 'groupe'], [[m, group[m]] for m in motifs])
     values = []
-    for g, title in IR_TITLES.items():
+    for g, title in IR_HEADINGS.items():
         band_rows = [r for r in out if int(r[1]) == g]
         if not band_rows:
             continue

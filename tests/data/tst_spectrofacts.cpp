@@ -277,13 +277,12 @@ private Q_SLOTS:
         QCOMPARE(entry, list.size() - 1);
     }
 
-    // The bond table: a heading row (no bond, no frequency) per chart, titled as the chart,
-    // then that chart's bands in chart order, each frequency written lower limit first.
+    // The bond table: a heading row (no bond, no frequency) per chart, in chart order, then
+    // that chart's bands in chart order, each frequency written lower limit first.
     void irBondTable()
     {
-        static const QStringList titles{u"Aliphatics, aliphatics halide"_qs, u"Oxygen-containing compounds"_qs,
-                                        u"Nitrogen-containing compounds"_qs, u"Sulfur, Phosphorous, Silicium"_qs,
-                                        u"Aromatics"_qs, u"Functionalized aromatics"_qs};
+        static const QStringList titles{u"Aliphatics, halides"_qs, u"Oxygen compounds"_qs, u"Nitrogen compounds"_qs,
+                                        u"S, P, Si compounds"_qs, u"Aromatics"_qs, u"Aryl derivatives"_qs};
         const Table values = table(u"IRvalues"_qs);
         QList<Line> bands = lines(chart(u"IRgraphe"_qs));
         std::stable_sort(bands.begin(), bands.end(),
@@ -297,7 +296,7 @@ private Q_SLOTS:
             if (row.at(1).isEmpty()) {
                 QVERIFY2(row.at(2).isEmpty(), qPrintable(at + u": a heading carries no frequency"_qs));
                 const int g = titles.indexOf(row.at(0)) + 1;
-                QVERIFY2(g > group, qPrintable(at + u": heading out of order or not a chart title"_qs));
+                QVERIFY2(g > group, qPrintable(at + u": heading out of order or unknown"_qs));
                 group = g;
                 continue;
             }
