@@ -2,7 +2,7 @@
 // Each check compares the data with an independent statement of the fact (a published
 // series, a physical relation, a counting rule), so a typing or conversion slip shows up here.
 
-#include "data/DatabaseBuilder.h"
+#include "CsvRows.h"
 
 #include <QtTest>
 #include <QFile>
@@ -16,36 +16,13 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-// The builder's own RFC 4180 reader, so the checks see the fields the database will hold.
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-QString tablesDir()
-{
-    return qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables/");
-}
+using Table = LabrikTest::CsvRows; // row 0 = header
 
 Table table(const QString &name)
 {
     static QHash<QString, Table> cache;
     if (!cache.contains(name))
-        cache.insert(name, readCsv(tablesDir() + name + QStringLiteral(".csv")));
+        cache.insert(name, LabrikTest::readTableSource(name));
     return cache.value(name);
 }
 
@@ -1307,7 +1284,7 @@ void tst_Facts::journalsAndReactions()
     }
     // the reaction list and the drawing source stay in step row by row
     const Table names = table(u"Reaction"_qs);
-    const Table smiles = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/reactions-smiles.csv"_qs);
+    const Table smiles = LabrikTest::readSourceCsv(u"data/reactions-smiles.csv"_qs);
     QCOMPARE(smiles.value(0), (QStringList{u"orga"_qs, u"smiles"_qs}));
     QCOMPARE(smiles.size(), names.size());
     QSet<QString> seen;
