@@ -451,7 +451,7 @@ void tst_Facts::transitionRule()
     // one of the two packaged values unless its note says that nothing confirms it. A value
     // that one package has and the other lacks is filled, or its gap explained.
     constexpr double tolerance = 3.0;
-    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/transitions_check.csv"_qs);
+    const Table check = LabrikTest::readSourceCsv(u"data/tools/transitions_check.csv"_qs);
     QCOMPARE(check.value(0), (QStringList{u"Z"_qs, u"symbol"_qs, u"column"_qs, u"bodr"_qs, u"npm"_qs,
                                           u"shown"_qs, u"source"_qs}));
     const Table t = table(u"Elements"_qs);
@@ -536,7 +536,7 @@ void tst_Facts::halfLivesAgainstSecondSource()
     // explained there, and a nuclide the second source lacks is marked unchecked, so each
     // half-life is either confirmed, justified or openly unconfirmed.
     constexpr double factor = 1.1;
-    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/halflife_check.csv"_qs);
+    const Table check = LabrikTest::readSourceCsv(u"data/tools/halflife_check.csv"_qs);
     QCOMPARE(check.value(0), (QStringList{u"nuclide"_qs, u"shown"_qs, u"second"_qs, u"second_source"_qs,
                                           u"status"_qs, u"note"_qs}));
     QHash<QString, QStringList> byName;
