@@ -87,6 +87,15 @@ def amino_acids():
             csd = csd_property('amino_acids', 'glycine' if name == 'Glycine'
                                else 'L-' + name.lower().replace(' ', '_'), 'molwt')
             assert csd and abs(float(csd) - formula_mass(formula)) < 0.01, (name, csd)
+            mp = csd_property('amino_acids', 'glycine' if name == 'Glycine'
+                              else 'L-' + name.lower().replace(' ', '_'), 'mp')
+            typed = values[name]['mt']
+            if mp and typed:
+                # Amino acids decompose on melting, so compilations differ; a typed value is
+                # kept only where the second compilation agrees within 10 degrees.
+                bound = float(mp.replace('&gt;', '').strip())
+                ok = float(typed) >= bound - 10 if '&gt;' in mp else abs(bound - float(typed)) <= 10
+                assert ok, (name, mp, typed)
         v = values.get(name, {})
         rows.append([name, v.get('cod', ''), formula, mass_text(formula)] +
                     [v.get(k, '') for k in ('mt', 'pka', 'pkb', 'pkc', 'pkd', 'pi', 'sol')])
