@@ -212,7 +212,34 @@ def fatty_acids():
     write('Acidesgras', ['lipid', 'name', 'form', 'mw', 'mt', 's'], rows)
 
 
+# Configurational prefixes of the D-aldoses, stereocentres from C2 down (True = OH on the right
+# of the Fischer projection, which is R in every open-chain aldose and 2-ketose named here).
+PREFIXES = {'ribo': 'RRR', 'arabino': 'SRR', 'xylo': 'RSR', 'lyxo': 'SSR',
+            'allo': 'RRRR', 'altro': 'SRRR', 'gluco': 'RSRR', 'manno': 'SSRR',
+            'gulo': 'RRSR', 'ido': 'SRSR', 'galacto': 'RSSR', 'talo': 'SSSR'}
+
+
+def check_carbohydrates():
+    """Checks the typed systematic names of the parent aldoses and 2-ketoses in
+    Carbohydrates.csv against the R/S names of chemical-structures-data (D forms)."""
+    checked = 0
+    for r in read('data/tables/Carbohydrates.csv'):
+        hit = re.fullmatch(r'([DL])-(\w+)-(pentose|hexose|hex-2-ulose)', r['nom'])
+        if not hit:
+            continue
+        stem = r['sucre'][2:].lower()
+        path = os.path.join(CSD, 'carbohydrates', 'd-%s.cml' % stem)
+        if not os.path.exists(path):
+            continue
+        iupac = re.search(r'<name convention="IUPAC">\(([^)]*)\)', open(path, encoding='utf-8').read()).group(1)
+        labels = ''.join(x[-1] for x in iupac.split(','))
+        assert labels == PREFIXES[hit.group(2)], (r['sucre'], iupac)
+        checked += 1
+    assert checked >= 15, checked
+
+
 if __name__ == '__main__':
+    check_carbohydrates()
     amino_acids()
     nucleobases()
     fatty_acids()
