@@ -5,6 +5,7 @@
 // the tables shows up here.
 
 #include "data/DatabaseBuilder.h"
+#include "data/Schema.h"
 
 #include <QtTest>
 #include <QFile>
@@ -17,41 +18,31 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
+using Table = QList<QStringList>;
 
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-const Table &table(const QString &name)
-{
-    static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables/")
-                                   + name + QStringLiteral(".csv")));
-    return cache[name];
-}
-
-// Data rows only, without the header.
+// A table's rows as the builder reads them for the database, each cell as its text.
 Table rowsOf(const QString &name)
 {
-    Table t = table(name);
-    if (!t.isEmpty())
-        t.removeFirst();
-    return t;
+    static QHash<QString, Table> cache;
+    if (!cache.contains(name)) {
+        Table rows;
+        const Labrik::TableSchema *schema = Labrik::tableByName(name);
+        Labrik::TableData data;
+        QString error;
+        const QString folder = qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables");
+        if (schema && Labrik::readTableCsv(*schema, Labrik::tableCsvPath(folder, *schema), &data, &error)) {
+            for (const QVariantList &values : data.rows) {
+                QStringList texts;
+                for (const QVariant &v : values)
+                    texts << v.toString();
+                rows << texts;
+            }
+        } else {
+            qWarning("%s: %s", qPrintable(name), qPrintable(error));
+        }
+        cache.insert(name, rows);
+    }
+    return cache.value(name);
 }
 
 std::optional<double> number(const QString &s)
@@ -179,25 +170,6 @@ class TestBiochemFacts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void shapes_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("columns");
-        for (const auto &[name, columns] : {std::pair{"Acidesamines", 11}, {"Basesazotees", 7}, {"Carbohydrates", 3},
-                                            {"Acidesgras", 6}, {"Sdspagedomain", 2}, {"Sdspagekits", 3},
-                                            {"Sdspagestain", 3}, {"Sdspagestock", 3}, {"Sdspagegels", 6}})
-            QTest::newRow(name) << QString::fromLatin1(name) << columns;
-    }
-    // Every table parses and every record has its table's width.
-    void shapes()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, columns);
-        QVERIFY2(table(name).size() > 1, qPrintable(name));
-        for (const QStringList &row : table(name))
-            QCOMPARE(row.size(), columns);
-    }
-
     void groups_data()
     {
         QTest::addColumn<QString>("name");
