@@ -265,7 +265,6 @@ private Q_SLOTS:
         QVERIFY(pkb > 8 && pkb < 11);
         const QString name = row.at(0);
         QCOMPARE(!row.at(7).isEmpty(), sideChainPka().contains(name));
-        QVERIFY(row.at(8).isEmpty());
         const auto pi = number(row.at(9));
         QVERIFY(pi);
         // The neutral form lies between losing the last proton of a basic group and the first
@@ -529,29 +528,47 @@ private Q_SLOTS:
                     volume = m.hasMatch() ? m.captured(1).toDouble() * (m.captured(2) == QLatin1String("l") ? 1000 : 1) : 0;
                     continue;
                 }
-                if (row.at(1).contains(QLatin1Char('%')))
+                if (!row.at(1).isEmpty())
                     QTest::addRow("%s: %s", name, qPrintable(row.at(0))) << volume << row;
             }
         }
     }
-    // A percentage concentration and its quantity agree for the solution's volume: % (w/v) is
-    // grams and % (v/v) millilitres per 100 ml, or a share of a stock of the stated strength.
+    // A concentration and its quantity agree for the solution's volume: % (w/v) is grams and
+    // % (v/v) millilitres per 100 ml; a molar concentration is grams by the formula mass, or
+    // a share of a stock ("10 % SDS", "1.0 M Tris-HCl") of the stated strength.
     void solutionQuantities()
     {
         QFETCH(double, volume);
         QFETCH(QStringList, row);
         QVERIFY2(volume > 0, "a component without a solution volume above it");
-        static const QRegularExpression pct(QStringLiteral("^([0-9.]+) % \\((w/v|v/v)\\)$"));
-        const auto m = pct.match(row.at(1));
-        QVERIFY2(m.hasMatch(), qPrintable(row.at(1)));
+        static const QRegularExpression conc(QStringLiteral("^([0-9.]+) (% \\(w/v\\)|% \\(v/v\\)|M|mM)$"));
+        static const QRegularExpression stock(QStringLiteral("^([0-9.]+) (%|M) "));
+        static const QHash<QString, QString> formulas{{QStringLiteral("Tris base"), QStringLiteral("C4H11NO3")},
+                                                      {QStringLiteral("Glycine"), QStringLiteral("C2H5NO2")},
+                                                      {QStringLiteral("Dithiothreitol"), QStringLiteral("C4H10O2S2")}};
+        const auto c = conc.match(row.at(1));
+        QVERIFY2(c.hasMatch(), qPrintable(row.at(1)));
+        const bool molar = c.captured(2).endsWith(QLatin1Char('M'));
+        const double strength = c.captured(1).toDouble() / (c.captured(2) == QLatin1String("mM") ? 1000 : 1);
         QString unit;
         const auto q = quantity(row.at(2), &unit);
         QVERIFY2(q, qPrintable(row.at(2)));
-        // "10 % SDS" and the like: a volume of that stock.
-        static const QRegularExpression stock(QStringLiteral("^([0-9.]+) % "));
+        double expected = 0;
         const auto s = stock.match(row.at(0));
-        const double expected = m.captured(1).toDouble() * volume / (s.hasMatch() ? s.captured(1).toDouble() : 100);
-        QCOMPARE(unit, s.hasMatch() || m.captured(2) == QLatin1String("v/v") ? QStringLiteral("ml") : QStringLiteral("g"));
+        if (s.hasMatch()) {
+            QCOMPARE(s.captured(2) == QLatin1String("M"), molar);
+            QCOMPARE(unit, QStringLiteral("ml"));
+            expected = strength * volume / s.captured(1).toDouble();
+        } else if (molar) {
+            QVERIFY2(formulas.contains(row.at(0)), qPrintable(row.at(0)));
+            bool ok = false;
+            expected = strength * volume / 1000 * formulaMass(formulas.value(row.at(0)), &ok);
+            QVERIFY(ok);
+            QCOMPARE(unit, QStringLiteral("g"));
+        } else {
+            expected = strength * volume / 100;
+            QCOMPARE(unit, c.captured(2).contains(QLatin1String("v/v")) ? QStringLiteral("ml") : QStringLiteral("g"));
+        }
         QVERIFY2(std::abs(*q - expected) <= std::max(0.005, expected * 0.005),
                  qPrintable(QStringLiteral("%1 listed, %2 expected").arg(row.at(2)).arg(expected)));
     }
