@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Write Acidesamines.csv, Basesazotees.csv and Acidesgras.csv.
+"""Write Acidesamines.csv, Basesazotees.csv and Acidesgras.csv; check Carbohydrates.csv.
 
 Formulas come from structures (SMILES) through RDKit (python3-rdkit), molar masses from those
 formulas with the standard atomic weights of data/tables/Elements.csv, so every mass is the
