@@ -2,8 +2,9 @@
 """Writes data/tables/Solvants.csv from the hand-typed handbook values in
 data/tools/solvents.csv and the structures in data/solvents-smiles.csv.
 
-The molar mass is computed here from the SMILES (RDKit, standard atomic weights), never
-typed. Before writing, every row is checked; any failure stops the script:
+The molar mass is computed here from the SMILES, never typed: RDKit gives the formula,
+and the atomic weights are those of the element table (CIAAW 2021 abridged), so both
+tables agree. Before writing, every row is checked; any failure stops the script:
   - both files list the same solvents in the same order;
   - CAS registry numbers have a valid check digit;
   - melting point below boiling point;
@@ -33,6 +34,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 TYPED = os.path.join(ROOT, "data/tools/solvents.csv")
 SMILES = os.path.join(ROOT, "data/solvents-smiles.csv")
 OUT = os.path.join(ROOT, "data/tables/Solvants.csv")
+ELEMENTS = os.path.join(ROOT, "data/tables/Elements.csv")
 CML_DIR = "/usr/share/chemical-structures"
 
 # Where the second source disagrees, the handbook value stays and the disagreement is
@@ -51,6 +53,15 @@ def cas_ok(cas):
         return False
     digits = (m.group(1) + m.group(2))[::-1]
     return sum((i + 1) * int(d) for i, d in enumerate(digits)) % 10 == int(m.group(3))
+
+
+def atomic_weights():
+    return {r["symb"]: float(r["masseato"]) for r in csv.DictReader(open(ELEMENTS, encoding="utf-8"))}
+
+
+def formula_mass(mol, weights):
+    mol = Chem.AddHs(mol)
+    return sum(weights[a.GetSymbol()] for a in mol.GetAtoms())
 
 
 def cml_points():
@@ -85,6 +96,7 @@ def main():
     if [r["solvant"] for r in typed] != [r["solvant"] for r in smiles]:
         sys.exit("solvents.csv and solvents-smiles.csv list different solvents or orders")
     cml = cml_points() if os.path.isdir(CML_DIR) else {}
+    weights = atomic_weights()
     compared = 0
     unmatched = []
     out = io.StringIO()
@@ -98,7 +110,9 @@ def main():
             if mol is None:
                 errors.append(f"{name}: SMILES does not parse")
                 continue
-            mass = f"{Descriptors.MolWt(mol):.2f}"
+            mass = f"{formula_mass(mol, weights):.2f}"
+            if abs(formula_mass(mol, weights) - Descriptors.MolWt(mol)) > 0.05:
+                errors.append(f"{name}: formula mass disagrees with RDKit's own weights")
             if t["massevol"] and t["indicerefrac"]:
                 n = float(t["indicerefrac"])
                 r_exp = (n * n - 1) / (n * n + 2) * Descriptors.MolWt(mol) / float(t["massevol"])
