@@ -35,7 +35,7 @@ for (const [nucleus, list] of [['1H', m.protonImpurities], ['13C', m.carbonImpur
   for (const e of list) {
     const k = cols.indexOf(e.solvent);
     if (k < 0) continue;
-    for (const r of e.ranges) for (const s of r.signals) out.push([nucleus, e.names[0], k, s.delta]);
+    for (const r of e.ranges) for (const s of r.signals) out.push([nucleus, e.names[0], k, s.delta, s.multiplicity || '']);
   }
 console.log(JSON.stringify(out));
 """
@@ -47,13 +47,14 @@ def key(name):
 
 
 def table(name, first_shift):
+    """(compound, group, column, shift, multiplicity) for every filled shift cell."""
     rows = list(csv.reader(open(os.path.join(ROOT, "data/tables", name), encoding="utf-8")))[1:]
     current, out = None, []
     for r in rows:
         current = r[0] or current
         for k in range(7):
             if r[first_shift + k]:
-                out.append((current, r[1], k, r[first_shift + k]))
+                out.append((current, r[1], k, r[first_shift + k], r[2] if first_shift == 3 else ""))
     return out
 
 
@@ -66,23 +67,27 @@ def main():
     failures, compared, own = [], 0, 0
     for nucleus, file, first, tolerance in (("1H", "RMN1H.csv", 3, 0.05), ("13C", "RMN13C.csv", 2, 1.0)):
         shifts = {}
-        for n, name, k, delta in data:
+        for n, name, k, delta, multiplicity in data:
             if n == nucleus:
-                shifts.setdefault((key(name), k), []).append(delta)
+                shifts.setdefault((key(name), k), []).append((delta, multiplicity))
         rows = table(file, first)
-        for compound, group, k, text in rows:
+        for compound, group, k, text, multiplicity in rows:
             value = float(text)
             if compound.startswith("Solvent"):
                 protio = SOLVENT_OF_COLUMN[k]
-                near = [float(v) for c, g, kk, v in rows if c == protio and kk == k]
+                near = [float(v) for c, g, kk, v, m in rows if c == protio and kk == k]
                 own += protio is not None
                 if protio and not any(abs(value - v) <= tolerance for v in near):
                     failures.append(f"{nucleus} {compound} {group} column {k}: {text}, protio {near}")
                 continue
             known = shifts.get((key(compound), k))
             compared += 1
-            if known is None or not any(abs(value - d) < 0.005 for d in known):
+            same = [m for d, m in known or [] if abs(value - d) < 0.005]
+            if not same:
                 failures.append(f"{nucleus} {compound} {group} column {k}: {text}, package {known}")
+            # The package leaves coupled multiplets (t, q, d, sep) blank; compare the rest.
+            elif multiplicity and all(m and m != multiplicity for m in same):
+                failures.append(f"{nucleus} {compound} {group} column {k}: {multiplicity}, package {same}")
     print(f"{compared} shifts equal to the package's, {own} solvent signals checked against "
           f"their protio rows", file=sys.stderr)
     if failures:
