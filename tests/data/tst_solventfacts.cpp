@@ -521,7 +521,7 @@ private Q_SLOTS:
             QVERIFY2(isNumber(row.at(1)), qPrintable(mixture));
             const double t = row.at(1).toDouble();
             QVERIFY2(t >= nitrogenBoils - 0.5, qPrintable(mixture + QLatin1String(": colder than liquid nitrogen")));
-            if (mixture == QLatin1String("Liquid nitrogen")) {
+            if (mixture == QLatin1String("Liquid N2")) {
                 QVERIFY(std::abs(t - nitrogenBoils) <= 0.5);
                 continue;
             }
@@ -529,7 +529,7 @@ private Q_SLOTS:
             QVERIFY2(slash > 0, qPrintable(mixture));
             const QString coolant = mixture.left(slash);
             const QStringList solvent = solvents.value(mixture.mid(slash + 3).toLower());
-            if (coolant == QLatin1String("Liquid nitrogen") || coolant == QLatin1String("Dry ice")) {
+            if (coolant == QLatin1String("Liquid N2") || coolant == QLatin1String("Dry ice")) {
                 QVERIFY2(!solvent.isEmpty() && isNumber(solvent.at(3)), qPrintable(mixture + QLatin1String(": no melting point to hold it to")));
                 const double melt = solvent.at(3).toDouble();
                 if (coolant == QLatin1String("Dry ice") && melt < dryIce)
