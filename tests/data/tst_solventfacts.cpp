@@ -3,6 +3,7 @@
 // formula of the structure, a physical relation between two tables, a published constant.
 
 #include "data/DatabaseBuilder.h"
+#include "data/Schema.h"
 
 #include <QtTest>
 #include <QFile>
@@ -14,45 +15,49 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
+using Table = QList<QStringList>; // data rows, cells as the list shows them
 
 QString sourceDir()
 {
     return qEnvironmentVariable("LABRIK_SOURCE_DIR");
 }
 
-Table table(const QString &name)
+// Through the builder's own reader, so the checks see exactly what the database will hold.
+Table rowsOf(const QString &name)
 {
     static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, readCsv(sourceDir() + QStringLiteral("/data/tables/") + name + QStringLiteral(".csv")));
+    if (!cache.contains(name)) {
+        Table rows;
+        Labrik::TableData data;
+        QString error;
+        const Labrik::TableSchema *schema = Labrik::tableByName(name);
+        if (schema && Labrik::readTableCsv(*schema, Labrik::tableCsvPath(sourceDir() + QStringLiteral("/data/tables"), *schema), &data, &error)) {
+            for (const QVariantList &row : data.rows) {
+                QStringList cells;
+                for (const QVariant &v : row)
+                    cells << v.toString();
+                rows << cells;
+            }
+        } else {
+            qWarning("%s: %s", qPrintable(name), qPrintable(error));
+        }
+        cache.insert(name, rows);
+    }
     return cache.value(name);
 }
 
-// Data rows only, header dropped.
-Table rowsOf(const QString &name)
+// The SMILES beside the solvent table, in its order: {name, smiles} per row.
+Table solventStructures()
 {
-    Table t = table(name);
-    if (!t.isEmpty())
-        t.removeFirst();
-    return t;
+    QFile f(sourceDir() + QStringLiteral("/data/solvents-smiles.csv"));
+    QList<Labrik::CsvRecord> records;
+    QString error;
+    if (!f.open(QIODevice::ReadOnly) || !Labrik::parseCsv(f.readAll(), &records, &error))
+        return {};
+    Table rows;
+    for (int i = 1; i < records.size(); ++i)
+        rows << records.at(i).fields;
+    return rows;
 }
 
 bool isNumber(const QString &s)
@@ -233,6 +238,7 @@ private Q_SLOTS:
     {
         QVERIFY2(!sourceDir().isEmpty(), "LABRIK_SOURCE_DIR is not set");
         QVERIFY(!rowsOf(QStringLiteral("Solvants")).isEmpty());
+        QVERIFY(!solventStructures().isEmpty());
         QVERIFY(!rowsOf(QStringLiteral("Elements")).isEmpty());
     }
 
@@ -248,13 +254,13 @@ private Q_SLOTS:
     // The molar mass must be the formula mass of the structure the picture is drawn from.
     void solventMolarMassesMatchStructures()
     {
-        const Table smiles = readCsv(sourceDir() + QStringLiteral("/data/solvents-smiles.csv"));
+        const Table smiles = solventStructures();
         const Table rows = rowsOf(QStringLiteral("Solvants"));
-        QCOMPARE(smiles.size() - 1, rows.size());
+        QCOMPARE(smiles.size(), rows.size());
         for (int r = 0; r < rows.size(); ++r) {
             const QStringList &row = rows.at(r);
-            QCOMPARE(smiles.at(r + 1).at(0), row.at(0));
-            const QString structure = smiles.at(r + 1).at(1);
+            QCOMPARE(smiles.at(r).at(0), row.at(0));
+            const QString structure = smiles.at(r).at(1);
             if (structure.isEmpty()) {
                 QVERIFY2(row.at(1).isEmpty(), qPrintable(row.at(0) + QLatin1String(": a mass without a structure")));
                 continue;
@@ -331,31 +337,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("shift");
+        QTest::addColumn<double>("shift");
         // The residual signals of the deuterated solvents (Gottlieb et al. 1997).
-        QTest::newRow("CHCl3 in CDCl3") << u"RMN1H"_qs << 3 << u"7.26"_qs;
-        QTest::newRow("acetone-d5") << u"RMN1H"_qs << 4 << u"2.05"_qs;
-        QTest::newRow("DMSO-d5") << u"RMN1H"_qs << 5 << u"2.50"_qs;
-        QTest::newRow("C6D5H") << u"RMN1H"_qs << 6 << u"7.16"_qs;
-        QTest::newRow("CD2HCN") << u"RMN1H"_qs << 7 << u"1.94"_qs;
-        QTest::newRow("CD2HOD") << u"RMN1H"_qs << 8 << u"3.31"_qs;
-        QTest::newRow("HDO") << u"RMN1H"_qs << 9 << u"4.79"_qs;
-        QTest::newRow("CDCl3") << u"RMN13C"_qs << 2 << u"77.16"_qs;
-        QTest::newRow("acetone-d6 CD3") << u"RMN13C"_qs << 3 << u"29.84"_qs;
-        QTest::newRow("DMSO-d6") << u"RMN13C"_qs << 4 << u"39.52"_qs;
-        QTest::newRow("C6D6") << u"RMN13C"_qs << 5 << u"128.06"_qs;
-        QTest::newRow("CD3CN CD3") << u"RMN13C"_qs << 6 << u"1.32"_qs;
-        QTest::newRow("CD3OD") << u"RMN13C"_qs << 7 << u"49.00"_qs;
+        QTest::newRow("CHCl3 in CDCl3") << u"RMN1H"_qs << 3 << 7.26;
+        QTest::newRow("acetone-d5") << u"RMN1H"_qs << 4 << 2.05;
+        QTest::newRow("DMSO-d5") << u"RMN1H"_qs << 5 << 2.50;
+        QTest::newRow("C6D5H") << u"RMN1H"_qs << 6 << 7.16;
+        QTest::newRow("CD2HCN") << u"RMN1H"_qs << 7 << 1.94;
+        QTest::newRow("CD2HOD") << u"RMN1H"_qs << 8 << 3.31;
+        QTest::newRow("HDO") << u"RMN1H"_qs << 9 << 4.79;
+        QTest::newRow("CDCl3") << u"RMN13C"_qs << 2 << 77.16;
+        QTest::newRow("acetone-d6 CD3") << u"RMN13C"_qs << 3 << 29.84;
+        QTest::newRow("DMSO-d6") << u"RMN13C"_qs << 4 << 39.52;
+        QTest::newRow("C6D6") << u"RMN13C"_qs << 5 << 128.06;
+        QTest::newRow("CD3CN CD3") << u"RMN13C"_qs << 6 << 1.32;
+        QTest::newRow("CD3OD") << u"RMN13C"_qs << 7 << 49.00;
     }
     void residualSolventSignals()
     {
         QFETCH(QString, table);
         QFETCH(int, column);
-        QFETCH(QString, shift);
+        QFETCH(double, shift);
         const Table rows = rowsOf(table);
         QVERIFY(!rows.isEmpty());
         QVERIFY(rows.first().at(0).startsWith(QLatin1String("Solvent")));
-        QCOMPARE(rows.first().at(column), shift);
+        QVERIFY(isNumber(rows.first().at(column)));
+        QCOMPARE(rows.first().at(column).toDouble(), shift);
     }
 
     void nmrTableForm_data()
