@@ -490,7 +490,7 @@ private Q_SLOTS:
         static const QRegularExpression alkaliMetal(QStringLiteral("\\b(sodium|potassium|lithium)\\b(?! (hydroxide|carbonate|sulfate|oxide))"),
                                                     QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression halogenated(QStringLiteral("chlor|brom|iod|fluor"), QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression protic(QStringLiteral("anol$|acid|amine|pyridine|acetone|butanone|ketone|water"),
+        static const QRegularExpression protic(QStringLiteral("anol$|acid|amine|pyridine|piperidine|acetone|butanone|ketone|water"),
                                                QRegularExpression::CaseInsensitiveOption);
         const Table rows = rowsOf(QStringLiteral("Dessiccation"));
         QVERIFY(!rows.isEmpty());
