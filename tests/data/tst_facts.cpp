@@ -2,7 +2,7 @@
 // Each check compares the data with an independent statement of the fact (a published
 // series, a physical relation, a counting rule), so a typing or conversion slip shows up here.
 
-#include "data/DatabaseBuilder.h"
+#include "ReferenceCsv.h"
 
 #include <QtTest>
 #include <QFile>
@@ -16,38 +16,7 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-// The builder's own RFC 4180 reader, so the checks see the fields the database will hold.
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-QString tablesDir()
-{
-    return qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables/");
-}
-
-Table table(const QString &name)
-{
-    static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, readCsv(tablesDir() + name + QStringLiteral(".csv")));
-    return cache.value(name);
-}
+using namespace ReferenceCsv;
 
 double num(const QString &s, bool *ok = nullptr)
 {

@@ -5,7 +5,7 @@
 // Latimer sums, the water couples against pKw) and against a second compilation, so a typing
 // slip or a value from the wrong line of a source shows up here.
 
-#include "data/DatabaseBuilder.h"
+#include "ReferenceCsv.h"
 
 #include <QtTest>
 #include <QFile>
@@ -18,33 +18,7 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-Table table(const QString &name)
-{
-    static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables/")
-                                   + name + QStringLiteral(".csv")));
-    return cache.value(name);
-}
+using namespace ReferenceCsv;
 
 // Data rows only.
 Table rowsOf(const QString &name)
