@@ -271,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QList<int>>("sizes");
         QTest::newRow("indicators: phthaleins, other dyes, fluorescence")
-            << QStringLiteral("Indicateurscolores") << QList<int>{16, 19, 10};
+            << QStringLiteral("Indicateurscolores") << QList<int>{19, 24, 10};
         QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{28, 67};
         QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{68, 50};
     }
