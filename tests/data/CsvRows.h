@@ -5,6 +5,7 @@
 #include "data/DatabaseBuilder.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +41,16 @@ inline CsvRows readSourceCsv(const QString &relativePath)
 inline CsvRows readTableSource(const QString &table)
 {
     return readSourceCsv(QStringLiteral("data/tables/") + table + QStringLiteral(".csv"));
+}
+
+// The same, read once per test run.
+inline const CsvRows &cachedTableSource(const QString &table)
+{
+    static QHash<QString, CsvRows> cache;
+    auto it = cache.find(table);
+    if (it == cache.end())
+        it = cache.insert(table, readTableSource(table));
+    return *it;
 }
 
 } // namespace LabrikTest

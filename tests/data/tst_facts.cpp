@@ -20,10 +20,7 @@ using Table = LabrikTest::CsvRows; // row 0 = header
 
 Table table(const QString &name)
 {
-    static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, LabrikTest::readTableSource(name));
-    return cache.value(name);
+    return LabrikTest::cachedTableSource(name);
 }
 
 double num(const QString &s, bool *ok = nullptr)
