@@ -1,7 +1,8 @@
 #include "QorCheckBox.h"
 
+#include "QorInput.h"
 #include "QorModuleApi.h"
-#include "QorSubclassBinding.h"
+#include "QorSubclasserApi.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -66,81 +67,6 @@ QImage makeGlyphStrip()
     return strip;
 }
 
-qint16 buttonCode(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-qint16 buttonsCode(Qt::MouseButtons b)
-{
-    return qint16((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-
-qint16 shiftCode(Qt::KeyboardModifiers m)
-{
-    return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
-// Key codes as the containers know them (virtual-key numbers).
-qint16 keyCode(const QKeyEvent *e)
-{
-    const int k = e->key();
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return qint16(k);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return qint16(112 + (k - Qt::Key_F1));
-    switch (k) {
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 const QImage &QorCheckBox::glyphStrip()
@@ -149,8 +75,41 @@ const QImage &QorCheckBox::glyphStrip()
     return strip;
 }
 
+struct QorCheckBox::Private {
+    // The caption's extent, vertically centred: the text and the focus mark around it.
+    struct CaptionBox {
+        float top, width, height;
+    };
+
+    explicit Private(QorCheckBox *owner)
+        : q(owner)
+    {
+    }
+    CaptionBox captionBox() const;
+    void Paint();
+    void DrawGlyph(int cell);
+    void focusRoutine();
+    int stateCell() const;
+    void press(qint16 button, qint16 shift, float x, float y);
+    void release(qint16 button, qint16 shift, float x, float y);
+    void updateAccessKey();
+    void setAccessKey(QChar key);
+
+    QorCheckBox *const q;
+    qint32 value = 0;
+    bool enabled = false;
+    QString caption;
+    qint32 backStyle = 0;
+    int glyphCell = 0;
+    bool hasFocus = false;
+    bool isHovered = false;
+    QChar accessKey;
+    QShortcut *shortcut = nullptr;
+};
+
 QorCheckBox::QorCheckBox(QWidget *parent)
     : QorControl(parent)
+    , d(std::make_unique<Private>(this))
 {
     setObjectName(QStringLiteral("QorCheckBox"));
     setWindowBackColor(0xEDF2F2);
@@ -162,80 +121,120 @@ QorCheckBox::QorCheckBox(QWidget *parent)
 
 QorCheckBox::~QorCheckBox() = default;
 
+QString QorCheckBox::Caption() const
+{
+    return d->caption;
+}
+
+qint32 QorCheckBox::BackStyle() const
+{
+    return d->backStyle;
+}
+
+bool QorCheckBox::Enabled() const
+{
+    return d->enabled;
+}
+
+qint32 QorCheckBox::Value() const
+{
+    return d->value;
+}
+
+int QorCheckBox::glyphCell() const
+{
+    return d->glyphCell;
+}
+
+bool QorCheckBox::isHovered() const
+{
+    return d->isHovered;
+}
+
+bool QorCheckBox::hasFocusMark() const
+{
+    return d->hasFocus;
+}
+
+QChar QorCheckBox::accessKey() const
+{
+    return d->accessKey;
+}
+
 int QorCheckBox::glyphTop() const
 {
     return int(std::nearbyint((height() - 13) / 2.0));
 }
 
-int QorCheckBox::stateCell() const
+int QorCheckBox::Private::stateCell() const
 {
-    if (!m_enabled)
-        return m_value == 1 ? 7 : 3;
-    if (m_isHovered)
-        return m_value == 1 ? 5 : 1;
-    return m_value == 1 ? 4 : 0;
+    if (!enabled)
+        return value == 1 ? 7 : 3;
+    if (isHovered)
+        return value == 1 ? 5 : 1;
+    return value == 1 ? 4 : 0;
 }
 
-void QorCheckBox::DrawGlyph(int cell)
+void QorCheckBox::Private::DrawGlyph(int cell)
 {
-    m_glyphCell = cell;
-    QPainter p(&canvas());
+    glyphCell = cell;
+    QPainter p(&q->canvas());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, glyphTop()), glyphStrip(), QRect(13 * cell, 0, 13, 13));
+    p.drawImage(QPoint(0, q->glyphTop()), glyphStrip(), QRect(13 * cell, 0, 13, 13));
     p.end();
-    update();
+    q->update();
 }
 
-QorCheckBox::CaptionBox QorCheckBox::captionBox() const
+QorCheckBox::Private::CaptionBox QorCheckBox::Private::captionBox() const
 {
-    const float th = float(TextHeight(m_caption)), tw = float(TextWidth(m_caption));
-    return {(float(height()) - th) / 2.0f, tw, th};
+    const float th = float(q->TextHeight(caption)), tw = float(q->TextWidth(caption));
+    return {(float(q->height()) - th) / 2.0f, tw, th};
 }
 
-void QorCheckBox::Paint()
+void QorCheckBox::Private::Paint()
 {
-    Cls();
+    q->Cls();
     const CaptionBox c = captionBox();
     const int top = int(std::nearbyint(c.top));
     const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + c.width)) - 1, int(std::nearbyint(c.top + c.height)) - 1));
     {
-        QPainter p(&canvas());
-        p.setFont(font());
-        p.setPen(toQColor(windowForeColor()));
-        p.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, m_caption);
+        QPainter p(&q->canvas());
+        p.setFont(q->font());
+        p.setPen(toQColor(q->windowForeColor()));
+        p.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, caption);
     }
-    DrawGlyph(m_glyphCell);
-    if (m_hasFocus)
+    DrawGlyph(glyphCell);
+    if (hasFocus)
         focusRoutine();
-    if (m_backStyle == 0)
-        setTransparentMask(windowBackColor());
+    if (backStyle == 0)
+        q->setTransparentMask(q->windowBackColor());
     else
-        setOpaqueWindow();
-    update();
+        q->setOpaqueWindow();
+    q->update();
 }
 
 void QorCheckBox::Refresh()
 {
-    Paint();
-    DrawGlyph(stateCell());
+    d->Paint();
+    d->DrawGlyph(d->stateCell());
 }
 
-void QorCheckBox::focusRoutine()
+void QorCheckBox::Private::focusRoutine()
 {
-    if (!m_enabled) {
+    if (!enabled) {
         // A disabled box does not keep the focus; it takes no part in the focus chain, so
         // passing it on cannot come back here.
-        m_hasFocus = false;
-        if (hasFocus())
-            focusNextPrevChild(true);
+        hasFocus = false;
+        if (q->hasFocus())
+            q->focusNextPrevChild(true);
         return;
     }
-    m_hasFocus = true;
+    hasFocus = true;
     const CaptionBox c = captionBox();
     const int l = 17, t = int(std::nearbyint(c.top)), r = int(std::nearbyint(c.width + 23)),
               b = int(std::nearbyint(c.height + c.top));
     // A dotted outline drawn by inverting every other pixel, so drawing it twice removes it.
-    QImage &img = canvas();
+    QImage &img = q->canvas();
     const auto invert = [&img](int x, int yy) {
         if (img.valid(x, yy) && (x + yy) % 2 == 0)
             img.setPixel(x, yy, img.pixel(x, yy) ^ 0x00FFFFFF);
@@ -250,45 +249,45 @@ void QorCheckBox::focusRoutine()
         if (r - 1 != l)
             invert(r - 1, yy);
     }
-    update();
+    q->update();
 }
 
 void QorCheckBox::focusInEvent(QFocusEvent *)
 {
-    focusRoutine();
+    d->focusRoutine();
 }
 
 void QorCheckBox::focusOutEvent(QFocusEvent *)
 {
-    m_hasFocus = false;
-    Paint();
+    d->hasFocus = false;
+    d->Paint();
 }
 
 void QorCheckBox::UserControl_Resize()
 {
     if (height() < 13 || width() < 13)
         resize(std::max(width(), 13), std::max(height(), 13));
-    Paint();
+    d->Paint();
 }
 
-void QorCheckBox::setAccessKey(QChar key)
+void QorCheckBox::Private::setAccessKey(QChar key)
 {
-    m_accessKey = key;
-    delete m_shortcut;
-    m_shortcut = nullptr;
+    accessKey = key;
+    delete shortcut;
+    shortcut = nullptr;
     if (key.isNull())
         return;
-    m_shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode()))), this);
-    m_shortcut->setContext(Qt::WindowShortcut);
-    connect(m_shortcut, &QShortcut::activated, this, [this] {
-        if (m_enabled)
-            setFocus(Qt::ShortcutFocusReason);
+    shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode()))), q);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, q, [this] {
+        if (enabled)
+            q->setFocus(Qt::ShortcutFocusReason);
     });
 }
 
-void QorCheckBox::updateAccessKey()
+void QorCheckBox::Private::updateAccessKey()
 {
-    const QString &c = m_caption;
+    const QString &c = caption;
     qsizetype pos = c.indexOf(QLatin1Char('&'));
     if (pos < 0 || pos == c.size() - 1)
         return;
@@ -308,8 +307,8 @@ void QorCheckBox::updateAccessKey()
 
 void QorCheckBox::letCaption(const QString &value)
 {
-    m_caption = value;
-    updateAccessKey();
+    d->caption = value;
+    d->updateAccessKey();
     notifyChanged(QStringLiteral("Caption"));
     Refresh();
 }
@@ -337,14 +336,14 @@ void QorCheckBox::letForeColor(OleColor value)
 
 void QorCheckBox::letBackStyle(qint32 value)
 {
-    m_backStyle = value;
+    d->backStyle = value;
     notifyChanged(QStringLiteral("BackStyle"));
     Refresh();
 }
 
 void QorCheckBox::letEnabled(bool value)
 {
-    m_enabled = value;
+    d->enabled = value;
     // Disabled, the box stays out of the focus chain instead of handing the focus back.
     setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
     letForeColor(value ? kButtonText : kGrayText);
@@ -357,55 +356,55 @@ void QorCheckBox::letValue(qint32 &value)
     Q_EMIT Changed(value, cancel);
     if (cancel)
         return;
-    m_value = value;
+    d->value = value;
     Refresh();
     notifyChanged(QStringLiteral("Value"));
 }
 
-void QorCheckBox::press(qint16 button, qint16 shift, float x, float y)
+void QorCheckBox::Private::press(qint16 button, qint16 shift, float x, float y)
 {
-    Q_EMIT MouseDown(button, shift, x, y);
-    if (button != 2 && m_enabled)
-        Refresh();
+    Q_EMIT q->MouseDown(button, shift, x, y);
+    if (button != 2 && enabled)
+        q->Refresh();
 }
 
-void QorCheckBox::release(qint16 button, qint16 shift, float x, float y)
+void QorCheckBox::Private::release(qint16 button, qint16 shift, float x, float y)
 {
-    Q_EMIT MouseUp(button, shift, x, y);
-    if (button == 2 || !m_enabled)
+    Q_EMIT q->MouseUp(button, shift, x, y);
+    if (button == 2 || !enabled)
         return;
-    qint32 next = m_value == 1 ? 0 : 1;
-    letValue(next);
-    Q_EMIT MouseMove(button, shift, x, y);
+    qint32 next = value == 1 ? 0 : 1;
+    q->letValue(next);
+    Q_EMIT q->MouseMove(button, shift, x, y);
 }
 
 void QorCheckBox::mousePressEvent(QMouseEvent *event)
 {
-    press(buttonCode(event->button()), shiftCode(event->modifiers()), float(event->position().x()), float(event->position().y()));
+    const QorMouseArgs a(event);
+    d->press(a.button, a.shift, a.x, a.y);
 }
 
 void QorCheckBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const Qt::MouseButton b = event->button();
-    release(buttonCode(b), shiftCode(event->modifiers()), float(event->position().x()), float(event->position().y()));
-    if (b == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    const QorMouseArgs a(event);
+    d->release(a.button, a.shift, a.x, a.y);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT Click();
 }
 
 void QorCheckBox::mouseMoveEvent(QMouseEvent *event)
 {
-    qint16 button = buttonsCode(event->buttons()), shift = shiftCode(event->modifiers());
-    float x = float(event->position().x()), y = float(event->position().y());
-    Q_EMIT MouseMove(button, shift, x, y);
+    QorMouseArgs a(event);
+    Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
 }
 
 void QorCheckBox::keyPressEvent(QKeyEvent *event)
 {
-    qint16 code = keyCode(event), shift = shiftCode(event->modifiers());
-    Q_EMIT KeyDown(code, shift);
-    switch (code) {
+    QorKeyArgs k(event);
+    Q_EMIT KeyDown(k.keyCode, k.shift);
+    switch (k.keyCode) {
     case 32:
-        press(1, 0, 0, 0);
+        d->press(1, 0, 0, 0);
         break;
     case 37:
     case 38:
@@ -418,12 +417,9 @@ void QorCheckBox::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // Delete is not a character key, though some keyboards give it the DEL code as text.
-    const QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
-    if (!text.isEmpty() && text.at(0).unicode() < 256) {
-        qint16 ascii = qint16(text.at(0).unicode());
+    qint16 ascii = keyAscii(event);
+    if (ascii >= 0)
         Q_EMIT KeyPress(ascii);
-    }
     event->accept();
 }
 
@@ -432,10 +428,10 @@ void QorCheckBox::keyReleaseEvent(QKeyEvent *event)
     // A held key repeats its key-down only, as the platform reports it.
     if (event->isAutoRepeat())
         return;
-    qint16 code = keyCode(event), shift = shiftCode(event->modifiers());
-    Q_EMIT KeyUp(code, shift);
-    if (code == 32)
-        release(0, 0, 0, 0);
+    QorKeyArgs k(event);
+    Q_EMIT KeyUp(k.keyCode, k.shift);
+    if (k.keyCode == 32)
+        d->release(0, 0, 0, 0);
     event->accept();
 }
 
@@ -443,22 +439,22 @@ void QorCheckBox::SubClasser_Msg1(qint32 hwnd, qint32 message, qint32, qint32, q
 {
     switch (message) {
     case WM_MOUSEMOVE_:
-        if (m_subClasser)
-            m_subClasser->TrackMouse(hwnd, true);
+        if (subClasser())
+            subClasser()->TrackMouse(hwnd, true);
         break;
     case WM_MOUSEHOVER_:
-        if (m_enabled) {
-            DrawGlyph(m_value == 1 ? 5 : 1);
-            Paint();
+        if (d->enabled) {
+            d->DrawGlyph(d->value == 1 ? 5 : 1);
+            d->Paint();
         }
-        m_isHovered = true;
+        d->isHovered = true;
         break;
     case WM_MOUSELEAVE_:
-        if (m_enabled) {
-            Paint();
-            DrawGlyph(m_value == 1 ? 4 : 0);
+        if (d->enabled) {
+            d->Paint();
+            d->DrawGlyph(d->value == 1 ? 4 : 0);
         }
-        m_isHovered = false;
+        d->isHovered = false;
         break;
     default:
         break;
@@ -487,22 +483,17 @@ void QorCheckBox::UserControl_ReadProperties(QorPropertyBag &bag)
     setFont_(readFont(bag, QStringLiteral("Font"), site().ambientFont(this)));
     letBackColor(readColor(bag, QStringLiteral("BackColor"), site().ambientBackColor()));
     letForeColor(readColor(bag, QStringLiteral("ForeColor"), site().ambientForeColor()));
-    if (userMode() && !m_subClasser) {
-        m_subClasser = SetupSubclasser(this);
-        if (m_subClasser)
-            connect(m_subClasser->eventSource(), SIGNAL(Msg1(qint32, qint32, qint32, qint32, qint32, qint32, qint32)), this,
-                    SLOT(SubClasser_Msg1(qint32, qint32, qint32, qint32, qint32, qint32, qint32)));
-    }
+    attachSubclasser();
 }
 
 void QorCheckBox::UserControl_WriteProperties(QorPropertyBag &bag)
 {
-    bag.WriteProperty(QStringLiteral("Enabled"), m_enabled, true);
-    bag.WriteProperty(QStringLiteral("Value"), m_value, 0);
-    bag.WriteProperty(QStringLiteral("Caption"), m_caption, site().displayName(this));
+    bag.WriteProperty(QStringLiteral("Enabled"), d->enabled, true);
+    bag.WriteProperty(QStringLiteral("Value"), d->value, 0);
+    bag.WriteProperty(QStringLiteral("Caption"), d->caption, site().displayName(this));
     bag.WriteProperty(QStringLiteral("Font"), QVariant::fromValue(font()), QVariant::fromValue(site().ambientFont(this)));
     bag.WriteProperty(QStringLiteral("BackColor"), colorValue(BackColor()), colorValue(site().ambientBackColor()));
-    bag.WriteProperty(QStringLiteral("BackStyle"), m_backStyle, 1);
+    bag.WriteProperty(QStringLiteral("BackStyle"), d->backStyle, 1);
     bag.WriteProperty(QStringLiteral("ForeColor"), colorValue(ForeColor()), colorValue(site().ambientForeColor()));
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "QorControl.h"
-#include "QorSubclasserApi.h"
 
-class QShortcut;
+#include <memory>
 
 namespace QorXp {
 
@@ -25,7 +24,7 @@ public:
     explicit QorCheckBox(QWidget *parent = nullptr);
     ~QorCheckBox() override;
 
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     void letCaption(const QString &value);
     QFont Font() const { return font(); }
     void setFont_(const QFont &value);
@@ -33,11 +32,11 @@ public:
     void letBackColor(OleColor value);
     OleColor ForeColor() const { return windowForeColor(); }
     void letForeColor(OleColor value);
-    qint32 BackStyle() const { return m_backStyle; }
+    qint32 BackStyle() const;
     void letBackStyle(qint32 value);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void letEnabled(bool value);
-    qint32 Value() const { return m_value; }
+    qint32 Value() const;
     // The let: Changed first; a handler may cancel or replace the value, which is left in
     // the caller's variable.
     Q_INVOKABLE void letValue(qint32 &value);
@@ -46,11 +45,10 @@ public:
     Q_INVOKABLE void Refresh();
 
     // State the drawing follows, for hosts and tests.
-    int glyphCell() const { return m_glyphCell; }
-    bool isHovered() const { return m_isHovered; }
-    bool hasFocusMark() const { return m_hasFocus; }
-    QChar accessKey() const { return m_accessKey; }
-    IQorSubclasser *subClasser() const { return m_subClasser; }
+    int glyphCell() const;
+    bool isHovered() const;
+    bool hasFocusMark() const;
+    QChar accessKey() const;
     // Glyph top for the current height.
     int glyphTop() const;
 
@@ -67,8 +65,9 @@ Q_SIGNALS:
     void Click();
     void KeyPress(qint16 &KeyAscii);
 
-public Q_SLOTS:
-    void SubClasser_Msg1(qint32 hwnd, qint32 message, qint32 wParam, qint32 lParam, qint32 p5, qint32 p6, qint32 p7);
+public:
+    // The hover look follows the subclassing component's hover and leave messages.
+    void SubClasser_Msg1(qint32 hwnd, qint32 message, qint32 wParam, qint32 lParam, qint32 p5, qint32 p6, qint32 p7) override;
 
 protected:
     void UserControl_InitProperties() override;
@@ -85,30 +84,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The caption's extent, vertically centred: the text and the focus mark around it.
-    struct CaptionBox {
-        float top, width, height;
-    };
-    CaptionBox captionBox() const;
-    void Paint();
-    void DrawGlyph(int cell);
-    void focusRoutine();
-    int stateCell() const;
-    void press(qint16 button, qint16 shift, float x, float y);
-    void release(qint16 button, qint16 shift, float x, float y);
-    void updateAccessKey();
-    void setAccessKey(QChar key);
-
-    qint32 m_value = 0;
-    bool m_enabled = false;
-    QString m_caption;
-    qint32 m_backStyle = 0;
-    int m_glyphCell = 0;
-    bool m_hasFocus = false;
-    bool m_isHovered = false;
-    IQorSubclasser *m_subClasser = nullptr;
-    QChar m_accessKey;
-    QShortcut *m_shortcut = nullptr;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace QorXp

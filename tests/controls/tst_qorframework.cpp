@@ -3,6 +3,7 @@
 #include "QorCom.h"
 #include "QorFactory.h"
 #include "QorFrame.h"
+#include "QorInput.h"
 #include "QorModuleApi.h"
 #include "QorPropertyBag.h"
 
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void lateBoundCallsReportWhatIsWrong();
     void propertyByName_data();
     void propertyByName();
+    void keysAsContainersNumberThem_data();
+    void keysAsContainersNumberThem();
+    void mouseArgumentsOfPressAndMove();
     void bagMatchesKeysWithoutCase();
     void bagWritesOnlyWhatDiffers_data();
     void bagWritesOnlyWhatDiffers();
@@ -71,6 +75,60 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
+
+void TestQorFramework::keysAsContainersNumberThem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("ascii");
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << 65 << 0 << 97;
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << 65 << 1 << 65;
+    QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << 55 << 0 << 55;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 112 << 0 << -1;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "" << 123 << 0 << -1;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << 32 << 0 << 32;
+    QTest::newRow("enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 13 << 0 << 13;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b" << 27 << 0 << 27;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << 37 << 0 << -1;
+    QTest::newRow("down with ctrl and alt") << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::AltModifier) << "" << 40 << 6 << -1;
+    QTest::newRow("delete with its DEL text") << int(Qt::Key_Delete) << 0 << "\x7f" << 46 << 0 << -1;
+    QTest::newRow("character past 255") << int(Qt::Key_unknown) << 0 << "\u20ac" << 0 << 0 << -1;
+}
+
+void TestQorFramework::keysAsContainersNumberThem()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, shift);
+    QFETCH(int, ascii);
+    const QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    const QorKeyArgs args(&e);
+    QCOMPARE(int(args.keyCode), code);
+    QCOMPARE(int(args.shift), shift);
+    QCOMPARE(int(keyAscii(&e)), ascii);
+}
+
+void TestQorFramework::mouseArgumentsOfPressAndMove()
+{
+    // A press names the button that went down; a move, every button held.
+    const QMouseEvent press(QEvent::MouseButtonPress, QPointF(3.5, 4), QPointF(3.5, 4), Qt::RightButton,
+                            Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier);
+    const QorMouseArgs p(&press);
+    QCOMPARE(int(p.button), 2);
+    QCOMPARE(int(p.shift), 1);
+    QCOMPARE(p.x, 3.5f);
+    QCOMPARE(p.y, 4.0f);
+    const QMouseEvent move(QEvent::MouseMove, QPointF(1, 2), QPointF(1, 2), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton,
+                           Qt::ControlModifier);
+    const QorMouseArgs m(&move);
+    QCOMPARE(int(m.button), 5);
+    QCOMPARE(int(m.shift), 2);
+}
 
 void TestQorFramework::initTestCase()
 {
