@@ -6,6 +6,7 @@ namespace QorXp {
 
 QObject *createQorFrame(QWidget *parent);
 QObject *createQorCheckBox(QWidget *parent);
+QObject *createQorLabel(QWidget *parent);
 
 namespace {
 
@@ -352,7 +353,7 @@ const QorClassInfo kClasses[] = {
      kQorFrameMembers, {}, &createQorFrame},
     {"QorLabel", "{c1bc37d0-c403-49a6-be84-714eb70bd73b}", "_QorLabel", "{4a144c3c-eb99-4834-ac86-03913968aa72}",
      "__QorLabel", "{e127f61f-ca06-4ef8-8f26-d6054eddfd66}", 30005, 0x20191, QSize(1050, 225),
-     kQorLabelMembers, kQorLabelEvents, nullptr},
+     kQorLabelMembers, kQorLabelEvents, &createQorLabel},
     {"QorListBox", "{28229405-32f1-4bca-8e22-20e24181af55}", "_QorListBox", "{a0cc565b-c0a1-4c1d-a7b5-ae460188dc18}",
      "__QorListBox", "{fff81206-02b9-42db-8af8-6baec544f948}", 30004, 0x30191, QSize(1770, 1905),
      kQorListBoxMembers, kQorListBoxEvents, nullptr},
