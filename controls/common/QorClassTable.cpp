@@ -7,6 +7,8 @@ namespace QorXp {
 QObject *createQorFrame(QWidget *parent);
 QObject *createQorCheckBox(QWidget *parent);
 QObject *createQorLabel(QWidget *parent);
+QObject *createQorBarElement(QWidget *parent);
+QObject *createQorBarTool(QWidget *parent);
 
 namespace {
 
@@ -335,10 +337,10 @@ const QorEventInfo kQorTextBoxEvents[] = {
 const QorClassInfo kClasses[] = {
     {"QorBarElement", "{9e0f47ec-f3a3-4eca-97ff-f36f0151b161}", "_QorBarElement", "{f72bb7b2-c917-4a02-86fe-f7e7e629120d}",
      "__QorBarElement", "{230db615-bbab-44b9-9e70-695158f7b84b}", 30011, 0x30191, QSize(3045, 3180),
-     kQorBarElementMembers, kQorBarElementEvents, nullptr},
+     kQorBarElementMembers, kQorBarElementEvents, &createQorBarElement},
     {"QorBarTool", "{9c55f917-ff40-44c3-8fcb-7d856f984c04}", "_QorBarTool", "{56e7a1d0-fcb1-49cc-ae9e-486d00dec26d}",
      "__QorBarTool", "{38c1183d-90a4-40ca-ab33-5cd8ef0e0057}", 30010, 0x38191, QSize(4800, 3600),
-     kQorBarToolMembers, {}, nullptr},
+     kQorBarToolMembers, {}, &createQorBarTool},
     {"QorCheckBox", "{18b3aafc-39fb-4c1e-949c-afc432dbdf78}", "_QorCheckBox", "{88886e32-0b3f-46eb-8f02-512ae4161aea}",
      "__QorCheckBox", "{ebef8a6e-0182-4295-9ebd-028e0a6f5634}", 30009, 0x20191, QSize(1680, 225),
      kQorCheckBoxMembers, kQorCheckBoxEvents, &createQorCheckBox},

@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -289,6 +290,26 @@ QFont QorControl::readFont(QorPropertyBag &bag, const QString &key, const QFont 
         return f;
     d->recordReadError(objectName(), key);
     return def;
+}
+
+QImage QorControl::readPicture(QorPropertyBag &bag, const QString &key)
+{
+    const QVariant v = bag.ReadProperty(key, QVariant::fromValue(QImage()));
+    if (v.typeId() == QMetaType::QImage)
+        return v.value<QImage>();
+    if (v.typeId() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString();
+        if (text.isEmpty())
+            return QImage();
+        const QLatin1String prefix("data:image/png;base64,");
+        QImage img;
+        if (text.startsWith(prefix) && img.loadFromData(QByteArray::fromBase64(text.mid(prefix.size()).toLatin1()), "PNG"))
+            return img;
+    }
+    d->recordReadError(objectName(), key);
+    return QImage();
 }
 
 void QorControl::Private::ensureImageSize(QSize size)

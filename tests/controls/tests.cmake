@@ -21,3 +21,4 @@ labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrol
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
 
 labrik_add_test(tst_qorlabel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlabel.cpp LIBS QorXp)
+labrik_add_test(tst_qorbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorbar.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
