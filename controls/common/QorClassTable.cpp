@@ -7,6 +7,7 @@ namespace QorXp {
 QObject *createQorFrame(QWidget *parent);
 QObject *createQorCheckBox(QWidget *parent);
 QObject *createQorLabel(QWidget *parent);
+QObject *createQorCommand(QWidget *parent);
 QObject *createQorBarElement(QWidget *parent);
 QObject *createQorBarTool(QWidget *parent);
 
@@ -346,7 +347,7 @@ const QorClassInfo kClasses[] = {
      kQorCheckBoxMembers, kQorCheckBoxEvents, &createQorCheckBox},
     {"QorCommand", "{9caa4ff5-395d-44a7-820e-60e918853d64}", "_QorCommand", "{474db876-39b4-4ba3-b6f9-11a79fa51cbf}",
      "__QorCommand", "{bc909912-c8a3-4475-83e6-42a4ea0c2971}", 30008, 0x21191, QSize(1425, 450),
-     kQorCommandMembers, kQorCommandEvents, nullptr},
+     kQorCommandMembers, kQorCommandEvents, &createQorCommand},
     {"QorDrawEdge", "{907a3e65-7c3c-4575-a736-66267f8678f9}", "_QorDrawEdge", "{14873bef-b5b5-476e-ac59-29d5dccca0b0}",
      "__QorDrawEdge", "{758e0a3c-5ae8-4714-a90c-ca9a7fc421a4}", 30007, 0x30191, QSize(2550, 1695),
      kQorDrawEdgeMembers, {}, nullptr},

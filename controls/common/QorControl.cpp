@@ -1,5 +1,6 @@
 #include "QorControl.h"
 
+#include "QorInput.h"
 #include "QorModuleApi.h"
 #include "QorSubclassBinding.h"
 
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -79,6 +81,8 @@ struct QorControl::Private {
     double currentX = 0;
     double currentY = 0;
     IQorSubclasser *subClasser = nullptr;
+    QChar accessKey;
+    QShortcut *shortcut = nullptr;
 
     void ensureImageSize(QSize size);
     void recordReadError(const QString &control, const QString &key);
@@ -157,6 +161,26 @@ void QorControl::setCurrentPosition(double x, double y)
 {
     d->currentX = x;
     d->currentY = y;
+}
+
+QChar QorControl::accessKey() const
+{
+    return d->accessKey;
+}
+
+void QorControl::updateAccessKey(const QString &caption)
+{
+    const QChar key = accessKeyOf(caption, d->accessKey);
+    if (key == d->accessKey && (d->shortcut || key.isNull()))
+        return;
+    d->accessKey = key;
+    delete d->shortcut;
+    d->shortcut = nullptr;
+    if (key.isNull())
+        return;
+    d->shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode()))), this);
+    d->shortcut->setContext(Qt::WindowShortcut);
+    connect(d->shortcut, &QShortcut::activated, this, [this] { UserControl_AccessKeyPress(); });
 }
 
 IQorSubclasser *QorControl::subClasser() const

@@ -48,6 +48,9 @@ public:
     // took its default and the control still finished loading.
     QorError lastReadError() const;
 
+    // The character that, pressed with Alt, reaches UserControl_AccessKeyPress (null: none).
+    QChar accessKey() const;
+
     // The subclassing object watching this window (nullptr: none, as in a designer).
     IQorSubclasser *subClasser() const;
     // What the subclassing component reports for this window: mouse moves, the hover after
@@ -65,6 +68,10 @@ protected:
     virtual void UserControl_WriteProperties(QorPropertyBag &) {}
     virtual void UserControl_Resize() {}
     virtual void UserControl_Show() {}
+    virtual void UserControl_AccessKeyPress() {}
+
+    // Sets the access key anew from a caption (see accessKeyOf).
+    void updateAccessKey(const QString &caption);
 
     void notifyChanged(const QString &name);
 

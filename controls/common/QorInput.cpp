@@ -90,6 +90,21 @@ qint16 keyAscii(const QKeyEvent *e)
     return qint16(text.at(0).unicode());
 }
 
+QChar accessKeyOf(const QString &c, QChar previous)
+{
+    qsizetype pos = c.indexOf(QLatin1Char('&'));
+    if (pos < 0 || pos == c.size() - 1)
+        return previous;
+    for (;;) {
+        const QChar next = c.at(pos + 1);
+        if (next != QLatin1Char('&'))
+            return next;
+        pos = c.indexOf(QLatin1Char('&'), pos + 2);
+        if (pos < 0 || pos == c.size() - 1)
+            return QChar();
+    }
+}
+
 QorMouseArgs::QorMouseArgs(const QMouseEvent *e)
     : button(e->type() == QEvent::MouseMove ? buttonsCode(e->buttons()) : buttonCode(e->button()))
     , shift(shiftCode(e->modifiers()))

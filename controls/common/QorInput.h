@@ -2,6 +2,8 @@
 
 #include "QorXpGlobal.h"
 
+#include <QChar>
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -23,6 +25,11 @@ QORXP_EXPORT qint16 shiftCode(Qt::KeyboardModifiers modifiers);
 QORXP_EXPORT qint16 keyCode(const QKeyEvent *event);
 // The character code a KeyPress reports, or -1 when the key gives no character below 256.
 QORXP_EXPORT qint16 keyAscii(const QKeyEvent *event);
+
+// The access key a caption gives: the character after its first ampersand that is not part
+// of a doubled pair. A caption without an ampersand, or ending in its first one, keeps the
+// previous key; one whose ampersands are all doubled from the first on gives none.
+QORXP_EXPORT QChar accessKeyOf(const QString &caption, QChar previous);
 
 // The four arguments of MouseDown, MouseUp and MouseMove, read from one event. A press or
 // release names the button that changed; a move names every button held.

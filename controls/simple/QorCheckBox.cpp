@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include <cmath>
 
@@ -92,8 +91,6 @@ struct QorCheckBox::Private {
     int stateCell() const;
     void press(qint16 button, qint16 shift, float x, float y);
     void release(qint16 button, qint16 shift, float x, float y);
-    void updateAccessKey();
-    void setAccessKey(QChar key);
 
     QorCheckBox *const q;
     qint32 value = 0;
@@ -103,8 +100,6 @@ struct QorCheckBox::Private {
     int glyphCell = 0;
     bool hasFocus = false;
     bool isHovered = false;
-    QChar accessKey;
-    QShortcut *shortcut = nullptr;
 };
 
 QorCheckBox::QorCheckBox(QWidget *parent)
@@ -156,10 +151,6 @@ bool QorCheckBox::hasFocusMark() const
     return d->hasFocus;
 }
 
-QChar QorCheckBox::accessKey() const
-{
-    return d->accessKey;
-}
 
 int QorCheckBox::glyphTop() const
 {
@@ -270,45 +261,17 @@ void QorCheckBox::UserControl_Resize()
     d->Paint();
 }
 
-void QorCheckBox::Private::setAccessKey(QChar key)
+void QorCheckBox::UserControl_AccessKeyPress()
 {
-    accessKey = key;
-    delete shortcut;
-    shortcut = nullptr;
-    if (key.isNull())
-        return;
-    shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode()))), q);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, q, [this] {
-        if (enabled)
-            q->setFocus(Qt::ShortcutFocusReason);
-    });
-}
-
-void QorCheckBox::Private::updateAccessKey()
-{
-    const QString &c = caption;
-    qsizetype pos = c.indexOf(QLatin1Char('&'));
-    if (pos < 0 || pos == c.size() - 1)
-        return;
-    for (;;) {
-        const QChar next = c.at(pos + 1);
-        if (next != QLatin1Char('&')) {
-            setAccessKey(next);
-            return;
-        }
-        pos = c.indexOf(QLatin1Char('&'), pos + 2);
-        if (pos < 0 || pos == c.size() - 1) {
-            setAccessKey(QChar());
-            return;
-        }
-    }
+    // The access key only gives the focus; it does not tick the box.
+    if (d->enabled)
+        setFocus(Qt::ShortcutFocusReason);
 }
 
 void QorCheckBox::letCaption(const QString &value)
 {
     d->caption = value;
-    d->updateAccessKey();
+    updateAccessKey(value);
     notifyChanged(QStringLiteral("Caption"));
     Refresh();
 }

@@ -48,7 +48,6 @@ public:
     int glyphCell() const;
     bool isHovered() const;
     bool hasFocusMark() const;
-    QChar accessKey() const;
     // Glyph top for the current height.
     int glyphTop() const;
 
@@ -74,6 +73,7 @@ protected:
     void UserControl_ReadProperties(QorPropertyBag &bag) override;
     void UserControl_WriteProperties(QorPropertyBag &bag) override;
     void UserControl_Resize() override;
+    void UserControl_AccessKeyPress() override;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
