@@ -7,6 +7,7 @@ namespace QorXp {
 QObject *createQorFrame(QWidget *parent);
 QObject *createQorCheckBox(QWidget *parent);
 QObject *createQorLabel(QWidget *parent);
+QObject *createQorOptionButton(QWidget *parent);
 QObject *createQorCommand(QWidget *parent);
 QObject *createQorBarElement(QWidget *parent);
 QObject *createQorBarTool(QWidget *parent);
@@ -362,7 +363,7 @@ const QorClassInfo kClasses[] = {
      kQorListBoxMembers, kQorListBoxEvents, nullptr},
     {"QorOptionButton", "{882ec70c-4fcb-4dec-9768-ba09f4f15fb0}", "_QorOptionButton", "{80383465-cb32-4789-a043-495c0ed4516e}",
      "__QorOptionButton", "{c3cb04de-1d3c-49a0-bfaf-9d21a3094220}", 30003, 0x20191, QSize(1575, 195),
-     kQorOptionButtonMembers, kQorOptionButtonEvents, nullptr},
+     kQorOptionButtonMembers, kQorOptionButtonEvents, &createQorOptionButton},
     {"QorProgressBar", "{e92b5c5e-7c65-4af7-a033-664a93c1b45d}", "_QorProgressBar", "{c90e42c3-48b8-4fb4-92c0-846f3ce5a506}",
      "__QorProgressBar", "{86a8674b-af76-41ed-802d-7fc89992bcaf}", 30002, 0x20191, QSize(4800, 375),
      kQorProgressBarMembers, kQorProgressBarEvents, nullptr},

@@ -1,11 +1,7 @@
 #include "QorCheckBox.h"
 
-#include "QorInput.h"
 #include "QorModuleApi.h"
-#include "QorSubclasserApi.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -74,206 +70,21 @@ const QImage &QorCheckBox::glyphStrip()
     return strip;
 }
 
-struct QorCheckBox::Private {
-    // The caption's extent, vertically centred: the text and the focus mark around it.
-    struct CaptionBox {
-        float top, width, height;
-    };
-
-    explicit Private(QorCheckBox *owner)
-        : q(owner)
-    {
-    }
-    CaptionBox captionBox() const;
-    void Paint();
-    void DrawGlyph(int cell);
-    void focusRoutine();
-    int stateCell() const;
-    void press(qint16 button, qint16 shift, float x, float y);
-    void release(qint16 button, qint16 shift, float x, float y);
-
-    QorCheckBox *const q;
-    qint32 value = 0;
-    bool enabled = false;
-    QString caption;
-    qint32 backStyle = 0;
-    int glyphCell = 0;
-    bool hasFocus = false;
-    bool isHovered = false;
-};
-
 QorCheckBox::QorCheckBox(QWidget *parent)
-    : QorControl(parent)
-    , d(std::make_unique<Private>(this))
+    : QorGlyphButton(parent)
 {
     setObjectName(QStringLiteral("QorCheckBox"));
     setWindowBackColor(0xEDF2F2);
-    setFocusPolicy(Qt::StrongFocus);
-    // MouseMove is raised for every move, not only while a button is held.
-    setMouseTracking(true);
     resize(1680 / 15, 225 / 15);
 }
 
 QorCheckBox::~QorCheckBox() = default;
 
-QString QorCheckBox::Caption() const
+void QorCheckBox::drawCell(int cell)
 {
-    return d->caption;
-}
-
-qint32 QorCheckBox::BackStyle() const
-{
-    return d->backStyle;
-}
-
-bool QorCheckBox::Enabled() const
-{
-    return d->enabled;
-}
-
-qint32 QorCheckBox::Value() const
-{
-    return d->value;
-}
-
-int QorCheckBox::glyphCell() const
-{
-    return d->glyphCell;
-}
-
-bool QorCheckBox::isHovered() const
-{
-    return d->isHovered;
-}
-
-bool QorCheckBox::hasFocusMark() const
-{
-    return d->hasFocus;
-}
-
-
-int QorCheckBox::glyphTop() const
-{
-    return int(std::nearbyint((height() - 13) / 2.0));
-}
-
-int QorCheckBox::Private::stateCell() const
-{
-    if (!enabled)
-        return value == 1 ? 7 : 3;
-    if (isHovered)
-        return value == 1 ? 5 : 1;
-    return value == 1 ? 4 : 0;
-}
-
-void QorCheckBox::Private::DrawGlyph(int cell)
-{
-    glyphCell = cell;
-    QPainter p(&q->canvas());
+    QPainter p(&canvas());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, q->glyphTop()), glyphStrip(), QRect(13 * cell, 0, 13, 13));
-    p.end();
-    q->update();
-}
-
-QorCheckBox::Private::CaptionBox QorCheckBox::Private::captionBox() const
-{
-    const float th = float(q->TextHeight(caption)), tw = float(q->TextWidth(caption));
-    return {(float(q->height()) - th) / 2.0f, tw, th};
-}
-
-void QorCheckBox::Private::Paint()
-{
-    q->Cls();
-    const CaptionBox c = captionBox();
-    const int top = int(std::nearbyint(c.top));
-    const QRect rect(QPoint(20, top), QPoint(int(std::nearbyint(20 + c.width)) - 1, int(std::nearbyint(c.top + c.height)) - 1));
-    {
-        QPainter p(&q->canvas());
-        p.setFont(q->font());
-        p.setPen(toQColor(q->windowForeColor()));
-        p.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, caption);
-    }
-    DrawGlyph(glyphCell);
-    if (hasFocus)
-        focusRoutine();
-    if (backStyle == 0)
-        q->setTransparentMask(q->windowBackColor());
-    else
-        q->setOpaqueWindow();
-    q->update();
-}
-
-void QorCheckBox::Refresh()
-{
-    d->Paint();
-    d->DrawGlyph(d->stateCell());
-}
-
-void QorCheckBox::Private::focusRoutine()
-{
-    if (!enabled) {
-        // A disabled box does not keep the focus; it takes no part in the focus chain, so
-        // passing it on cannot come back here.
-        hasFocus = false;
-        if (q->hasFocus())
-            q->focusNextPrevChild(true);
-        return;
-    }
-    hasFocus = true;
-    const CaptionBox c = captionBox();
-    const int l = 17, t = int(std::nearbyint(c.top)), r = int(std::nearbyint(c.width + 23)),
-              b = int(std::nearbyint(c.height + c.top));
-    // A dotted outline drawn by inverting every other pixel, so drawing it twice removes it.
-    QImage &img = q->canvas();
-    const auto invert = [&img](int x, int yy) {
-        if (img.valid(x, yy) && (x + yy) % 2 == 0)
-            img.setPixel(x, yy, img.pixel(x, yy) ^ 0x00FFFFFF);
-    };
-    for (int x = l; x < r; ++x) {
-        invert(x, t);
-        if (b - 1 != t)
-            invert(x, b - 1);
-    }
-    for (int yy = t + 1; yy < b - 1; ++yy) {
-        invert(l, yy);
-        if (r - 1 != l)
-            invert(r - 1, yy);
-    }
-    q->update();
-}
-
-void QorCheckBox::focusInEvent(QFocusEvent *)
-{
-    d->focusRoutine();
-}
-
-void QorCheckBox::focusOutEvent(QFocusEvent *)
-{
-    d->hasFocus = false;
-    d->Paint();
-}
-
-void QorCheckBox::UserControl_Resize()
-{
-    if (height() < 13 || width() < 13)
-        resize(std::max(width(), 13), std::max(height(), 13));
-    d->Paint();
-}
-
-void QorCheckBox::UserControl_AccessKeyPress()
-{
-    // The access key only gives the focus; it does not tick the box.
-    if (d->enabled)
-        setFocus(Qt::ShortcutFocusReason);
-}
-
-void QorCheckBox::letCaption(const QString &value)
-{
-    d->caption = value;
-    updateAccessKey(value);
-    notifyChanged(QStringLiteral("Caption"));
-    Refresh();
+    p.drawImage(QPoint(0, glyphTop()), glyphStrip(), QRect(13 * cell, 0, 13, 13));
 }
 
 void QorCheckBox::setFont_(const QFont &value)
@@ -290,25 +101,16 @@ void QorCheckBox::letBackColor(OleColor value)
     Refresh();
 }
 
-void QorCheckBox::letForeColor(OleColor value)
-{
-    setWindowForeColor(value);
-    notifyChanged(QStringLiteral("ForeColor"));
-    Refresh();
-}
-
 void QorCheckBox::letBackStyle(qint32 value)
 {
-    d->backStyle = value;
+    storeBackStyle(value);
     notifyChanged(QStringLiteral("BackStyle"));
     Refresh();
 }
 
 void QorCheckBox::letEnabled(bool value)
 {
-    d->enabled = value;
-    // Disabled, the box stays out of the focus chain instead of handing the focus back.
-    setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    storeEnabled(value);
     letForeColor(value ? kButtonText : kGrayText);
     notifyChanged(QStringLiteral("Enabled"));
 }
@@ -319,109 +121,25 @@ void QorCheckBox::letValue(qint32 &value)
     Q_EMIT Changed(value, cancel);
     if (cancel)
         return;
-    d->value = value;
-    Refresh();
+    storeValue(value);
     notifyChanged(QStringLiteral("Value"));
 }
 
-void QorCheckBox::Private::press(qint16 button, qint16 shift, float x, float y)
+void QorCheckBox::press(QorMouseArgs a)
 {
-    Q_EMIT q->MouseDown(button, shift, x, y);
-    if (button != 2 && enabled)
-        q->Refresh();
+    Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
+    if (a.button != 2 && Enabled())
+        Refresh();
 }
 
-void QorCheckBox::Private::release(qint16 button, qint16 shift, float x, float y)
+void QorCheckBox::release(QorMouseArgs a)
 {
-    Q_EMIT q->MouseUp(button, shift, x, y);
-    if (button == 2 || !enabled)
+    Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
+    if (a.button == 2 || !Enabled())
         return;
-    qint32 next = value == 1 ? 0 : 1;
-    q->letValue(next);
-    Q_EMIT q->MouseMove(button, shift, x, y);
-}
-
-void QorCheckBox::mousePressEvent(QMouseEvent *event)
-{
-    const QorMouseArgs a(event);
-    d->press(a.button, a.shift, a.x, a.y);
-}
-
-void QorCheckBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    const QorMouseArgs a(event);
-    d->release(a.button, a.shift, a.x, a.y);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT Click();
-}
-
-void QorCheckBox::mouseMoveEvent(QMouseEvent *event)
-{
-    QorMouseArgs a(event);
+    qint32 next = Value() == 1 ? 0 : 1;
+    letValue(next);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
-}
-
-void QorCheckBox::keyPressEvent(QKeyEvent *event)
-{
-    QorKeyArgs k(event);
-    Q_EMIT KeyDown(k.keyCode, k.shift);
-    switch (k.keyCode) {
-    case 32:
-        d->press(1, 0, 0, 0);
-        break;
-    case 37:
-    case 38:
-        focusNextPrevChild(false);
-        break;
-    case 39:
-    case 40:
-        focusNextPrevChild(true);
-        break;
-    default:
-        break;
-    }
-    qint16 ascii = keyAscii(event);
-    if (ascii >= 0)
-        Q_EMIT KeyPress(ascii);
-    event->accept();
-}
-
-void QorCheckBox::keyReleaseEvent(QKeyEvent *event)
-{
-    // A held key repeats its key-down only, as the platform reports it.
-    if (event->isAutoRepeat())
-        return;
-    QorKeyArgs k(event);
-    Q_EMIT KeyUp(k.keyCode, k.shift);
-    if (k.keyCode == 32)
-        d->release(0, 0, 0, 0);
-    event->accept();
-}
-
-void QorCheckBox::SubClasser_Msg1(qint32 hwnd, qint32 message, qint32, qint32, qint32, qint32, qint32)
-{
-    switch (message) {
-    case WM_MOUSEMOVE_:
-        if (subClasser())
-            subClasser()->TrackMouse(hwnd, true);
-        break;
-    case WM_MOUSEHOVER_:
-        if (d->enabled) {
-            d->DrawGlyph(d->value == 1 ? 5 : 1);
-            d->Paint();
-        }
-        d->isHovered = true;
-        break;
-    case WM_MOUSELEAVE_:
-        if (d->enabled) {
-            d->Paint();
-            d->DrawGlyph(d->value == 1 ? 4 : 0);
-        }
-        d->isHovered = false;
-        break;
-    default:
-        break;
-    }
 }
 
 void QorCheckBox::UserControl_InitProperties()
@@ -451,12 +169,12 @@ void QorCheckBox::UserControl_ReadProperties(QorPropertyBag &bag)
 
 void QorCheckBox::UserControl_WriteProperties(QorPropertyBag &bag)
 {
-    bag.WriteProperty(QStringLiteral("Enabled"), d->enabled, true);
-    bag.WriteProperty(QStringLiteral("Value"), d->value, 0);
-    bag.WriteProperty(QStringLiteral("Caption"), d->caption, site().displayName(this));
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("Value"), Value(), 0);
+    bag.WriteProperty(QStringLiteral("Caption"), Caption(), site().displayName(this));
     bag.WriteProperty(QStringLiteral("Font"), QVariant::fromValue(font()), QVariant::fromValue(site().ambientFont(this)));
     bag.WriteProperty(QStringLiteral("BackColor"), colorValue(BackColor()), colorValue(site().ambientBackColor()));
-    bag.WriteProperty(QStringLiteral("BackStyle"), d->backStyle, 1);
+    bag.WriteProperty(QStringLiteral("BackStyle"), BackStyle(), 1);
     bag.WriteProperty(QStringLiteral("ForeColor"), colorValue(ForeColor()), colorValue(site().ambientForeColor()));
 }
 

@@ -23,3 +23,4 @@ labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedc
 labrik_add_test(tst_qorlabel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlabel.cpp LIBS QorXp)
 labrik_add_test(tst_qorbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorbar.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
 labrik_add_test(tst_qorcommand SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcommand.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
+labrik_add_test(tst_qoroption SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qoroption.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
