@@ -69,6 +69,7 @@ private Q_SLOTS:
     void letsNotifyBeforeOrAfterTheRepaint_data();
     void letsNotifyBeforeOrAfterTheRepaint();
     void classObjectsForEveryClassId();
+    void everyMemberAndEventOfABuiltClassExists();
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
 
@@ -193,6 +194,11 @@ void TestQorFramework::factoryCreatesByProgIdInAnyCase_data()
     QTest::addColumn<QByteArray>("className");
     QTest::newRow("frame") << QStringLiteral("QorXpBasics.QorFrame") << QByteArray("QorXp::QorFrame");
     QTest::newRow("check box, lower case") << QStringLiteral("qorxpbasics.qorcheckbox") << QByteArray("QorXp::QorCheckBox");
+    QTest::newRow("option button") << QStringLiteral("QorXpBasics.QorOptionButton") << QByteArray("QorXp::QorOptionButton");
+    QTest::newRow("push button") << QStringLiteral("QorXpBasics.QorCommand") << QByteArray("QorXp::QorCommand");
+    QTest::newRow("label") << QStringLiteral("QORXPBASICS.QORLABEL") << QByteArray("QorXp::QorLabel");
+    QTest::newRow("bar element") << QStringLiteral("QorXpBasics.QorBarElement") << QByteArray("QorXp::QorBarElement");
+    QTest::newRow("bar tool") << QStringLiteral("QorXpBasics.QorBarTool") << QByteArray("QorXp::QorBarTool");
     QTest::newRow("unknown") << QStringLiteral("QorXpBasics.QorNothing") << QByteArray();
     QTest::newRow("not the library's") << QStringLiteral("Other.QorFrame") << QByteArray();
 }
@@ -574,6 +580,36 @@ void TestQorFramework::classObjectsForEveryClassId()
     void *none = reinterpret_cast<void *>(1);
     QCOMPARE(DllGetClassObject(&unknown, nullptr, &none), qint32(CLASS_E_CLASSNOTAVAILABLE_));
     QVERIFY(!none);
+}
+
+void TestQorFramework::everyMemberAndEventOfABuiltClassExists()
+{
+    for (const QorClassInfo &c : classTable()) {
+        if (!c.create)
+            continue;
+        std::unique_ptr<QObject> object(c.create(nullptr));
+        const QMetaObject *mo = object->metaObject();
+        for (const QorMemberInfo &m : c.members) {
+            const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(m.name);
+            if (m.kinds & Method) {
+                QVERIFY2(mo->indexOfMethod(QByteArray(m.name) + "()") >= 0, qPrintable(where));
+                continue;
+            }
+            const QMetaProperty prop = mo->property(mo->indexOfProperty(m.name));
+            QVERIFY2(prop.isValid() && prop.isReadable(), qPrintable(where));
+            QCOMPARE(prop.isWritable(), bool(m.kinds & (Let | Set)));
+        }
+        for (const QorEventInfo &e : c.events) {
+            const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(e.name);
+            const int params = e.params[0] ? int(QByteArray(e.params).count(',')) + 1 : 0;
+            bool found = false;
+            for (int i = 0; i < mo->methodCount() && !found; ++i) {
+                const QMetaMethod sig = mo->method(i);
+                found = sig.methodType() == QMetaMethod::Signal && sig.name() == e.name && sig.parameterCount() == params;
+            }
+            QVERIFY2(found, qPrintable(where));
+        }
+    }
 }
 
 void TestQorFramework::canUnloadFollowsLiveObjects()
