@@ -15,8 +15,6 @@ QObject *createQorCheckBox(QWidget *parent)
 
 namespace {
 
-constexpr OleColor kButtonText = 0x80000012;
-constexpr OleColor kGrayText = 0x80000011;
 
 // Colour along the diagonal x + y of a cell: from a at (1, 1) through b at (11, 1) to c at (11, 11).
 QRgb diagonal(quint32 a, quint32 b, quint32 c, int x, int y)
@@ -94,25 +92,11 @@ void QorCheckBox::setFont_(const QFont &value)
     notifyChanged(QStringLiteral("Font"));
 }
 
-void QorCheckBox::letBackColor(OleColor value)
-{
-    setWindowBackColor(value);
-    notifyChanged(QStringLiteral("BackColor"));
-    Refresh();
-}
-
 void QorCheckBox::letBackStyle(qint32 value)
 {
     storeBackStyle(value);
     notifyChanged(QStringLiteral("BackStyle"));
     Refresh();
-}
-
-void QorCheckBox::letEnabled(bool value)
-{
-    storeEnabled(value);
-    letForeColor(value ? kButtonText : kGrayText);
-    notifyChanged(QStringLiteral("Enabled"));
 }
 
 void QorCheckBox::letValue(qint32 &value)

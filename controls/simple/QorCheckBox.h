@@ -23,9 +23,7 @@ public:
     ~QorCheckBox() override;
 
     void setFont_(const QFont &value);
-    void letBackColor(OleColor value);
     void letBackStyle(qint32 value);
-    void letEnabled(bool value);
     // The let: Changed first; a handler may cancel or replace the value, which is left in
     // the caller's variable.
     Q_INVOKABLE void letValue(qint32 &value);

@@ -60,6 +60,13 @@ struct QorCommand::Private {
     void DrawFocus();
     void applyShape();
     void moveFocus(bool next);
+    // Most lets: store, then repaint.
+    template<typename T>
+    void repaint(T &field, const T &value)
+    {
+        field = value;
+        q->Refresh();
+    }
 
     QorCommand *const q;
     bool isHovered = false;
@@ -390,8 +397,7 @@ void QorCommand::UserControl_Resize()
 
 void QorCommand::letEnabled(bool value)
 {
-    d->enabled = value;
-    Refresh();
+    d->repaint(d->enabled, value);
 }
 
 void QorCommand::letHandPointer(bool value)
@@ -401,20 +407,17 @@ void QorCommand::letHandPointer(bool value)
 
 void QorCommand::letValue(bool value)
 {
-    d->value = value;
-    Refresh();
+    d->repaint(d->value, value);
 }
 
 void QorCommand::letMustDrawFocus(bool value)
 {
-    d->mustDrawFocus = value;
-    Refresh();
+    d->repaint(d->mustDrawFocus, value);
 }
 
 void QorCommand::letCheckBox(bool value)
 {
-    d->checkBox = value;
-    Refresh();
+    d->repaint(d->checkBox, value);
 }
 
 void QorCommand::letCaption(const QString &value)
@@ -432,8 +435,7 @@ void QorCommand::setFont_(const QFont &value)
 
 void QorCommand::letBackColor(OleColor value)
 {
-    d->backColor = value;
-    Refresh();
+    d->repaint(d->backColor, value);
 }
 
 void QorCommand::letButtonType(qint32 value)
@@ -444,45 +446,38 @@ void QorCommand::letButtonType(qint32 value)
 
 void QorCommand::letForeColor(OleColor value)
 {
-    d->foreColor = value;
-    Refresh();
+    d->repaint(d->foreColor, value);
 }
 
 void QorCommand::letOfficeOverColor(OleColor value)
 {
-    d->officeOverColor = value;
-    Refresh();
+    d->repaint(d->officeOverColor, value);
 }
 
 void QorCommand::letMaskColor(OleColor value)
 {
-    d->maskColor = value;
-    Refresh();
+    d->repaint(d->maskColor, value);
 }
 
 void QorCommand::letBackStyle(qint32 value)
 {
-    d->backStyle = value;
-    Refresh();
+    d->repaint(d->backStyle, value);
 }
 
 void QorCommand::letCenterText(bool value)
 {
-    d->centerText = value;
-    Refresh();
+    d->repaint(d->centerText, value);
 }
 
 void QorCommand::letCenterPicture(bool value)
 {
-    d->centerPicture = value;
-    Refresh();
+    d->repaint(d->centerPicture, value);
     notifyChanged(QStringLiteral("CenterPicture"));
 }
 
 void QorCommand::letUseMask(bool value)
 {
-    d->useMask = value;
-    Refresh();
+    d->repaint(d->useMask, value);
     notifyChanged(QStringLiteral("UseMask"));
 }
 

@@ -11,6 +11,11 @@
 
 namespace QorXp {
 
+namespace {
+constexpr OleColor kButtonText = 0x80000012;
+constexpr OleColor kGrayText = 0x80000011;
+} // namespace
+
 struct QorGlyphButton::Private {
     // The caption's extent, vertically centred: the text and the focus mark around it.
     struct CaptionBox {
@@ -219,11 +224,20 @@ void QorGlyphButton::storeBackStyle(qint32 value)
     d->backStyle = value;
 }
 
-void QorGlyphButton::storeEnabled(bool value)
+void QorGlyphButton::letBackColor(OleColor value)
+{
+    setWindowBackColor(value);
+    notifyChanged(QStringLiteral("BackColor"));
+    Refresh();
+}
+
+void QorGlyphButton::letEnabled(bool value)
 {
     d->enabled = value;
     // Disabled, the button stays out of the focus chain instead of handing the focus back.
     setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    letForeColor(value ? kButtonText : kGrayText);
+    notifyChanged(QStringLiteral("Enabled"));
 }
 
 void QorGlyphButton::pointerMoved(QorMouseArgs a)

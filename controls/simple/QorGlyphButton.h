@@ -23,10 +23,13 @@ public:
     void letCaption(const QString &value);
     QFont Font() const { return font(); }
     OleColor BackColor() const { return windowBackColor(); }
+    void letBackColor(OleColor value);
     OleColor ForeColor() const { return windowForeColor(); }
     void letForeColor(OleColor value);
     qint32 BackStyle() const;
     bool Enabled() const;
+    // Disabled, the caption turns grey and the button stays out of the focus chain.
+    void letEnabled(bool value);
     qint32 Value() const;
 
     Q_INVOKABLE void Refresh();
@@ -64,7 +67,6 @@ protected:
     // Stores the new state and draws it; each class raises its Changed first.
     void storeValue(qint32 value);
     void storeBackStyle(qint32 value);
-    void storeEnabled(bool value);
     void DrawGlyph(int cell);
     void Paint();
     int stateCell() const;

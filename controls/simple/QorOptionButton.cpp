@@ -13,8 +13,6 @@ QObject *createQorOptionButton(QWidget *parent)
 
 namespace {
 
-constexpr OleColor kButtonText = 0x80000012;
-constexpr OleColor kGrayText = 0x80000011;
 constexpr OleColor kKey = 0xFF0000; // pure blue: never drawn
 
 QRgb mix(OleColor a, OleColor b, double t)
@@ -169,21 +167,6 @@ void QorOptionButton::setFont_(const QFont &value)
         resize(width(), textHeight);
     Paint();
     notifyChanged(QStringLiteral("Font"));
-}
-
-void QorOptionButton::letBackColor(OleColor value)
-{
-    setWindowBackColor(value);
-    notifyChanged(QStringLiteral("BackColor"));
-    Refresh();
-}
-
-void QorOptionButton::letEnabled(bool value)
-{
-    storeEnabled(value);
-    letForeColor(value ? kButtonText : kGrayText);
-    Refresh();
-    notifyChanged(QStringLiteral("Enabled"));
 }
 
 void QorOptionButton::letBackStyle(qint32 value)

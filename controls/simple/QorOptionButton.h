@@ -25,8 +25,6 @@ public:
 
     // Grows the control to the caption's height when it is lower.
     void setFont_(const QFont &value);
-    void letBackColor(OleColor value);
-    void letEnabled(bool value);
     // Changed first (a handler may replace the value), then stored; other buttons are
     // cleared only by a release.
     Q_INVOKABLE void letValue(qint32 &value);
