@@ -24,6 +24,9 @@ struct QorLabel::Private {
     qint32 borderStyle = 0;
     bool isReady = false;
     QorMarkupLayout layout;
+
+    // The window's border lies outside its client area, where the mark-up is drawn.
+    int border() const { return borderStyle == 0 ? 0 : appearance == 0 ? 1 : 2; }
 };
 
 QorLabel::QorLabel(QWidget *parent)
@@ -94,13 +97,14 @@ void QorLabel::Refresh(bool Clear)
     if (Clear)
         Cls();
     d->layout = QorMarkup::layout(d->caption, font(), windowForeColor(), d->backColor);
-    QorMarkup::paint(canvas(), d->layout, font());
+    const int b = d->border();
+    QorMarkup::paint(canvas(), d->layout, font(), QPoint(b, b));
     letBackStyle(d->backStyle);
     update();
     // The union's left and top do not enter the size. The resize renders again.
     const QorMarkupRect &u = d->layout.bounds;
-    if (d->autoSize && (u.left != 0 || u.top != 0 || u.right != width() || u.bottom != height()))
-        resize(std::max(u.right, 0), std::max(u.bottom, 0));
+    if (d->autoSize && (u.left != 0 || u.top != 0 || u.right != width() - 2 * b || u.bottom != height() - 2 * b))
+        resize(std::max(u.right, 0) + 2 * b, std::max(u.bottom, 0) + 2 * b);
 }
 
 void QorLabel::letBackStyle(qint32 value)
@@ -171,15 +175,28 @@ void QorLabel::UserControl_Resize()
     Refresh();
 }
 
-void QorLabel::mousePressEvent(QMouseEvent *event)
+namespace {
+
+// Mouse arguments in the client area, inside the border.
+QorMouseArgs clientArgs(const QMouseEvent *event, int border)
 {
     QorMouseArgs a(event);
+    a.x -= float(border);
+    a.y -= float(border);
+    return a;
+}
+
+} // namespace
+
+void QorLabel::mousePressEvent(QMouseEvent *event)
+{
+    QorMouseArgs a = clientArgs(event, d->border());
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
 }
 
 void QorLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    QorMouseArgs a(event);
+    QorMouseArgs a = clientArgs(event, d->border());
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
     // Every link under the release point, in table order, whatever the button.
     const int x = int(std::nearbyint(a.x)), y = int(std::nearbyint(a.y));
@@ -193,7 +210,7 @@ void QorLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void QorLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    QorMouseArgs a(event);
+    QorMouseArgs a = clientArgs(event, d->border());
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
     const int x = int(std::nearbyint(a.x)), y = int(std::nearbyint(a.y));
     bool overLink = false;

@@ -187,9 +187,10 @@ QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, Ole
     return out;
 }
 
-void QorMarkup::paint(QImage &image, const QorMarkupLayout &layout, const QFont &font)
+void QorMarkup::paint(QImage &image, const QorMarkupLayout &layout, const QFont &font, QPoint origin)
 {
     QPainter p(&image);
+    p.translate(origin);
     for (const QorMarkupSegment &s : layout.segments) {
         if (s.rect.isEmpty())
             continue;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 class QImage;
@@ -60,9 +61,9 @@ public:
     // foreColor is the base text colour; backColor the control's back colour, which a closing
     // fill tag without an opening one falls back to.
     static QorMarkupLayout layout(const QString &caption, const QFont &font, OleColor foreColor, OleColor backColor);
-    // Draws the layout on image: the fill under each filled segment, then its text, clipped to
-    // its rectangle, over a transparent background.
-    static void paint(QImage &image, const QorMarkupLayout &layout, const QFont &font);
+    // Draws the layout on image with its (0, 0) at origin: the fill under each filled segment,
+    // then its text, clipped to its rectangle, over a transparent background.
+    static void paint(QImage &image, const QorMarkupLayout &layout, const QFont &font, QPoint origin = QPoint());
 
     // The measures the layout uses: the widest line, and the line height times the number of
     // lines, an empty text counting as one. CR LF, lone CR and lone LF all break a line.

@@ -88,6 +88,11 @@ int main(int argc, char **argv)
                                        "<F=FFFF00>on yellow</F></C> <A Name=\"x\">a link</A> &amp; A && B<br>third line"},
                            {"AutoSize", true}}));
 
+    place<QorLabel>(&window, site, QRect(10, 270, 150, 24),
+                    bagOf({{"Caption", "Single border"}, {"BorderStyle", 1}, {"BackStyle", 1}, {"BackColor", 0xFFFFFF}}));
+    place<QorLabel>(&window, site, QRect(170, 270, 150, 24),
+                    bagOf({{"Caption", "<B>3-D</B> border"}, {"BorderStyle", 1}, {"Appearance", 1}, {"BackStyle", 1}}));
+
     auto *tool = place<QorBarTool>(&window, site, QRect(350, 10, 160, 300), bagOf({{"BackColor", qint32(0x80000001)}}));
     place<QorBarElement>(tool, site, QRect(10, 10, 140, 110), bagOf({{"Caption", "File tasks"}, {"Round", true}}));
     auto *second = place<QorBarElement>(tool, site, QRect(10, 130, 140, 110), bagOf({{"Caption", "Details"}, {"BorderColor", 0x2E8B57}}));

@@ -93,9 +93,12 @@ private Q_SLOTS:
     void releaseOverLinksRaisesLinkClickForEach();
     void handCursorOnlyOverALink();
     void autoSize();
+    void borderLiesOutsideTheText_data();
+    void borderLiesOutsideTheText();
     void colouredAndFilledPixels();
     void backColorKeepsTheSystemColour();
     void transparentLabelShowsOnlyItsText();
+    void seeThroughPartsTakeTheMouseWithoutATimer();
     void bagRoundTrip();
     void unreadableValueStillDrawsTheLabel();
 };
@@ -311,6 +314,34 @@ void TestQorLabel::autoSize()
     QCOMPARE(label->size(), QSize(0, 0));
 }
 
+void TestQorLabel::borderLiesOutsideTheText_data()
+{
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<int>("border");
+    QTest::newRow("flat single line") << 0 << 1;
+    QTest::newRow("three-dimensional") << 1 << 2;
+}
+
+void TestQorLabel::borderLiesOutsideTheText()
+{
+    QFETCH(int, appearance);
+    QFETCH(int, border);
+    TestSite site;
+    auto label = makeLabel(site, QStringLiteral(R"(<A Name="a">link</A>)"));
+    label->letBorderStyle(1);
+    label->letAppearance(appearance);
+    label->letAutoSize(true);
+    const QorMarkupRect u = label->markupLayout().bounds;
+    QCOMPARE(label->size(), QSize(u.right + 2 * border, u.bottom + 2 * border));
+    // Mouse positions are in the client area, inside the border.
+    QStringList log;
+    connect(label.get(), &QorLabel::LinkClick, this, [&](QString &name) { log << name; });
+    QTest::mouseClick(label.get(), Qt::LeftButton, {}, QPoint(border, border));
+    QCOMPARE(log, QStringList{"a"});
+    QTest::mouseClick(label.get(), Qt::LeftButton, {}, QPoint(border - 1, border));
+    QCOMPARE(log.size(), 1);
+}
+
 void TestQorLabel::colouredAndFilledPixels()
 {
     TestSite site;
@@ -350,6 +381,29 @@ void TestQorLabel::transparentLabelShowsOnlyItsText()
     QVERIFY(textShown);
     label->letBackStyle(1);
     QCOMPARE(qAlpha(label->shownImage().pixel(150, 50)), 255);
+}
+
+void TestQorLabel::seeThroughPartsTakeTheMouseWithoutATimer()
+{
+    TestSite site;
+    QWidget window;
+    window.resize(300, 100);
+    auto *label = new QorLabel(&window);
+    label->setSite(&site);
+    label->setGeometry(10, 10, 200, 60);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Caption"), QStringLiteral("x"));
+    label->ReadProperties(bag);
+    window.show();
+    QVERIFY(label->isTransparentWindow());
+    QVERIFY(label->findChildren<QTimer *>().isEmpty());
+    QCOMPARE(qAlpha(label->shownImage().pixel(150, 40)), 0);
+    QStringList log;
+    connect(label, &QorLabel::MouseDown, this, [&](qint16 &b, qint16 &, float &x, float &y) { log << QStringLiteral("MouseDown(%1,%2,%3)").arg(b).arg(x).arg(y); });
+    // The window finds the label under a see-through pixel: it is not masked out.
+    QCOMPARE(window.childAt(160, 50), label);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(150, 40));
+    QCOMPARE(log, QStringList{"MouseDown(1,150,40)"});
 }
 
 void TestQorLabel::bagRoundTrip()
