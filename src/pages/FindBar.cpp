@@ -1,9 +1,8 @@
 #include "pages/FindBar.h"
 
-#include "pages/MatchCaseBox.h"
-#include "shell/MainWindowProcedures.h"
-#include "shell/Form1.h"
-#include "shell/Twips.h"
+#include "pages/PageShared.h"
+#include "widgets/MatchCaseBox.h"
+#include "widgets/Twips.h"
 
 #include <QIcon>
 
@@ -20,9 +19,8 @@ QRect barRect(int left, int top, int width, int height)
 }
 } // namespace
 
-void FindBar::create(Form1 &form)
+void FindBar::create(QStatusBar *bar, PageShared &shared)
 {
-    QStatusBar *bar = form.StatusBar1;
     bar->setFixedHeight(twips(StatusBarHeight));
 
     statusPanel3 = new QLabel(bar);
@@ -40,7 +38,7 @@ void FindBar::create(Form1 &form)
     Picture2->setAutoRaise(true);
     Picture2->setFocusPolicy(Qt::NoFocus);
     Picture2->setCursor(Qt::PointingHandCursor);
-    QObject::connect(Picture2, &QToolButton::clicked, &form, [&form] { CloseSearchPanel(form); });
+    QObject::connect(Picture2, &QToolButton::clicked, bar, [&shared] { closeSearchPanel(shared); });
 
     TextBoxM6 = new QLineEdit(bar);
     TextBoxM6->setObjectName(QStringLiteral("TextBoxM6"));
@@ -78,6 +76,34 @@ void FindBar::create(Form1 &form)
     Text1->hide();
     Text2->hide();
     ListView2_6->hide();
+}
+
+void closeSearchPanel(PageShared &shared)
+{
+    const auto hide = [](QWidget *w) {
+        if (w)
+            w->hide();
+    };
+    if (FindBar *bar = shared.findBar) {
+        hide(bar->Command11[1]);
+        hide(bar->Command11[0]);
+        if (bar->TextBoxM6) {
+            bar->TextBoxM6->setText(QString());
+            bar->TextBoxM6->hide();
+        }
+        hide(bar->case1);
+        if (bar->ListView2_6)
+            bar->ListView2_6->clear();
+    }
+    QComboBox *elementNames = shared.Combo2[3];
+    hide(elementNames);
+    if (shared.findBar) {
+        if (shared.findBar->statusPanel3)
+            shared.findBar->statusPanel3->clear();
+        hide(shared.findBar->Picture2);
+    }
+    if (elementNames)
+        elementNames->setCurrentIndex(-1);
 }
 
 } // namespace Labrik
