@@ -157,7 +157,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     }
     for (int i = 0; i < 18; ++i) {
         auto *label = new QLabel(QString::fromUtf8(CaptionDesigns[i].text), grdFrame2);
-        label->setObjectName(QStringLiteral("lbl2(%1)").arg(i));
+        label->setObjectName(controlName("lbl2", i));
         label->setGeometry(twipsRect(2760, CaptionDesigns[i].top, 1590, 255));
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Base);
@@ -168,7 +168,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     const char *liquids[] = {nullptr, "Water", "Methane", "Others"};
     for (int i = 1; i <= 3; ++i) {
         auto *option = new QRadioButton(QString::fromLatin1(liquids[i]), grdFrame2);
-        option->setObjectName(QStringLiteral("Option10(%1)").arg(i));
+        option->setObjectName(controlName("Option10", i));
         option->setGeometry(twipsRect(4380, 420 + 300 * (i - 1), 1050, 255));
         option->setVisible(false);
         Option10Group->addButton(option, i);
@@ -182,10 +182,10 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     grdFrame6->setObjectName(QStringLiteral("grdFrame6"));
     grdFrame6->setGeometry(twipsRect(7410, 1215, 5445, 270));
     lbln[3] = new QLabel(QStringLiteral("n = m / M"), grdFrame6);
-    lbln[3]->setObjectName(QStringLiteral("lbln(3)"));
+    lbln[3]->setObjectName(controlName("lbln", 3));
     lbln[3]->setGeometry(twipsRect(120, 40, 5265, 210));
     lbln[0] = new QLabel(QString(QChar(0x0394)), grdFrame6); // the delta before "vap H"
-    lbln[0]->setObjectName(QStringLiteral("lbln(0)"));
+    lbln[0]->setObjectName(controlName("lbln", 0));
     lbln[0]->setGeometry(twipsRect(1330, 40, 390, 210));
     lbln[0]->setVisible(false);
 
@@ -203,7 +203,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
         else
             row = 15 - i; // 14, 13, 12, 11 in rows 1 to 4
         const int type = (i == 11 || i == 13) ? 3 : 2;
-        TextBoxM7[i] = makeBox(page, QStringLiteral("TextBoxM7(%1)").arg(i), rowRect(row), type, 23);
+        TextBoxM7[i] = makeBox(page, controlName("TextBoxM7", i), rowRect(row), type, 23);
         TextBoxM7[i]->setVisible(false);
         QObject::connect(TextBoxM7[i], &TextBoxM::Change, TextBoxM7[i], [this, i] { TextBoxM7_Change(i); });
     }
@@ -213,7 +213,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     Command8[0] = new QPushButton(QStringLiteral("Calculate"), page);
     Command8[0]->setGeometry(twipsRect(11625, 3450, 1095, 350));
     for (int i = 0; i < 2; ++i) {
-        Command8[i]->setObjectName(QStringLiteral("Command8(%1)").arg(i));
+        Command8[i]->setObjectName(controlName("Command8", i));
         QObject::connect(Command8[i], &QPushButton::clicked, Command8[i], [this, i] { RunCalculator(i); });
     }
 

@@ -1,6 +1,7 @@
 #include "pages/FindBar.h"
 
 #include "pages/PageShared.h"
+#include "widgets/ControlName.h"
 #include "widgets/MatchCaseBox.h"
 #include "widgets/Twips.h"
 
@@ -45,12 +46,12 @@ void FindBar::create(QStatusBar *bar, PageShared &shared)
     TextBoxM6->setGeometry(barRect(4830, 9640, 2280, 285));
 
     Command11[1] = new QPushButton(QStringLiteral("Next"), bar);
-    Command11[1]->setObjectName(QStringLiteral("Command11(1)"));
+    Command11[1]->setObjectName(controlName("Command11", 1));
     Command11[1]->setGeometry(barRect(7290, 9625, 975, 315));
     Command11[1]->setDefault(true);
 
     Command11[0] = new QPushButton(QStringLiteral("Previous"), bar);
-    Command11[0]->setObjectName(QStringLiteral("Command11(0)"));
+    Command11[0]->setObjectName(controlName("Command11", 0));
     Command11[0]->setGeometry(barRect(8355, 9625, 975, 315));
 
     case1 = createMatchCaseBox(bar);
@@ -62,7 +63,7 @@ void FindBar::create(QStatusBar *bar, PageShared &shared)
     Text2->setObjectName(QStringLiteral("Text2"));
 
     ListView2_6 = new QTreeWidget(bar);
-    ListView2_6->setObjectName(QStringLiteral("ListView2(6)"));
+    ListView2_6->setObjectName(controlName("ListView2", 6));
 
     for (QWidget *w : {static_cast<QWidget *>(statusPanel3), static_cast<QWidget *>(Picture2),
                        static_cast<QWidget *>(TextBoxM6), static_cast<QWidget *>(Command11[0]),
