@@ -7,11 +7,6 @@
 
 namespace Labrik {
 
-namespace {
-// The ListView3 elements of the page.
-constexpr int Lists[] = {9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 23};
-} // namespace
-
 BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
     : Page(frame, shared)
 {
@@ -68,10 +63,7 @@ std::optional<bool> BiochemistryPage::commandState(int command) const
 
 QList<QTreeWidget *> BiochemistryPage::gridLineLists() const
 {
-    QList<QTreeWidget *> lists;
-    for (int i : Lists)
-        lists << shared().ListView3[size_t(i)];
-    return lists;
+    return shared().listView3({9, 10, 11, 12, 13, 14, 17, 18, 19, 20, 21, 22, 23});
 }
 
 void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &rows)

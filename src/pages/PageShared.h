@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <initializer_list>
 
 class QWidget;
 
@@ -23,6 +24,15 @@ struct PageShared {
     // Combo2(0..2) codon letters (biochemistry), (3) element names (elements, on the window),
     // (4..9) resistor bands and (10) surface-mount multiplier (electronics).
     std::array<QComboBox *, 11> Combo2{};
+
+    // The given elements of ListView3, in that order.
+    QList<QTreeWidget *> listView3(std::initializer_list<int> indices) const
+    {
+        QList<QTreeWidget *> lists;
+        for (int i : indices)
+            lists << ListView3[size_t(i)];
+        return lists;
+    }
 
     int TableSelector = 0;
     int RowCounter = 0;

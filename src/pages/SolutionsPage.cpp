@@ -7,11 +7,6 @@
 
 namespace Labrik {
 
-namespace {
-// The ListView3 elements of the page.
-constexpr int Lists[] = {0, 1, 2, 3, 4, 6, 7, 8, 24, 25};
-} // namespace
-
 SolutionsPage::SolutionsPage(QWidget *frame, PageShared &shared)
     : Page(frame, shared)
 {
@@ -48,10 +43,7 @@ std::optional<bool> SolutionsPage::commandState(int command) const
 
 QList<QTreeWidget *> SolutionsPage::gridLineLists() const
 {
-    QList<QTreeWidget *> lists;
-    for (int i : Lists)
-        lists << shared().ListView3[size_t(i)];
-    return lists;
+    return shared().listView3({0, 1, 2, 3, 4, 6, 7, 8, 24, 25});
 }
 
 void SolutionsPage::addRows(int selector, int run, const QList<QStringList> &rows)

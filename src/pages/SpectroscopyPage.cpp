@@ -117,8 +117,7 @@ void SpectroscopyPage::applyHelpTips(bool on)
 
 QList<QTreeWidget *> SpectroscopyPage::gridLineLists() const
 {
-    const auto &L3 = shared().ListView3;
-    return {L3[5], L3[15], L3[16], L3[27]};
+    return shared().listView3({5, 15, 16, 27});
 }
 
 void SpectroscopyPage::addRows(int selector, int, const QList<QStringList> &rows)

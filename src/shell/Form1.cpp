@@ -60,19 +60,8 @@ Form1::Form1(QWidget *parent)
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
     shared->window = this;
     shared->findBar = findBar.get();
-    PageFrames frames;
-    frames.frmsolv = frmsolv;
-    frames.frmsolution = frmsolution;
-    frames.Frametable = Frametable;
-    frames.frmbioch = frmbioch;
-    frames.frmana = frmana;
-    frames.Frame2 = Frame2;
-    frames.frmrea = frmrea;
-    frames.frmpolym = frmpolym;
-    frames.frmelec = frmelec;
-    frames.frmbiblio = frmbiblio;
-    frames.frmdon = frmdon;
-    frames.frmrech = frmrech;
+    const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
+                            frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pages = createPages(frames, *shared);
     findBar->create(StatusBar1, *shared);
     sql->setAll();
