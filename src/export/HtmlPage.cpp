@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <cerrno>
 #include <iconv.h>
 
 namespace Labrik {
@@ -46,7 +45,8 @@ const char *const kLightStyles[] = {
     ".al { COLOR: #000000 }",
 };
 
-// Opened once: converting a page is a single call, and the descriptor is reset before each.
+// Opened once. A page is almost all ASCII, which is copied as it stands; iconv sees only the
+// other characters, one at a time, so that one it cannot convert costs no more than the rest.
 class Cp1252Converter
 {
 public:
@@ -61,51 +61,51 @@ public:
 
     QByteArray convert(QStringView text) const
     {
-        QByteArray out;
-        out.resize(text.size()); // never more than one byte per UTF-16 unit, references aside
         if (m_cd == iconv_t(-1))
             qFatal("iconv has no WINDOWS-1252 converter");
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        // iconv takes char** for its input although it never writes through it.
-        char *in = reinterpret_cast<char *>(const_cast<QChar *>(text.data()));
-        size_t inLeft = size_t(text.size()) * 2;
-        char *outBase = out.data();
-        char *outPtr = outBase;
-        size_t outLeft = size_t(out.size());
-        while (inLeft > 0) {
-            if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) != size_t(-1))
-                break;
-            const qsizetype done = outPtr - outBase;
-            if (errno == E2BIG) {
-                out.resize(out.size() * 2 + 16);
-            } else {
-                // A character the code page lacks (or a stray surrogate): its reference instead.
-                const qsizetype at = (in - reinterpret_cast<const char *>(text.data())) / 2;
-                char32_t code = text.at(at).unicode();
-                qsizetype units = 1;
-                if (QChar::isHighSurrogate(code) && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
-                    code = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
-                    units = 2;
-                }
-                const QByteArray ref = "&#" + QByteArray::number(quint32(code)) + ';';
-                out.resize(qMax(out.size(), done + ref.size() + qsizetype(inLeft)));
-                memcpy(out.data() + done, ref.constData(), size_t(ref.size()));
-                in += units * 2;
-                inLeft -= size_t(units) * 2;
-                outBase = out.data();
-                outPtr = outBase + done + ref.size();
-                outLeft = size_t(out.size()) - size_t(done + ref.size());
-                continue;
+        QByteArray out;
+        out.reserve(text.size());
+        const QChar *p = text.data();
+        const QChar *const end = p + text.size();
+        while (p < end) {
+            const QChar *run = p;
+            while (p < end && p->unicode() < 0x80)
+                ++p;
+            if (p > run) {
+                const qsizetype at = out.size();
+                out.resize(at + (p - run));
+                char *dst = out.data() + at;
+                for (const QChar *c = run; c < p; ++c)
+                    *dst++ = char(c->unicode());
             }
-            outBase = out.data();
-            outPtr = outBase + done;
-            outLeft = size_t(out.size() - done);
+            if (p == end)
+                break;
+            const qsizetype units = p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate() ? 2 : 1;
+            char byte = 0;
+            if (units == 1 && convertOne(*p, &byte)) {
+                out.append(byte);
+            } else {
+                const char32_t code = units == 2 ? QChar::surrogateToUcs4(p[0], p[1]) : p->unicode();
+                out.append("&#").append(QByteArray::number(quint32(code))).append(';');
+            }
+            p += units;
         }
-        out.resize(outPtr - outBase);
         return out;
     }
 
 private:
+    bool convertOne(QChar c, char *byte) const
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        const char16_t unit = c.unicode();
+        char in[2] = {char(unit & 0xFF), char(unit >> 8)};
+        char *inPtr = in;
+        size_t inLeft = 2;
+        char *outPtr = byte;
+        size_t outLeft = 1;
+        return iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0 && outLeft == 0;
+    }
+
     iconv_t m_cd;
 };
 
