@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <iconv.h>
+#include <iterator>
 
 namespace Labrik {
 
@@ -132,6 +133,7 @@ QString symbolFontText(const QString &text)
     // The Symbol font's letters, A to Z then a to z.
     static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
     static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+    static_assert(std::size(upper) == 27 && std::size(lower) == 27);
     QString out = text;
     for (QChar &c : out) {
         const char16_t u = c.unicode();

@@ -355,22 +355,22 @@ void TestSaveHtml::failuresWhileWriting()
             signal(SIGXFSZ, SIG_DFL);
         });
         result = d.command().run(page(ExportView::Elements), [&](HtmlWriter) {
-        // Between the checks and the writing, the world changes.
-        if (failure == QLatin1String("lock"))
-            holder = std::make_unique<Holder>(target, Hold::WholeFileLock);
-        else if (failure == QLatin1String("read-only"))
-            QFile::setPermissions(target, QFileDevice::ReadOwner);
-        else if (failure == QLatin1String("size limit")) {
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &small);
-        } else if (failure == QLatin1String("no folder")) {
-            QFile::remove(target);
-            QDir(folder).removeRecursively();
-        }
-        return QByteArray(64 * 1024, 'x');
-    });
+            // Between the checks and the writing, the world changes.
+            if (failure == QLatin1String("lock"))
+                holder = std::make_unique<Holder>(target, Hold::WholeFileLock);
+            else if (failure == QLatin1String("read-only"))
+                QFile::setPermissions(target, QFileDevice::ReadOwner);
+            else if (failure == QLatin1String("size limit")) {
+                signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 4096;
+                setrlimit(RLIMIT_FSIZE, &small);
+            } else if (failure == QLatin1String("no folder")) {
+                QFile::remove(target);
+                QDir(folder).removeRecursively();
+            }
+            return QByteArray(64 * 1024, 'x');
+        });
     }
 
     QCOMPARE(result.outcome, SaveHtmlCommand::Failed);
