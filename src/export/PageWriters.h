@@ -97,4 +97,37 @@ QByteArray biochemistryPage(const BiochemistryInput &in, const PageSettings &s, 
 QByteArray solutionsPage(const SolutionsInput &in, const PageSettings &s, RowClassState &rows);
 QByteArray constantsUnitsPage(const ConstantsUnitsInput &in, const PageSettings &s, RowClassState &rows);
 
+// The eleven page writers.
+enum class HtmlWriter {
+    None,
+    SolventProperties,
+    SolventMiscibility,
+    SolventNmr,
+    SolventMassSpec,
+    SolventDrying,
+    CoolingMixtures,
+    Elements,
+    ConstantsUnits,
+    Biochemistry,
+    Solutions,
+    IrTable,
+};
+
+// What the pages hand over for one export; only the part of the chosen writer is read.
+struct ExportInputs {
+    SolventPropertiesInput solventProperties;
+    SolventMiscibilityInput solventMiscibility;
+    SolventNmrInput solventNmr;
+    ListModel massSpec = nullptr;        // ListView3(26)
+    ListModel drying = nullptr;          // ListView8
+    ListModel coolingMixtures = nullptr; // ListView9
+    ListModel irTable = nullptr;         // ListView3(27)
+    ElementsInput elements;
+    BiochemistryInput biochemistry;
+    SolutionsInput solutions;
+    ConstantsUnitsInput constantsUnits;
+};
+// The page of one writer; nothing for HtmlWriter::None.
+QByteArray renderPage(HtmlWriter writer, const ExportInputs &in, const PageSettings &s, RowClassState &rows);
+
 } // namespace Labrik

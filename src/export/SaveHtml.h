@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/PageWriters.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,21 +19,6 @@ struct ExportView {
     bool irTableShown = false; // spectroscopy page: its IR bond table is the list on show
 };
 
-// The eleven page writers.
-enum class HtmlWriter {
-    None,
-    SolventProperties,
-    SolventMiscibility,
-    SolventNmr,
-    SolventMassSpec,
-    SolventDrying,
-    CoolingMixtures,
-    Elements,
-    ConstantsUnits,
-    Biochemistry,
-    Solutions,
-    IrTable,
-};
 
 HtmlWriter writerFor(const ExportView &view);
 // The name the save dialog offers; nothing when the page has none (the dialog keeps its last).

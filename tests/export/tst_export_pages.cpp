@@ -12,6 +12,7 @@ using namespace LabrikTest;
 
 using PageFunction = std::function<QByteArray(RowClassState &)>;
 Q_DECLARE_METATYPE(PageFunction)
+Q_DECLARE_METATYPE(HtmlWriter)
 
 namespace {
 
@@ -87,6 +88,8 @@ private slots:
     void writerLines_data();
     void writerLines();
     void elementTable();
+    void eachWriterReadsItsOwnInput_data();
+    void eachWriterReadsItsOwnInput();
 };
 
 void TestExportPages::goldenConstantsUnits_data()
@@ -441,6 +444,58 @@ void TestExportPages::elementTable()
                                     "<td width=\"7%\"><b>Half-life time </b></td>",
                                     "<td width=\"7%\"><b>Decomposition mode(s) </b></td>", "</table>",
                                     "<hr width=\"100%\" noshade size=\"1\">", "</body></html>"}));
+}
+
+void TestExportPages::eachWriterReadsItsOwnInput_data()
+{
+    QTest::addColumn<HtmlWriter>("writer");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QByteArray>("marker");
+    QTest::newRow("properties") << HtmlWriter::SolventProperties << QByteArray("Labrik - Solvents - Properties") << QByteArray("properties");
+    QTest::newRow("miscibility") << HtmlWriter::SolventMiscibility << QByteArray("Labrik - Solvents - Miscibility and Polarity") << QByteArray("miscibility");
+    QTest::newRow("NMR") << HtmlWriter::SolventNmr << QByteArray("Labrik - Solvents - NMR") << QByteArray("carbon");
+    QTest::newRow("mass spectrometry") << HtmlWriter::SolventMassSpec << QByteArray("Labrik - Solvents - Mass spectrometry") << QByteArray("mass");
+    QTest::newRow("drying") << HtmlWriter::SolventDrying << QByteArray("Labrik - Solvents - Drying") << QByteArray("drying");
+    QTest::newRow("cooling") << HtmlWriter::CoolingMixtures << QByteArray("Labrik - Solvents - Cooling mixtures") << QByteArray("cooling");
+    QTest::newRow("elements") << HtmlWriter::Elements << QByteArray("Labrik - Elements") << QByteArray("element");
+    QTest::newRow("constants") << HtmlWriter::ConstantsUnits << QByteArray("Labrik - Constants and Units") << QByteArray("radiation");
+    QTest::newRow("biochemistry") << HtmlWriter::Biochemistry << QByteArray("Biochemistry") << QByteArray("fatty");
+    QTest::newRow("solutions") << HtmlWriter::Solutions << QByteArray("Solutions") << QByteArray("complex");
+    QTest::newRow("IR table") << HtmlWriter::IrTable << QByteArray("Labrik - IR - Table") << QByteArray("ir");
+}
+
+void TestExportPages::eachWriterReadsItsOwnInput()
+{
+    QFETCH(HtmlWriter, writer);
+    QFETCH(QByteArray, title);
+    QFETCH(QByteArray, marker);
+    // Every input holds one row named after itself, filled so that no skip rule drops it.
+    std::vector<std::unique_ptr<QStandardItemModel>> lists;
+    const auto named = [&](const char *name) {
+        lists.push_back(listOf({{QString::fromLatin1(name), "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}));
+        return lists.back().get();
+    };
+    ExportInputs in;
+    in.solventProperties.properties = named("properties");
+    in.solventMiscibility.miscibility = named("miscibility");
+    in.solventNmr.carbon = named("carbon");
+    in.massSpec = named("mass");
+    in.drying = named("drying");
+    in.coolingMixtures = named("cooling");
+    in.irTable = named("ir");
+    in.elements.rows << element(QStringLiteral("element"), 1);
+    in.constantsUnits.units[6] = named("radiation");
+    in.biochemistry.fattyAcids = named("fatty");
+    in.solutions.complexes = named("complex");
+    const QByteArrayList everyMarker = {"properties", "miscibility", "carbon", "mass", "drying", "cooling",
+                                        "ir", "element", "radiation", "fatty", "complex"};
+
+    RowClassState rows;
+    const QByteArrayList lines = pageLines(renderPage(writer, in, settings(), rows));
+    QVERIFY(lines.contains("<title>" + title + "</title>"));
+    for (const QByteArray &m : everyMarker)
+        QCOMPARE(lines.contains("<td>" + m + "</td>"), m == marker);
+    QVERIFY(renderPage(HtmlWriter::None, in, settings(), rows).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExportPages)
