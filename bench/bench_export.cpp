@@ -6,7 +6,7 @@
 // Each figure is one whole page built and encoded; with --file the page is also written to a
 // file in FOLDER the way the save command writes it (temporary file, sync, rename).
 #include "export/PageWriters.h"
-#include "export/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

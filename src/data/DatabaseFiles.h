@@ -8,9 +8,15 @@ namespace Labrik {
 QString databaseFilePath(const QString &folder);
 QString pristineDatabasePath(const QString &folder);
 
+// Whether the file opens with the password and holds every table and column the program reads;
+// false with the reason otherwise.
+bool checkReferenceDatabase(const QString &path, const QString &password, QString *reason);
+
 // Copies the pristine copy over the database through a temporary file in the database's folder,
-// renamed over the database only when the copy is complete; false with the reason (naming the
+// renamed over the database only when every byte is on disk; false with the reason (naming the
 // file at fault) otherwise, the database then being exactly as it was and nothing left beside it.
-bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, QString *error = nullptr);
+// A pristine copy that does not pass checkReferenceDatabase is damaged: nothing is written.
+bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, const QString &password,
+                               QString *error = nullptr);
 
 } // namespace Labrik

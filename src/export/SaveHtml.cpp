@@ -1,6 +1,6 @@
 #include "export/SaveHtml.h"
 
-#include "export/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -14,7 +14,8 @@ bool ReinstallOriginalDatabase(const QString &folder)
     if (DbConnection)
         DbConnection->close();
     QString reason;
-    if (!ReinstallPristineDatabase(pristineDatabasePath(folder), databaseFilePath(folder), &reason)) {
+    if (!ReinstallPristineDatabase(pristineDatabasePath(folder), databaseFilePath(folder),
+                                   programSettings().databasePassword, &reason)) {
         Prompt::show(QStringLiteral("The original database could not be reinstalled: %1. The database was left as it was.")
                          .arg(reason),
                      vbCritical);

@@ -1,5 +1,8 @@
 #include "shell/Options.h"
 
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
+
 #include "widgets/Prompt.h"
 
 #include <QCoreApplication>
@@ -7,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -182,18 +184,11 @@ bool WriteOptions()
     OptionsFilePath = optionsPathIn(AppFolder);
 
     // Every line is written, whatever the old file held, so a change to a late index is never
-    // lost; the temporary file keeps the old file whole until the new one is complete.
-    QString reason;
-    const QFileInfo old(OptionsFilePath);
-    if (old.exists() && !old.isWritable()) {
-        // The rename would otherwise replace a file the user made read-only.
-        reason = QStringLiteral("the file is read-only");
-    } else {
-        QSaveFile file(OptionsFilePath);
-        if (file.open(QIODevice::WriteOnly) && file.write(formatOptions(OptionValues)) >= 0 && file.commit())
-            return true;
-        reason = file.errorString();
-    }
+    // lost; the old file stays whole until every byte of the new one is on disk.
+    const FileWriteResult written = replaceFileContents(OptionsFilePath, formatOptions(OptionValues));
+    if (written.ok())
+        return true;
+    const QString reason = fileWriteReason(written);
     Prompt::show(QStringLiteral("The options could not be saved to \"%1\": %2")
                      .arg(QDir::toNativeSeparators(OptionsFilePath), reason),
                  vbExclamation);

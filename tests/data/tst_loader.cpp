@@ -576,7 +576,7 @@ private Q_SLOTS:
         backup.write("pristine");
         backup.close();
         QString error;
-        QVERIFY(!ReinstallPristineDatabase(pristineDatabasePath(folder.path()), databaseFilePath(folder.path()), &error));
+        QVERIFY(!ReinstallPristineDatabase(pristineDatabasePath(folder.path()), databaseFilePath(folder.path()), QString(), &error));
         QVERIFY2(error.contains(QStringLiteral("Database_uk.mdb")), qPrintable(error));
         QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Backup")});
     }

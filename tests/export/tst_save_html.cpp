@@ -1,4 +1,4 @@
-#include "export/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 #include "export/SaveHtml.h"
 
 #include <QDir>

@@ -30,4 +30,12 @@ bool fileIsInUse(const QString &path);
 // alone. The temporary file never survives a failure.
 FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes);
 
+// The words a failure is reported with: the system's reason, or what the refusal means.
+QString fileWriteReason(const FileWriteResult &result);
+
+// Tests: every write(2) of the replacement goes through this function instead (null restores
+// the system call), so a short write or a full disk can be simulated.
+using FileWriteFunction = qint64 (*)(int fd, const void *data, size_t size);
+void setFileWriteFunctionForTesting(FileWriteFunction write);
+
 } // namespace Labrik

@@ -1,4 +1,4 @@
-#include "export/ReplaceFile.h"
+#include "files/ReplaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,15 +25,31 @@ FileWriteResult failure(int error)
     case EBUSY:
     case ETXTBSY:
         return {FileWriteResult::InUse, QString::fromLocal8Bit(strerror(error))};
+    case ENOSPC:
+    case EDQUOT:
+        return {FileWriteResult::OtherError, QStringLiteral("the disk is full")};
     default:
         return {FileWriteResult::OtherError, QString::fromLocal8Bit(strerror(error))};
     }
 }
 
+qint64 systemWrite(int fd, const void *data, size_t size)
+{
+    return qint64(::write(fd, data, size));
+}
+
+FileWriteFunction gWrite = systemWrite;
+
+// A short write is not an error by itself: the rest is written again until the system says
+// why it cannot take more (a full disk answers ENOSPC), so no byte is ever silently lost.
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+        const qint64 n = gWrite(fd, data, size_t(size));
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -46,6 +62,26 @@ bool writeAll(int fd, const char *data, qsizetype size)
 }
 
 } // namespace
+
+void setFileWriteFunctionForTesting(FileWriteFunction write)
+{
+    gWrite = write ? write : systemWrite;
+}
+
+QString fileWriteReason(const FileWriteResult &result)
+{
+    switch (result.kind) {
+    case FileWriteResult::Written:
+        return {};
+    case FileWriteResult::InUse:
+        return result.reason.isEmpty() ? QStringLiteral("the file is in use") : result.reason;
+    case FileWriteResult::ReadOnly:
+        return result.reason.isEmpty() ? QStringLiteral("the file is read-only") : result.reason;
+    case FileWriteResult::OtherError:
+        break;
+    }
+    return result.reason;
+}
 
 bool fileIsReadOnly(const QString &path)
 {
