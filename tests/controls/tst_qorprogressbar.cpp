@@ -112,6 +112,8 @@ private Q_SLOTS:
     void bagRoundTrip();
     void captionColourFromTheBagLeavesTheStoredFlag();
     void useDefaultPropertiesRestoresEverything();
+    void unreadableBagValueStillLeavesADrawnBar();
+    void letsNotifyTheContainer();
 };
 
 void TestQorProgressBar::initTestCase()
@@ -640,6 +642,36 @@ void TestQorProgressBar::useDefaultPropertiesRestoresEverything()
     QCOMPARE(bar->Value(), 50.0);
     QCOMPARE(bar->BarColor(), 0xC57A1Fu);
     QCOMPARE(bar->CaptionMask(), QStringLiteral("%Val"));
+}
+
+void TestQorProgressBar::unreadableBagValueStillLeavesADrawnBar()
+{
+    QorProgressBar bar;
+    bar.resize(200, 20);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Max"), QStringLiteral("lots"));
+    bag.insert(QStringLiteral("Value"), 30.0);
+    bar.ReadProperties(bag);
+    QCOMPARE(bar.lastReadError().number, 13);
+    QCOMPARE(bar.Max(), 100.0);
+    QCOMPARE(bar.Value(), 30.0);
+    // Set-up finished: the bar is drawn and follows later changes.
+    QCOMPARE(fromQRgb(bar.image().pixel(0, 10)), ShadeColor(bar.BackColor(), 0.6, 2));
+    bar.letShowCaption(false);
+    bar.setValue(50);
+    QCOMPARE(runs(bar.image(), true, 10, shade(bar.BarColor(), -8)), QStringLiteral("2-99"));
+}
+
+void TestQorProgressBar::letsNotifyTheContainer()
+{
+    auto bar = makeBar();
+    QStringList notified;
+    connect(bar.get(), &QorControl::propertyChanged, this, [&](const QString &n) { notified << n; });
+    bar->letBarColor(1);
+    bar->letCaptionColor(2);
+    bar->letStartAngle(30);
+    bar->setMin(-5);
+    QCOMPARE(notified, QStringList({"BarColor", "CaptionColor", "StartAngle", "Min", "Value"}));
 }
 
 QTEST_MAIN(TestQorProgressBar)

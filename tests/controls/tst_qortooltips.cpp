@@ -1,5 +1,6 @@
 #include "QorFactory.h"
 #include "QorModuleApi.h"
+#include "QorProgressBar.h"
 #include "QorToolTip.h"
 #include "QorWindowHandles.h"
 
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void oneTipWindowPerObject();
     void removeDestroysTheWindowAndKeepsTheNumber();
     void hoverShowsTheTipAndLeaveHidesIt();
+    void attachesToTheLibrarysOwnControls();
     void centredTipSitsBelowTheWidget();
     void showPutsABalloonOnEditBoxesOnly();
     void collectionKeysAndPositions();
@@ -223,6 +225,20 @@ void TestQorToolTips::hoverShowsTheTipAndLeaveHidesIt()
     QVERIFY(tip.tipWindow()->isVisible());
     leave(label);
     QVERIFY(!tip.tipWindow()->isVisible());
+}
+
+void TestQorToolTips::attachesToTheLibrarysOwnControls()
+{
+    QWidget host;
+    auto *bar = new QorProgressBar(&host);
+    bar->InitProperties();
+    host.show();
+    QorToolTip tip;
+    tip.Attach(bar->hwnd(), QStringLiteral("Progress"));
+    QCOMPARE(widgetOfHandle(tip.attachedWindow()), bar);
+    hover(bar);
+    QVERIFY(tip.tipWindow()->isVisible());
+    QVERIFY(windowHandle(new QLabel(&host)) != bar->hwnd());
 }
 
 void TestQorToolTips::centredTipSitsBelowTheWidget()
