@@ -1,6 +1,7 @@
 #include "QorDrawEdge.h"
 #include "QorFactory.h"
 #include "QorModuleApi.h"
+#include "PixelProbe.h"
 
 #include <QtTest>
 
@@ -10,19 +11,6 @@ namespace {
 
 const QStringList kLines = {"L_Haut(0)", "L_Haut(1)", "L_Gauche(0)", "L_Gauche(1)",
                             "L_Droite(0)", "L_Droite(1)", "L_Bas(0)", "L_Bas(1)"};
-
-constexpr qint64 kTransparent = -1;
-
-qint64 shown(const QorControl &c, int x, int y)
-{
-    const QRgb p = c.shownImage().pixel(x, y);
-    return qAlpha(p) == 0 ? kTransparent : qint64(fromQRgb(p));
-}
-
-QString hex(qint64 v)
-{
-    return v == kTransparent ? QStringLiteral("transparent") : QStringLiteral("0x%1").arg(v, 6, 16, QLatin1Char('0'));
-}
 
 // The colours of a 3-D edge, by system colour index.
 quint32 sys(int index)

@@ -67,6 +67,15 @@ QRgb shade(OleColor c, int n)
     return toQRgb(ShadeColor(c, n, 0));
 }
 
+// The bar as drawn without its caption; the caption is shown again afterwards.
+QImage withoutCaption(QorProgressBar &bar)
+{
+    bar.letShowCaption(false);
+    const QImage plain = bar.image();
+    bar.letShowCaption(true);
+    return plain;
+}
+
 // Pixels where two drawings differ: the caption's glyphs.
 QList<QPoint> differing(const QImage &a, const QImage &b)
 {
@@ -409,9 +418,7 @@ void TestQorProgressBar::twoColourCaption()
 {
     auto bar = makeBar();
     bar->letCaptionMask(QStringLiteral("MMMMMMMM"));
-    bar->letShowCaption(false);
-    const QImage plain = bar->image();
-    bar->letShowCaption(true);
+    const QImage plain = withoutCaption(*bar);
     const QList<QPoint> glyphs = differing(plain, bar->image());
     QVERIFY(!glyphs.isEmpty());
     int leftmost = 1000, over = 0, beside = 0;
@@ -449,9 +456,7 @@ void TestQorProgressBar::captionColourAndBlocksDrawOneColour()
     auto bar = makeBar();
     bar->letSmoothScrolling(false);
     bar->letCaptionMask(QStringLiteral("MMMMMMMM"));
-    bar->letShowCaption(false);
-    const QImage plain = bar->image();
-    bar->letShowCaption(true);
+    const QImage plain = withoutCaption(*bar);
     const QList<QPoint> glyphs = differing(plain, bar->image());
     QVERIFY(!glyphs.isEmpty());
     for (const QPoint &g : glyphs)
