@@ -207,7 +207,8 @@ void QorDrawEdge::Init()
         l.visible = false;
     // Drawn at the control's own place in its container's client area, and kept: the
     // control paints it on every repaint instead of leaving a mark the container erases.
-    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    // Mouse events on it are left unhandled, so they reach the container, while the
+    // controls placed inside it keep their own.
     d->paint();
 }
 

@@ -10,7 +10,7 @@ namespace QorXp {
 
 // Marks a rectangle of its container with a three-dimensional edge. Before Init it shows
 // its eight design lines (two per side, following the Edge bits); after Init it becomes
-// see-through, ignores the mouse and paints the requested edge at its own place.
+// see-through and paints the requested edge at its own place.
 class QORXP_EXPORT QorDrawEdge : public QorControl
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "QorModuleApi.h"
 #include "PixelProbe.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using namespace QorXp;
@@ -221,9 +222,16 @@ void TestQorDrawEdge::initDrawsTheEdgeInEveryStyle()
     QCOMPARE(shown(control, 2, 2), kTransparent);
 }
 
+namespace {
+struct PressRecorder : QWidget {
+    QList<QPoint> presses;
+    void mousePressEvent(QMouseEvent *e) override { presses << e->position().toPoint(); }
+};
+} // namespace
+
 void TestQorDrawEdge::initDrawsAtTheControlsOwnPlaceAndKeepsIt()
 {
-    QWidget host;
+    PressRecorder host;
     host.resize(200, 150);
     host.setAutoFillBackground(true);
     QPalette pal = host.palette();
@@ -235,8 +243,17 @@ void TestQorDrawEdge::initDrawsAtTheControlsOwnPlaceAndKeepsIt()
     edge->letStyle(QorDrawEdge::EDGE_SUNKEN);
     host.show();
     edge->Init();
-    QVERIFY(edge->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(visibleLines(*edge), QStringLiteral("00000000"));
+    // A press on the face reaches the container; a control placed inside keeps its own.
+    QTest::mouseClick(edge, Qt::LeftButton, {}, QPoint(50, 30));
+    QCOMPARE(host.presses, QList<QPoint>{QPoint(70, 60)});
+    auto *inside = new QPushButton(QStringLiteral("OK"), edge);
+    inside->setGeometry(10, 10, 40, 20);
+    inside->show();
+    QSignalSpy clicked(inside, &QPushButton::clicked);
+    QTest::mouseClick(inside, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    inside->hide();
     for (int pass = 0; pass < 2; ++pass) { // a repaint of the container keeps the edge
         const QImage picture = host.grab().toImage();
         QCOMPARE(fromQRgb(picture.pixel(20, 30)), sys(Shadow));
