@@ -342,6 +342,8 @@ void QorToolTip::Attach(qint32 hwnd, const QString &toolTipText, const QVariant 
     d->tip->setText(d->text);
     d->tip->setTitle(d->icon, d->title);
     if (d->attached) {
+        // The tip shows whether or not the widget's window is active.
+        d->attached->setAttribute(Qt::WA_AlwaysShowToolTips);
         d->attached->installEventFilter(this);
         // A widget that goes takes its tip with it; the handles stay as numbers that name nothing.
         d->attachedGone = connect(d->attached, &QObject::destroyed, this, [this] {

@@ -113,6 +113,8 @@ private Q_SLOTS:
     void showCaptionHidesOnlyTheBarCaption();
     void roundSector_data();
     void roundSector();
+    void roundCaptionColours_data();
+    void roundCaptionColours();
     void roundTypeIsSquare();
     void directionFollowsTheType_data();
     void directionFollowsTheType();
@@ -483,14 +485,15 @@ void TestQorProgressBar::roundSector_data()
     QTest::addColumn<int>("startAngle");
     QTest::addColumn<double>("min");
     QTest::addColumn<QString>("shaded"); // which of the four quarter points show the bar
-    // Quarter points: lower right, upper right, upper left, lower left.
-    QTest::newRow("quarter clockwise") << 25.0 << 4 << 0 << 0.0 << "1000";
-    QTest::newRow("quarter counter-clockwise") << 25.0 << 5 << 0 << 0.0 << "0100";
-    QTest::newRow("half clockwise") << 50.0 << 4 << 0 << 0.0 << "1001";
-    QTest::newRow("full") << 100.0 << 4 << 0 << 0.0 << "1111";
-    QTest::newRow("empty") << 0.0 << 4 << 0 << 0.0 << "0000";
-    QTest::newRow("from 6 o'clock") << 25.0 << 4 << 90 << 0.0 << "0001";
-    QTest::newRow("negative Min stays within one turn") << -50.0 << 4 << 0 << -100.0 << "1001";
+    // Quarter points: lower right, upper right, upper left, lower left; then a point near the
+    // rim right of W - 4, which the bar shading covers too.
+    QTest::newRow("quarter clockwise") << 25.0 << 4 << 0 << 0.0 << "10001";
+    QTest::newRow("quarter counter-clockwise") << 25.0 << 5 << 0 << 0.0 << "01000";
+    QTest::newRow("half clockwise") << 50.0 << 4 << 0 << 0.0 << "10011";
+    QTest::newRow("full") << 100.0 << 4 << 0 << 0.0 << "11111";
+    QTest::newRow("empty") << 0.0 << 4 << 0 << 0.0 << "00000";
+    QTest::newRow("from 6 o'clock") << 25.0 << 4 << 90 << 0.0 << "00010";
+    QTest::newRow("negative Min stays within one turn") << -50.0 << 4 << 0 << -100.0 << "10011";
 }
 
 void TestQorProgressBar::roundSector()
@@ -506,11 +509,42 @@ void TestQorProgressBar::roundSector()
     bar->letStartAngle(startAngle);
     bar->letCaptionMask(QString());
     setRange(*bar, min, min + 100, value);
-    const QPoint points[4] = {{70, 70}, {70, 30}, {30, 30}, {30, 70}};
+    const QPoint points[5] = {{70, 70}, {70, 30}, {30, 30}, {30, 70}, {97, 55}};
     QString found;
     for (const QPoint &p : points)
         found += bar->image().pixel(p) == shade(bar->BarColor(), -p.y()) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(found, shaded);
+}
+
+void TestQorProgressBar::roundCaptionColours_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("useCaptionColor");
+    QTest::addColumn<QString>("colour"); // of every glyph pixel
+    QTest::newRow("no sector") << 0.0 << false << "bar";
+    QTest::newRow("full disc") << 100.0 << false << "back";
+    QTest::newRow("no sector, caption colour") << 0.0 << true << "caption";
+    QTest::newRow("full disc, caption colour") << 100.0 << true << "caption";
+}
+
+void TestQorProgressBar::roundCaptionColours()
+{
+    QFETCH(double, value);
+    QFETCH(bool, useCaptionColor);
+    QFETCH(QString, colour);
+    auto bar = makeBar(QSize(100, 100));
+    bar->letProgressType(1);
+    if (useCaptionColor)
+        bar->letCaptionColor(0x0000FF);
+    bar->setValue(value);
+    bar->letCaptionMask(QString());
+    const QImage plain = bar->image();
+    bar->letCaptionMask(QStringLiteral("MMMM"));
+    const QList<QPoint> glyphs = differing(plain, bar->image());
+    QVERIFY(!glyphs.isEmpty());
+    const quint32 expected = colour == QLatin1String("bar") ? bar->BarColor() : colour == QLatin1String("back") ? bar->BackColor() : 0x0000FFu;
+    for (const QPoint &g : glyphs)
+        QCOMPARE(fromQRgb(bar->image().pixel(g)), expected);
 }
 
 void TestQorProgressBar::roundTypeIsSquare()
