@@ -184,6 +184,16 @@ int QorControl::liveObjects()
     return gLiveObjects.loadRelaxed();
 }
 
+QorLiveObject::QorLiveObject()
+{
+    gLiveObjects.ref();
+}
+
+QorLiveObject::~QorLiveObject()
+{
+    gLiveObjects.deref();
+}
+
 void QorControl::setSite(QorSite *site)
 {
     d->site = site;

@@ -111,6 +111,15 @@ private:
     const std::unique_ptr<Private> d;
 };
 
+// Held by the library's objects that are not controls (the tool tips), so that they count
+// among the live objects as the controls do.
+struct QORXP_EXPORT QorLiveObject {
+    QorLiveObject();
+    ~QorLiveObject();
+    QorLiveObject(const QorLiveObject &) = delete;
+    QorLiveObject &operator=(const QorLiveObject &) = delete;
+};
+
 // Sets a property by name as late binding does: the exact spelling first, then any case.
 // Returns false when the object has no such property or refused the value.
 QORXP_EXPORT bool setPropertyByName(QObject *object, const char *name, const QVariant &value);

@@ -1,5 +1,6 @@
 #include "QorToolTip.h"
 
+#include "QorControl.h"
 #include "QorModuleApi.h"
 #include "QorWindowHandles.h"
 
@@ -197,6 +198,7 @@ QPoint caretAnchor(QWidget *w)
 } // namespace
 
 struct QorToolTip::Private {
+    QorLiveObject live;
     QString text;
     OleColor backColor = kInfoBackground;
     OleColor foreColor = kInfoText;
@@ -431,6 +433,7 @@ bool QorToolTip::eventFilter(QObject *watched, QEvent *event)
 }
 
 struct QorToolTips::Private {
+    QorLiveObject live;
     struct Entry {
         QString key;
         QPointer<QorToolTip> tip;

@@ -1,3 +1,4 @@
+#include "QorControl.h"
 #include "QorFactory.h"
 #include "QorModuleApi.h"
 #include "QorProgressBar.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void removedEntryKeepsWorkingAndEndsWithItsWidget();
     void widgetDestroyedWhileAttached();
     void collectionTakesItsTipsWithIt();
+    void tipsCountAmongTheLiveObjects();
 };
 
 void TestQorToolTips::createdByProgIdAndPredeclared()
@@ -415,6 +417,20 @@ void TestQorToolTips::collectionTakesItsTipsWithIt()
         QCOMPARE(tipWindows(), before + 2);
     }
     QCOMPARE(tipWindows(), before);
+}
+
+void TestQorToolTips::tipsCountAmongTheLiveObjects()
+{
+    const int before = QorControl::liveObjects();
+    {
+        QLabel label;
+        QorToolTips tips;
+        tips.Add(QString(), windowHandle(&label), QStringLiteral("one"));
+        QorToolTip tip;
+        QCOMPARE(QorControl::liveObjects(), before + 3);
+        QCOMPARE(DllCanUnloadNow(), qint32(S_FALSE_));
+    }
+    QCOMPARE(QorControl::liveObjects(), before);
 }
 
 QTEST_MAIN(TestQorToolTips)
