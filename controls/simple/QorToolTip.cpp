@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
@@ -85,7 +86,17 @@ public:
     void popUpAt(QPoint anchor)
     {
         relayout();
-        move(m_balloon ? anchor - QPoint(kStem + kMargin, 0) : anchor);
+        QPoint at = m_balloon ? anchor - QPoint(kStem + kMargin, 0) : anchor;
+        // Kept on the screen, as a tip near its edge would otherwise be cut.
+        const QScreen *screen = QGuiApplication::screenAt(anchor);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
+        }
+        move(at);
         show();
     }
 

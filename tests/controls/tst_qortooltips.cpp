@@ -255,6 +255,12 @@ void TestQorToolTips::centredTipSitsBelowTheWidget()
     hover(label);
     const QPoint below = label->mapToGlobal(QPoint(50, 20));
     QCOMPARE(tip.tipWindow()->pos(), below);
+
+    // Near the screen's edge the tip stays on the screen.
+    const QRect screen = label->screen()->availableGeometry();
+    host.move(screen.right() - 60, screen.bottom() - 30);
+    hover(label);
+    QVERIFY(screen.contains(tip.tipWindow()->frameGeometry()));
 }
 
 void TestQorToolTips::showPutsABalloonOnEditBoxesOnly()
