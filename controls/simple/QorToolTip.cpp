@@ -82,11 +82,13 @@ public:
     qint32 icon() const { return m_icon; }
     bool isBalloon() const { return m_balloon; }
 
-    // Shows the tip with its stem (or its top-left corner) at the global point.
-    void popUpAt(QPoint anchor)
+    // Shows the tip with its stem (or its top-left corner) at the global point; a centred tip
+    // has the point in the middle of its top edge.
+    void popUpAt(QPoint anchor, bool centred = false)
     {
+        m_centred = centred;
         relayout();
-        QPoint at = m_balloon ? anchor - QPoint(kStem + kMargin, 0) : anchor;
+        QPoint at = anchor - QPoint(centred ? width() / 2 : m_balloon ? stemLeft() + kStem / 2 : 0, 0);
         // Kept on the screen, as a tip near its edge would otherwise be cut.
         const QScreen *screen = QGuiApplication::screenAt(anchor);
         if (!screen)
@@ -101,6 +103,7 @@ public:
     }
 
 private:
+    int stemLeft() const { return m_centred ? width() / 2 - kStem / 2 : kMargin + kStem / 2; }
     QRect bodyRect() const { return QRect(0, m_balloon ? kStem : 0, width(), height() - (m_balloon ? kStem : 0)); }
 
     QPainterPath outline() const
@@ -113,7 +116,8 @@ private:
         }
         path.addRoundedRect(body, 8, 8);
         QPolygonF stem;
-        stem << QPointF(kMargin + kStem, body.top() + 1) << QPointF(kMargin + kStem, 0.5) << QPointF(kMargin + 2 * kStem, body.top() + 1);
+        const double left = stemLeft();
+        stem << QPointF(left, body.top() + 1) << QPointF(left + kStem / 2.0, 0.5) << QPointF(left + kStem, body.top() + 1);
         QPainterPath stemPath;
         stemPath.addPolygon(stem);
         stemPath.closeSubpath();
@@ -179,6 +183,7 @@ private:
     }
 
     bool m_balloon;
+    bool m_centred = false;
     QString m_text, m_title;
     qint32 m_icon = 0;
     QColor m_back, m_fore;
@@ -421,7 +426,7 @@ bool QorToolTip::eventFilter(QObject *watched, QEvent *event)
             QWidget *w = d->attached;
             const QPoint anchor = (d->flags & TTF_CENTERTIP) ? w->mapToGlobal(QPoint(w->width() / 2, w->height()))
                                                              : static_cast<QHelpEvent *>(event)->globalPos() + QPoint(0, 16);
-            d->tip->popUpAt(anchor);
+            d->tip->popUpAt(anchor, d->flags & TTF_CENTERTIP);
             return true; // instead of the widget's own tip
         }
         return false;

@@ -254,7 +254,9 @@ void TestQorToolTips::centredTipSitsBelowTheWidget()
     tip.Attach(windowHandle(label), QStringLiteral("text"), QString(), 0, false, true);
     hover(label);
     const QPoint below = label->mapToGlobal(QPoint(50, 20));
-    QCOMPARE(tip.tipWindow()->pos(), below);
+    const QRect placed = tip.tipWindow()->geometry();
+    QCOMPARE(placed.top(), below.y());
+    QVERIFY(qAbs(placed.center().x() - below.x()) <= 1);
 
     // Near the screen's edge the tip stays on the screen.
     const QRect screen = label->screen()->availableGeometry();
