@@ -606,42 +606,31 @@ void QorProgressBar::Private::drawBar(QPainter &p)
             // Left and Up count down past the inner edge at full fill; their last block
             // is cut there instead of painting over the frame.
             const int innerStart = 2;
-            for (int pos = start; step > 0 ? pos <= end : pos >= end; pos += step) {
+            // One block: the template stretched over it and the two highlight edges.
+            const auto block = [&](int from, int length) {
                 QPainter bp(&q->canvas());
                 bp.setCompositionMode(QPainter::CompositionMode_Source);
-                const int cut = step < 0 && pos < innerStart ? innerStart - pos : 0;
-                if (cut > 0) {
-                    const int from = innerStart, length = b - cut;
-                    if (length > 0) {
-                        if (horizontal) {
-                            stretchTemplate(bp, barBuffer, from, ft, length, h - 4);
-                            bp.end();
-                            q->Line(from, ft, from + length, ft, highlight);
-                            q->Line(from, fb, from + length, fb, highlight);
-                        } else {
-                            stretchTemplate(bp, barBuffer, fl, from, w - 4, length);
-                            bp.end();
-                            q->Line(fl, from, fl, from + length, highlight);
-                            q->Line(fr, from, fr, from + length, highlight);
-                        }
-                    }
+                if (horizontal) {
+                    stretchTemplate(bp, barBuffer, from, ft, length, h - 4);
+                    bp.end();
+                    q->Line(from, ft, from + length, ft, highlight);
+                    q->Line(from, fb, from + length, fb, highlight);
+                } else {
+                    stretchTemplate(bp, barBuffer, fl, from, w - 4, length);
+                    bp.end();
+                    q->Line(fl, from, fl, from + length, highlight);
+                    q->Line(fr, from, fr, from + length, highlight);
+                }
+            };
+            for (int pos = start; step > 0 ? pos <= end : pos >= end; pos += step) {
+                if (step < 0 && pos < innerStart) {
+                    if (b - (innerStart - pos) > 0)
+                        block(innerStart, b - (innerStart - pos));
                     continue;
                 }
-                if (horizontal) {
-                    if (direction == DirectionRight && float(w - 4) < float(pos + b))
-                        b = w - 2 - pos;
-                    stretchTemplate(bp, barBuffer, pos, ft, b, h - 4);
-                    bp.end();
-                    q->Line(pos, ft, pos + b, ft, highlight);
-                    q->Line(pos, fb, pos + b, fb, highlight);
-                } else {
-                    if (float(h - 4) < float(pos + b))
-                        b = h - 2 - pos;
-                    stretchTemplate(bp, barBuffer, fl, pos, w - 4, b);
-                    bp.end();
-                    q->Line(fl, pos, fl, pos + b, highlight);
-                    q->Line(fr, pos, fr, pos + b, highlight);
-                }
+                if (horizontal ? direction == DirectionRight && float(w - 4) < float(pos + b) : float(h - 4) < float(pos + b))
+                    b = (horizontal ? w : h) - 2 - pos;
+                block(pos, b);
             }
         }
     } else {
