@@ -11,6 +11,10 @@ QObject *createQorOptionButton(QWidget *parent);
 QObject *createQorCommand(QWidget *parent);
 QObject *createQorBarElement(QWidget *parent);
 QObject *createQorBarTool(QWidget *parent);
+QObject *createQorProgressBar(QWidget *parent);
+QObject *createQorDrawEdge(QWidget *parent);
+QObject *createQorToolTip(QWidget *parent);
+QObject *createQorToolTips(QWidget *parent);
 
 namespace {
 
@@ -351,7 +355,7 @@ const QorClassInfo kClasses[] = {
      kQorCommandMembers, kQorCommandEvents, &createQorCommand},
     {"QorDrawEdge", "{907a3e65-7c3c-4575-a736-66267f8678f9}", "_QorDrawEdge", "{14873bef-b5b5-476e-ac59-29d5dccca0b0}",
      "__QorDrawEdge", "{758e0a3c-5ae8-4714-a90c-ca9a7fc421a4}", 30007, 0x30191, QSize(2550, 1695),
-     kQorDrawEdgeMembers, {}, nullptr},
+     kQorDrawEdgeMembers, {}, &createQorDrawEdge},
     {"QorFrame", "{4a79da1b-cbec-4070-ba32-ec814d8a4b19}", "_QorFrame", "{29885e2f-ea17-433a-b0a0-40eee7710cb1}",
      "__QorFrame", "{77f3fa8f-3209-44ae-bbc8-d65cb4df20ad}", 30006, 0x30191, QSize(2745, 1905),
      kQorFrameMembers, {}, &createQorFrame},
@@ -366,7 +370,7 @@ const QorClassInfo kClasses[] = {
      kQorOptionButtonMembers, kQorOptionButtonEvents, &createQorOptionButton},
     {"QorProgressBar", "{e92b5c5e-7c65-4af7-a033-664a93c1b45d}", "_QorProgressBar", "{c90e42c3-48b8-4fb4-92c0-846f3ce5a506}",
      "__QorProgressBar", "{86a8674b-af76-41ed-802d-7fc89992bcaf}", 30002, 0x20191, QSize(4800, 375),
-     kQorProgressBarMembers, kQorProgressBarEvents, nullptr},
+     kQorProgressBarMembers, kQorProgressBarEvents, &createQorProgressBar},
     {"QorScrollBar", "{269471dc-0b5d-47db-b31a-0197cfdb1d90}", "_QorScrollBar", "{3e0b5e27-eb08-4aef-b14c-59a0470e3e5e}",
      "__QorScrollBar", "{694d330d-7a26-4d7d-9e11-20199b22045d}", 30001, 0x20191, QSize(270, 1545),
      kQorScrollBarMembers, {}, nullptr},
@@ -374,9 +378,9 @@ const QorClassInfo kClasses[] = {
      "__QorTextBox", "{d7eacb3c-9d7d-438a-bd7c-539de0e12c19}", 30000, 0x20191, QSize(1740, 360),
      kQorTextBoxMembers, kQorTextBoxEvents, nullptr},
     {"QorToolTip", "{d7dd54e0-73a1-460f-84a5-4186e1a585d9}", "_QorToolTip", "{e66946a5-e676-4bea-b98b-5b21e924ec6e}",
-     nullptr, nullptr, 0, 0, QSize(), kQorToolTipMembers, {}, nullptr},
+     nullptr, nullptr, 0, 0, QSize(), kQorToolTipMembers, {}, &createQorToolTip},
     {"QorToolTips", "{bb9badb8-6dc5-4c70-8934-0ef0dbbca13c}", "_QorToolTips", "{530bf82f-eca3-45c1-8d6d-6f4987bce164}",
-     nullptr, nullptr, 0, 0, QSize(), kQorToolTipsMembers, {}, nullptr},
+     nullptr, nullptr, 0, 0, QSize(), kQorToolTipsMembers, {}, &createQorToolTips},
 };
 
 } // namespace

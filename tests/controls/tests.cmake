@@ -17,6 +17,10 @@ labrik_add_test(tst_qorframework SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorframew
 labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventRecorder.h LIBS QorXp Qor_SubClasser)
 
+labrik_add_test(tst_qorprogressbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorprogressbar.cpp LIBS QorXp)
+labrik_add_test(tst_qortooltips SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortooltips.cpp LIBS QorXp)
+labrik_add_test(tst_qordrawedge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qordrawedge.cpp ${CMAKE_CURRENT_LIST_DIR}/PixelProbe.h LIBS QorXp)
+
 # How the main window hosts the library's controls.
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
 
