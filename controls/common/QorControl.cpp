@@ -243,6 +243,18 @@ qint32 QorControl::readLong(QorPropertyBag &bag, const QString &key, qint32 def)
     return qint32(qint64(std::nearbyint(n)));
 }
 
+float QorControl::readSingle(QorPropertyBag &bag, const QString &key, float def)
+{
+    const QVariant v = bag.ReadProperty(key, def);
+    bool ok = false;
+    const double n = v.toDouble(&ok);
+    if (!ok || v.typeId() == QMetaType::QFont || !std::isfinite(float(n))) {
+        d->recordReadError(objectName(), key);
+        return def;
+    }
+    return float(n);
+}
+
 OleColor QorControl::readColor(QorPropertyBag &bag, const QString &key, OleColor def)
 {
     return OleColor(readLong(bag, key, qint32(def)));

@@ -19,3 +19,7 @@ labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrol
 
 # How the main window hosts the library's controls.
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
+
+labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h LIBS QorXp)
+labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp LIBS QorXp)
