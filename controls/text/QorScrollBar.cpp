@@ -52,6 +52,17 @@ struct QorScrollBar::Private {
         return r.left() <= x && x < r.right() && r.top() <= y && y < r.bottom();
     }
     bool onNoPart(int x, int y) const { return !inside(upArrow, x, y) && !inside(downArrow, x, y) && !inside(thumb, x, y); }
+    // Size and Change: at most Max, and a step of at least 1 however small Max is.
+    void letStep(float &value, float &field, const QString &name)
+    {
+        if (value > max)
+            value = max;
+        if (value <= 0)
+            value = 1;
+        field = value;
+        paint();
+        q->notifyChanged(name);
+    }
     void step(float by)
     {
         float v = value + by;
@@ -182,13 +193,7 @@ float QorScrollBar::Size() const
 
 void QorScrollBar::letSize(float &value)
 {
-    if (value > d->max)
-        value = d->max;
-    if (value <= 0)
-        value = 1;
-    d->size = value;
-    d->paint();
-    notifyChanged(QStringLiteral("Size"));
+    d->letStep(value, d->size, QStringLiteral("Size"));
 }
 
 float QorScrollBar::Change() const
@@ -198,13 +203,7 @@ float QorScrollBar::Change() const
 
 void QorScrollBar::letChange(float &value)
 {
-    if (value > d->max)
-        value = d->max;
-    if (value <= 0)
-        value = 1;
-    d->change = value;
-    d->paint();
-    notifyChanged(QStringLiteral("Change"));
+    d->letStep(value, d->change, QStringLiteral("Change"));
 }
 
 QRect QorScrollBar::upArrowRect() const

@@ -21,5 +21,6 @@ labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrol
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
 
 labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h LIBS QorXp)
-labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp LIBS QorXp)
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
+labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)

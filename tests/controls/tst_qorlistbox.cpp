@@ -3,6 +3,7 @@
 #include "QorFolderFiles.h"
 #include "QorListBox.h"
 #include "QorModuleApi.h"
+#include "ScrollTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,16 +105,6 @@ QPoint rowPoint(const QorListBox &box, int row)
 {
     return QPoint(20, box.titleHeight() + row * box.rowHeight() + 5);
 }
-
-struct FakeProbe {
-    double now = 0;
-    QPoint cursor;
-    bool left = true;
-    QorRepeatProbe probe()
-    {
-        return {[this] { return now; }, [this](const QWidget *) { return cursor; }, [this] { return left; }};
-    }
-};
 
 } // namespace
 
@@ -982,11 +973,7 @@ void TestQorListBox::picture()
     qint16 i = 1;
     plain.letListIndex(i);
     container.show();
-    const QImage shot = container.grab().toImage();
-    QVERIFY(!shot.isNull());
-    const QString out = qEnvironmentVariable("QORXP_PICTURES");
-    if (!out.isEmpty())
-        QVERIFY(shot.save(out + QStringLiteral("/listbox.png")));
+    QVERIFY(savePicture(container.grab().toImage(), QStringLiteral("listbox.png")));
 }
 
 QTEST_MAIN(TestQorListBox)

@@ -1,5 +1,6 @@
 #include "QorFactory.h"
 #include "QorModuleApi.h"
+#include "ScrollTestSupport.h"
 #include "QorScrollBar.h"
 
 #include <QPushButton>
@@ -24,16 +25,6 @@ std::unique_ptr<QorScrollBar> makeBar(TestSite &site, QSize size = QSize(18, 103
     bar->show();
     return bar;
 }
-
-struct FakeProbe {
-    double now = 0;
-    QPoint cursor;
-    bool left = true;
-    QorRepeatProbe probe()
-    {
-        return {[this] { return now; }, [this](const QWidget *) { return cursor; }, [this] { return left; }};
-    }
-};
 
 void moveWithLeft(QWidget *w, QPoint p)
 {
@@ -419,11 +410,7 @@ void TestQorScrollBar::picture()
     float v = 100;
     pink.letValue(v);
     container.show();
-    const QImage shot = container.grab().toImage();
-    QVERIFY(!shot.isNull());
-    const QString out = qEnvironmentVariable("QORXP_PICTURES");
-    if (!out.isEmpty())
-        QVERIFY(shot.save(out + QStringLiteral("/scrollbar.png")));
+    QVERIFY(savePicture(container.grab().toImage(), QStringLiteral("scrollbar.png")));
 }
 
 QTEST_MAIN(TestQorScrollBar)
