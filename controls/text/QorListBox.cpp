@@ -484,16 +484,23 @@ void QorListBox::letSelected(const QVariant &Index, bool value)
 
 void QorListBox::AddItem(const QVariantList &items)
 {
+    const int before = d->count();
+    const auto done = [&] {
+        d->sizeRule();
+        notifyChanged(QStringLiteral("List"));
+    };
     for (const QVariant &v : items) {
         QString text;
-        if (!textForm(v, text))
-            throw QorError{13, "Type mismatch"};
-        if (d->count() >= kMaxItems)
-            throw QorError{6, "Overflow"};
+        const bool ok = textForm(v, text);
+        if (!ok || d->count() >= kMaxItems) {
+            // The list stays as it was; the items this call added before are shown.
+            if (d->count() != before)
+                done();
+            throw ok ? QorError{6, "Overflow"} : QorError{13, "Type mismatch"};
+        }
         d->append(text);
     }
-    d->sizeRule();
-    notifyChanged(QStringLiteral("List"));
+    done();
 }
 
 void QorListBox::RemoveItem(const QVariant &Index)

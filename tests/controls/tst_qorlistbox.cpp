@@ -117,6 +117,7 @@ private Q_SLOTS:
     void newControlDefaults();
     void items_data();
     void items();
+    void fullListRefusesMore();
     void selection_data();
     void selection();
     void keys_data();
@@ -244,6 +245,22 @@ void TestQorListBox::items()
     QCOMPARE(itemsOf(*box), expected);
     QCOMPARE(box->ListCount(), qint16(expected.size()));
     QCOMPARE(int(box->ListIndex()), listIndex);
+}
+
+void TestQorListBox::fullListRefusesMore()
+{
+    TestSite site;
+    auto box = makeList(site, 0);
+    QVariantList many;
+    for (int i = 0; i < 32766; ++i)
+        many << i;
+    box->AddItem(many);
+    QCOMPARE(errorOf([&] { box->AddItem(QVariantList{QStringLiteral("last"), QStringLiteral("one too many")}); }), 6);
+    QCOMPARE(box->ListCount(), qint16(32767));
+    QCOMPARE(box->List(0), QStringLiteral("0"));
+    QCOMPARE(box->List(32766), QStringLiteral("last"));
+    QCOMPARE(box->rowsShown(), 7);
+    QVERIFY(box->scrollBarShown());
 }
 
 void TestQorListBox::selection_data()
