@@ -136,6 +136,8 @@ private Q_SLOTS:
     void fileList();
     void unreadableFolderKeepsTheItems();
     void manyFilesFillOnce();
+    void titleHeight_data();
+    void titleHeight();
     void pixels_data();
     void pixels();
     void highlightStaysInTheListArea();
@@ -699,6 +701,39 @@ void TestQorListBox::manyFilesFillOnce()
     QCOMPARE(loadSite.changes.count(QStringLiteral("List")), 1);
 }
 
+void TestQorListBox::titleHeight_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("iconHeight");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("no caption, no icon") << "" << 0 << 0 << 0;
+    QTest::newRow("caption: at least 20") << "Files" << 0 << 20 << 24;
+    QTest::newRow("icon of 32 raises it to 38") << "Files" << 32 << 38 << 38;
+    QTest::newRow("icon alone") << "" << 32 << 38 << 38;
+}
+
+void TestQorListBox::titleHeight()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, iconHeight);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    TestSite site;
+    auto box = makeList(site, 6, false, QSize(118, 100), caption);
+    if (iconHeight) {
+        QPixmap icon(16, iconHeight);
+        icon.fill(Qt::red);
+        box->setIcon(icon);
+    }
+    QVERIFY(box->titleHeight() >= minimum && box->titleHeight() <= maximum);
+    QCOMPARE(box->rowsShown(), (100 - box->titleHeight()) / 16);
+    QCOMPARE(box->scrollBarShown(), box->rowsShown() < 6);
+    // The line under the title lies on the top border when there is no title.
+    QCOMPARE(hex(pixel(*box, 50, box->titleHeight())), hex(TranslateColor(kBorder)));
+}
+
 void TestQorListBox::pixels_data()
 {
     QTest::addColumn<Action>("setup");
@@ -741,6 +776,11 @@ void TestQorListBox::pixels_data()
         b.letTitleBackMode(solid);
         b.letTitleBackColor(0x00FF00);
     }) << QPoint(100, 1) << 0x00FF00u;
+    QTest::newRow("no title fill: the list background covers the band") << Action([](QorListBox &b) {
+        b.letCaption(QStringLiteral("Files"));
+        qint32 none = QorListBox::BackNone;
+        b.letTitleBackMode(none);
+    }) << QPoint(100, 2) << 0xFEFEFEu; // 255 - 25 * 2 / 80, rounded
     QTest::newRow("gradient title last row, blue border") << Action([](QorListBox &b) {
         b.letCaption(QStringLiteral("Files"));
         b.letBorderColor(0xFF0000);
