@@ -780,6 +780,9 @@ void QorListBox::Private::fillFileList()
     }
     sizeRule();
     q->notifyChanged(QStringLiteral("List"));
+    // A folder with more files than a list holds is shown in part, and says so.
+    if (names.size() > n)
+        throw QorError{6, "Overflow"};
 }
 
 // ---- State for hosts and tests -----------------------------------------------------------

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void manyFilesFillOnce();
     void titleHeight_data();
     void titleHeight();
+    void moreFilesThanAListHolds();
     void pixels_data();
     void pixels();
     void highlightStaysInTheListArea();
@@ -699,6 +700,20 @@ void TestQorListBox::manyFilesFillOnce()
     loaded.ReadProperties(bag);
     QCOMPARE(loaded.ListCount(), qint16(1111));
     QCOMPARE(loadSite.changes.count(QStringLiteral("List")), 1);
+}
+
+void TestQorListBox::moreFilesThanAListHolds()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 32768; ++i) {
+        QFile f(dir.path() + QStringLiteral("/%1").arg(i));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    TestSite site;
+    auto box = makeList(site, 0);
+    box->letPath(dir.path());
+    QCOMPARE(errorOf([&] { box->letListMode(QorListBox::FileList); }), 6);
+    QCOMPARE(box->ListCount(), qint16(32767));
 }
 
 void TestQorListBox::titleHeight_data()
