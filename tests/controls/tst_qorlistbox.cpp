@@ -106,6 +106,25 @@ QPoint rowPoint(const QorListBox &box, int row)
     return QPoint(20, box.titleHeight() + row * box.rowHeight() + 5);
 }
 
+// Empty files of the given names (relative paths) below folder.
+bool makeFiles(const QString &folder, const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile f(folder + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+QStringList numbered(const QString &pattern, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << pattern.arg(i);
+    return names;
+}
+
 } // namespace
 
 class TestQorListBox : public QObject
@@ -631,10 +650,7 @@ void TestQorListBox::fileList()
     QTemporaryDir outer;
     QVERIFY(QDir(outer.path()).mkpath(QStringLiteral("list/sub")));
     const QString folder = outer.path() + QStringLiteral("/list");
-    for (const char *name : {"list/a.txt", "list/b.dat", "list/c", "list/.hidden.txt", "list/sub/inner.txt", "outside.txt"}) {
-        QFile f(outer.path() + QLatin1Char('/') + QLatin1String(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeFiles(outer.path(), {"list/a.txt", "list/b.dat", "list/c", "list/.hidden.txt", "list/sub/inner.txt", "outside.txt"}));
     TestSite site;
     auto box = makeList(site, 2);
     box->letPattern(pattern);
@@ -674,10 +690,7 @@ void TestQorListBox::unreadableFolderKeepsTheItems()
 void TestQorListBox::manyFilesFillOnce()
 {
     QTemporaryDir dir;
-    for (int i = 0; i < 2000; ++i) {
-        QFile f(dir.path() + QStringLiteral("/f%1.txt").arg(i));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeFiles(dir.path(), numbered(QStringLiteral("f%1.txt"), 2000)));
     TestSite site;
     auto box = makeList(site, 0);
     const int before = box->staticPartDrawings();
@@ -705,10 +718,7 @@ void TestQorListBox::manyFilesFillOnce()
 void TestQorListBox::moreFilesThanAListHolds()
 {
     QTemporaryDir dir;
-    for (int i = 0; i < 32768; ++i) {
-        QFile f(dir.path() + QStringLiteral("/%1").arg(i));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeFiles(dir.path(), numbered(QStringLiteral("%1"), 32768)));
     TestSite site;
     auto box = makeList(site, 0);
     box->letPath(dir.path());
@@ -998,10 +1008,7 @@ void TestQorListBox::persistence()
 void TestQorListBox::storedListIndexWaitsForFiles()
 {
     QTemporaryDir dir;
-    for (const char *name : {"a", "b", "c", "d", "e"}) {
-        QFile f(dir.path() + QLatin1Char('/') + QLatin1String(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    QVERIFY(makeFiles(dir.path(), {"a", "b", "c", "d", "e"}));
     TestSite site;
     QorMemoryPropertyBag bag;
     bag.insert(QStringLiteral("ListIndex"), 3);
