@@ -53,14 +53,14 @@ public:
 
     // Items. Index arguments are numbers (a fraction rounds half to even); the gets and lets
     // of List and Selected ignore an index outside the items.
-    QString List(const QVariant &Index) const;
-    void letList(const QVariant &Index, const QString &value);
-    bool Selected(const QVariant &Index) const;
-    void letSelected(const QVariant &Index, bool value);
+    Q_INVOKABLE QString List(const QVariant &Index) const;
+    Q_INVOKABLE void letList(const QVariant &Index, const QString &value);
+    Q_INVOKABLE bool Selected(const QVariant &Index) const;
+    Q_INVOKABLE void letSelected(const QVariant &Index, bool value);
     // Appends each argument as an item. An argument without a text form, or a full list,
     // throws QorError; the items added before it stay.
-    void AddItem(const QVariantList &items);
-    Q_INVOKABLE void AddItem(const QVariant &new_Item) { AddItem(QVariantList{new_Item}); }
+    Q_INVOKABLE void AddItem(const QVariantList &items);
+    void AddItem(const QVariant &new_Item) { AddItem(QVariantList{new_Item}); }
     // Throws QorError 9 for an index outside the items.
     Q_INVOKABLE void RemoveItem(const QVariant &Index);
     Q_INVOKABLE void Clear();

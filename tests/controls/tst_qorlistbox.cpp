@@ -180,9 +180,24 @@ void TestQorListBox::createdByProgIdWithItsMembers()
     QCOMPARE(box->objectName(), QStringLiteral("QorListBox"));
     QCOMPARE(box->size(), QSize(118, 127));
     box->InitProperties();
-    box->AddItem(QVariantList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     QVariant result;
     QVariantList none;
+    QVariantList items{QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("c")};
+    QCOMPARE(invokeDispatch(box, 0x60030019, Method, items), S_OK_); // AddItem, any number of arguments
+    QVariantList at1{1};
+    QCOMPARE(invokeDispatch(box, 0x68030016, Get, at1, &result), S_OK_); // List(1)
+    QCOMPARE(result.toString(), QStringLiteral("x"));
+    QVariantList letAt1{1, QStringLiteral("b")};
+    QCOMPARE(invokeDispatch(box, 0x68030016, Let, letAt1), S_OK_);
+    QCOMPARE(box->List(1), QStringLiteral("b"));
+    QVariantList select{2, true};
+    QCOMPARE(invokeDispatch(box, 0x68030017, Let, select), S_OK_); // Selected(2) = True
+    QVariantList at2{2};
+    QCOMPARE(invokeDispatch(box, 0x68030017, Get, at2, &result), S_OK_);
+    QCOMPARE(result.toBool(), true);
+    QVariantList past{7};
+    QCOMPARE(invokeDispatch(box, 0x60030026, Method, past), DISP_E_EXCEPTION_); // RemoveItem past the end
+    QCOMPARE(box->ListCount(), qint16(3));
     QCOMPARE(invokeDispatch(box, 0x68030015, Get, none, &result), S_OK_); // ListCount
     QCOMPARE(result.toInt(), 3);
     QVariantList args{99};
