@@ -170,7 +170,8 @@ double QorListBox::Private::itemFontSize() const
 int QorListBox::Private::rowsFit() const
 {
     const int unit = std::max(1, rnd(2 * itemFontSize()));
-    return rnd(q->height() - titleHeight) / unit;
+    // A window lower than its title shows no rows (and so no scroll bar for an empty list).
+    return std::max(0, rnd(q->height() - titleHeight) / unit);
 }
 
 void QorListBox::Private::updateScroll()

@@ -625,6 +625,13 @@ void TestQorListBox::dragWithoutTrackRoomChangesNothing()
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box.get(), &move);
     QCOMPARE(box->topRow(), 0);
+
+    // Lower than its title: no rows, and an empty list shows no scroll bar.
+    auto low = makeList(site, 0, false, QSize(118, 10), QStringLiteral("Title"));
+    QCOMPARE(low->rowsShown(), 0);
+    QVERIFY(!low->scrollBarShown());
+    QTest::keyClick(low.get(), Qt::Key_Down);
+    QCOMPARE(low->topRow(), 0);
 }
 
 void TestQorListBox::hiddenScrollBarTakesNoPresses()
