@@ -15,6 +15,8 @@ QObject *createQorProgressBar(QWidget *parent);
 QObject *createQorDrawEdge(QWidget *parent);
 QObject *createQorToolTip(QWidget *parent);
 QObject *createQorToolTips(QWidget *parent);
+QObject *createQorListBox(QWidget *parent);
+QObject *createQorScrollBar(QWidget *parent);
 
 namespace {
 
@@ -364,7 +366,7 @@ const QorClassInfo kClasses[] = {
      kQorLabelMembers, kQorLabelEvents, &createQorLabel},
     {"QorListBox", "{28229405-32f1-4bca-8e22-20e24181af55}", "_QorListBox", "{a0cc565b-c0a1-4c1d-a7b5-ae460188dc18}",
      "__QorListBox", "{fff81206-02b9-42db-8af8-6baec544f948}", 30004, 0x30191, QSize(1770, 1905),
-     kQorListBoxMembers, kQorListBoxEvents, nullptr},
+     kQorListBoxMembers, kQorListBoxEvents, &createQorListBox},
     {"QorOptionButton", "{882ec70c-4fcb-4dec-9768-ba09f4f15fb0}", "_QorOptionButton", "{80383465-cb32-4789-a043-495c0ed4516e}",
      "__QorOptionButton", "{c3cb04de-1d3c-49a0-bfaf-9d21a3094220}", 30003, 0x20191, QSize(1575, 195),
      kQorOptionButtonMembers, kQorOptionButtonEvents, &createQorOptionButton},
@@ -373,7 +375,7 @@ const QorClassInfo kClasses[] = {
      kQorProgressBarMembers, kQorProgressBarEvents, &createQorProgressBar},
     {"QorScrollBar", "{269471dc-0b5d-47db-b31a-0197cfdb1d90}", "_QorScrollBar", "{3e0b5e27-eb08-4aef-b14c-59a0470e3e5e}",
      "__QorScrollBar", "{694d330d-7a26-4d7d-9e11-20199b22045d}", 30001, 0x20191, QSize(270, 1545),
-     kQorScrollBarMembers, {}, nullptr},
+     kQorScrollBarMembers, {}, &createQorScrollBar},
     {"QorTextBox", "{b9c1606d-62ee-41b6-85ed-c5a276ba161c}", "_QorTextBox", "{fbbe4b84-1cf7-4f2d-a829-d68f612cdcb7}",
      "__QorTextBox", "{d7eacb3c-9d7d-438a-bd7c-539de0e12c19}", 30000, 0x20191, QSize(1740, 360),
      kQorTextBoxMembers, kQorTextBoxEvents, nullptr},

@@ -290,6 +290,17 @@ double QorControl::readDouble(QorPropertyBag &bag, const QString &key, double de
     return n;
 }
 
+float QorControl::readSingle(QorPropertyBag &bag, const QString &key, float def)
+{
+    const double n = readDouble(bag, key, def);
+    // A double past the range of a Single is as unreadable as text.
+    if (!std::isfinite(float(n))) {
+        d->recordReadError(objectName(), key);
+        return def;
+    }
+    return float(n);
+}
+
 OleColor QorControl::readColor(QorPropertyBag &bag, const QString &key, OleColor def)
 {
     return OleColor(readLong(bag, key, qint32(def)));

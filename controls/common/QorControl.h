@@ -78,6 +78,7 @@ protected:
     // Typed bag reads. A value that does not convert yields def and is recorded.
     qint32 readLong(QorPropertyBag &bag, const QString &key, qint32 def);
     double readDouble(QorPropertyBag &bag, const QString &key, double def);
+    float readSingle(QorPropertyBag &bag, const QString &key, float def);
     OleColor readColor(QorPropertyBag &bag, const QString &key, OleColor def);
     bool readBool(QorPropertyBag &bag, const QString &key, bool def);
     QString readString(QorPropertyBag &bag, const QString &key, const QString &def);

@@ -32,3 +32,7 @@ labrik_add_test(tst_qoroption SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qoroption.cp
 # Not a test: saves a picture of the controls to look at (qor_gallery out.png).
 add_executable(qor_gallery ${CMAKE_CURRENT_LIST_DIR}/qor_gallery.cpp)
 target_link_libraries(qor_gallery PRIVATE QorXp)
+labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
+labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
