@@ -19,3 +19,5 @@ labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrol
 
 # How the main window hosts the library's controls.
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
+
+labrik_add_test(tst_qortextbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortextbox.cpp LIBS QorXp)
