@@ -270,6 +270,7 @@ QorTextBox::QorTextBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("QorTextBox"));
     setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(d->single);
     setMouseTracking(true);
     resize(1740 / 15, 360 / 15);
     // Only now, with the private data in place, may the boxes' events reach the control.
@@ -566,9 +567,6 @@ qint16 QorTextBox::LegendWidth() const
 
 void QorTextBox::letLegendWidth(qint16 value)
 {
-    // Kept where the box's left edge (width + 13) still fits the layout's 16 bits.
-    if (value > 32754)
-        throw kOverflow;
     d->legendWidth = value;
     d->Resize();
     notifyChanged(QStringLiteral("LegendWidth"));
@@ -823,6 +821,8 @@ void QorTextBox::letMultiline(bool value)
         d->multi->setPlainText(EditText::toBoxText(p == 0 ? d->single->text() : EditText::toInterfaceText(d->multiText())));
     else
         d->single->setText(p == 1 ? EditText::toInterfaceText(d->multiText()) : d->single->text());
+    // Whoever focuses the control reaches the box in use.
+    setFocusProxy(d->active());
     if (hadFocus && p != d->activeBox)
         d->active()->setFocus();
     letLegendType(d->legendType);

@@ -167,6 +167,10 @@ private Q_SLOTS:
     void mouseOnTheBand();
     void paintIsRaisedAtTheStartOfEveryPass();
 
+    void cursorOverTheText_data();
+    void cursorOverTheText();
+    void gotoLineWantsANumber();
+    void emptyBagGivesTheNewControlsState();
     void readOrder();
     void writeOrderAndDefaults();
     void storedLegendTypeTwoSurvivesTheLegend();
@@ -984,6 +988,14 @@ void TestQorTextBox::bandAndBorderPixels_data()
     QTest::newRow("fixed width: after the line") << fixedWidth << "margin" << 43 << 1 << "back";
     QTest::newRow("no dividing line") << noBorderLine << "band" << 42 << 12 << "band";
     QTest::newRow("no dividing line, top border stays") << noBorderLine << "border" << 42 << 0 << "border";
+    // x below 0 counts from the box's left edge.
+    const QVariantMap upward{{QStringLiteral("Multiline"), true}, {QStringLiteral("Legend"), QStringLiteral("N")},
+                             {QStringLiteral("LegendType"), 2}};
+    QTest::newRow("upward legend: band top") << upward << "band" << 1 << 1 << "band";
+    QTest::newRow("upward legend: dividing line") << upward << "line" << -1 << 12 << "border";
+    QTest::newRow("upward legend: last band column") << upward << "band" << -2 << 1 << "band";
+    const QVariantMap upwardSingle{{QStringLiteral("Legend"), QStringLiteral("N")}, {QStringLiteral("LegendType"), 2}};
+    QTest::newRow("upward legend, single line: no band") << upwardSingle << "margin" << 1 << 1 << "back";
 }
 
 void TestQorTextBox::bandAndBorderPixels()
@@ -994,6 +1006,8 @@ void TestQorTextBox::bandAndBorderPixels()
     QFETCH(QString, colour);
     TestSite site;
     auto box = makeTextBox(site, QSize(116, 24), stored);
+    if (x < 0)
+        x += box->boxLeft();
     const quint32 expected = colour == QLatin1String("border") ? TranslateColor(0x8000000D)
         : colour == QLatin1String("back")                      ? TranslateColor(0x80000005)
                                                                : ShadeColor(0x8000000D, 176, 1);
@@ -1181,6 +1195,86 @@ void TestQorTextBox::paintIsRaisedAtTheStartOfEveryPass()
     box->letLegend(QStringLiteral("A"));
     QCOMPARE(log.take(QStringLiteral("Paint")).size(), 3);
     QCOMPARE(pixel(*box, 0, 0), quint32(0x00FF00));
+}
+
+void TestQorTextBox::cursorOverTheText_data()
+{
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<bool>("withIcon");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("default: the box's I-beam") << 0 << false << int(Qt::IBeamCursor);
+    QTest::newRow("hand") << 32649 << false << int(Qt::PointingHandCursor);
+    QTest::newRow("size NS") << 32645 << false << int(Qt::SizeVerCursor);
+    QTest::newRow("icon with a picture") << 32641 << true << int(Qt::BitmapCursor);
+    QTest::newRow("icon without a picture") << 32641 << false << int(Qt::IBeamCursor);
+    QTest::newRow("offline hand names no cursor") << 103 << true << int(Qt::IBeamCursor);
+}
+
+void TestQorTextBox::cursorOverTheText()
+{
+    QFETCH(int, pointer);
+    QFETCH(bool, withIcon);
+    QFETCH(int, shape);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(160, 30));
+    box->show();
+    if (withIcon) {
+        QPixmap icon(16, 16);
+        icon.fill(Qt::blue);
+        box->setMouseIcon(icon);
+    }
+    box->letMousePointer(pointer);
+    int moves = 0;
+    connect(box.get(), &QorTextBox::MouseMove, box.get(), [&moves](qint16 &, qint16 &, float &, float &) { ++moves; });
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 5), box->singleLineBox()->mapToGlobal(QPointF(20, 5)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box->singleLineBox(), &move);
+    QCOMPARE(moves, 1);
+    QCOMPARE(int(box->singleLineBox()->cursor().shape()), shape);
+}
+
+void TestQorTextBox::gotoLineWantsANumber()
+{
+    TestSite site;
+    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), true}});
+    box->show();
+    box->letText(QStringLiteral("a\r\nb"));
+    int error = 0;
+    try {
+        box->GotoLine(QStringLiteral("two"));
+    } catch (const QorError &e) {
+        error = e.number;
+    }
+    QCOMPARE(error, 13);
+    QVERIFY(box->GotoLine(QStringLiteral("1")));
+    QCOMPARE(box->SelStart(), 3);
+}
+
+void TestQorTextBox::emptyBagGivesTheNewControlsState()
+{
+    TestSite site;
+    QorTextBox created, read;
+    for (QorTextBox *b : {&created, &read}) {
+        b->setObjectName(QStringLiteral("Text3"));
+        b->setSite(&site);
+    }
+    created.InitProperties();
+    QorMemoryPropertyBag empty;
+    read.ReadProperties(empty);
+    const QMetaObject &mo = QorTextBox::staticMetaObject;
+    for (int i = QorControl::staticMetaObject.propertyCount(); i < mo.propertyCount(); ++i) {
+        const QMetaProperty p = mo.property(i);
+        const QByteArray name = p.name();
+        if (name == "Font" || name == "LegendFont" || name == "hwnd")
+            continue;
+        if (p.metaType().id() == QMetaType::QPixmap)
+            QCOMPARE(read.property(name).value<QPixmap>().isNull(), created.property(name).value<QPixmap>().isNull());
+        else
+            QCOMPARE(read.property(name), created.property(name));
+    }
+    // Reading applies the whole ambient font; a new control takes only its name.
+    QCOMPARE(read.Font(), site.ambientFont(&read));
+    QCOMPARE(created.Font().family(), site.ambientFont(&created).family());
 }
 
 // ---- Persistence -------------------------------------------------------------------
