@@ -182,7 +182,7 @@ struct QorTextBox::Private {
     int charFromPoint(QPoint p, int *line) const;
 
     void selectRange(int anchor, int caret);
-    void focusForClipboard();
+    void clipboard(char command); // 'V' paste, 'C' copy, 'X' cut
     void blockStep(bool unindent);
     void caretUnindent();
 
@@ -1179,44 +1179,43 @@ bool QorTextBox::CanUndo() const
     return d->activeBox == 0 ? d->single->isUndoAvailable() : d->multi->document()->isUndoAvailable();
 }
 
-void QorTextBox::Private::focusForClipboard()
+// The box's own clipboard command, on the selection the caller made: taking the focus
+// selects the whole text when SelectOnFocus is on, so the selection is put back first.
+void QorTextBox::Private::clipboard(char command)
 {
     if (!active()->isEnabled())
         throw kCannotFocus;
-    if (active()->hasFocus())
-        return;
-    // Taking the focus selects the whole text when SelectOnFocus is on; the clipboard works
-    // on the selection the caller made.
-    const qint32 start = q->SelStart(), length = q->SelLength();
-    active()->setFocus();
-    selectRange(start, start + length);
+    if (!active()->hasFocus()) {
+        const qint32 start = q->SelStart(), length = q->SelLength();
+        active()->setFocus();
+        selectRange(start, start + length);
+    }
+    switch (command) {
+    case 'V':
+        activeBox == 0 ? single->paste() : multi->paste();
+        break;
+    case 'C':
+        activeBox == 0 ? single->copy() : multi->copy();
+        break;
+    default:
+        activeBox == 0 ? single->cut() : multi->cut();
+        break;
+    }
 }
 
 void QorTextBox::Paste()
 {
-    d->focusForClipboard();
-    if (d->activeBox == 0)
-        d->single->paste();
-    else
-        d->multi->paste();
+    d->clipboard('V');
 }
 
 void QorTextBox::Copy()
 {
-    d->focusForClipboard();
-    if (d->activeBox == 0)
-        d->single->copy();
-    else
-        d->multi->copy();
+    d->clipboard('C');
 }
 
 void QorTextBox::Cut()
 {
-    d->focusForClipboard();
-    if (d->activeBox == 0)
-        d->single->cut();
-    else
-        d->multi->cut();
+    d->clipboard('X');
 }
 
 // ---- Keys --------------------------------------------------------------------------

@@ -90,6 +90,15 @@ std::unique_ptr<QorTextBox> makeTextBox(TestSite &site, QSize size = QSize(116, 
     return box;
 }
 
+// A multi-line box narrow enough to wrap paragraph over several lines, with "next" below it.
+std::unique_ptr<QorTextBox> makeWrapped(TestSite &site, const QString &paragraph)
+{
+    auto box = makeTextBox(site, QSize(90, 120), {{QStringLiteral("Multiline"), true}});
+    box->show();
+    box->letText(paragraph + QStringLiteral("\r\nnext"));
+    return box;
+}
+
 QString visible(QString s)
 {
     return s.replace(QLatin1Char('\r'), QLatin1String("<CR>")).replace(QLatin1Char('\n'), QLatin1String("<LF>")).replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
@@ -360,10 +369,8 @@ void TestQorTextBox::lineFunctions()
 void TestQorTextBox::lineFunctionsOnAWrappedLine()
 {
     TestSite site;
-    auto box = makeTextBox(site, QSize(90, 120), {{QStringLiteral("Multiline"), true}});
-    box->show();
     const QString paragraph = QStringLiteral("one two three four five six seven");
-    box->letText(paragraph + QStringLiteral("\r\nend"));
+    auto box = makeWrapped(site, paragraph);
     const int lines = box->LineCount();
     QVERIFY2(lines >= 3, qPrintable(QString::number(lines)));
     // The visual lines of the paragraph put together give the paragraph again.
@@ -382,7 +389,7 @@ void TestQorTextBox::lineFunctionsOnAWrappedLine()
     QCOMPARE(box->LineLength(zero, any), start);
     qint32 last = lines - 1;
     QCOMPARE(box->FirstChar(last), paragraph.size() + 2);
-    QCOMPARE(box->GetLine(last), QStringLiteral("end"));
+    QCOMPARE(box->GetLine(last), QStringLiteral("next"));
 }
 
 void TestQorTextBox::overWord_data()
@@ -816,10 +823,8 @@ void TestQorTextBox::blockIndentOnLogicalLines()
 void TestQorTextBox::aWrappedLineGetsOneTabAndNoNewBreak()
 {
     TestSite site;
-    auto box = makeTextBox(site, QSize(90, 120), {{QStringLiteral("Multiline"), true}});
-    box->show();
     const QString paragraph = QStringLiteral("one two three four five six");
-    box->letText(paragraph + QStringLiteral("\r\nnext"));
+    auto box = makeWrapped(site, paragraph);
     QVERIFY(box->LineCount() >= 3);
     box->SelectText(0, 5);
     QTest::keyClick(box->multiLineBox(), Qt::Key_Tab);
