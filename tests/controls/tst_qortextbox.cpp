@@ -1406,7 +1406,6 @@ void TestQorTextBox::renderedToPng()
     QPalette pal = window.palette();
     pal.setColor(QPalette::Window, toQColor(0x8000000F));
     window.setPalette(pal);
-    window.resize(300, 230);
     auto plain = makeTextBox(site, QSize(116, 24));
     auto legend = makeTextBox(site, QSize(200, 24), {{QStringLiteral("Legend"), QStringLiteral("Name")}, {QStringLiteral("LegendType"), 1},
                                                      {QStringLiteral("Text"), QStringLiteral("Sodium chloride")}});
@@ -1416,6 +1415,25 @@ void TestQorTextBox::renderedToPng()
                                 {QStringLiteral("Text"), QStringLiteral("First line\r\n\tindented\r\na long line that the box wraps at its width")}});
     auto focused = makeTextBox(site, QSize(200, 24), {{QStringLiteral("ShowFocus"), true}, {QStringLiteral("Round"), 3},
                                                       {QStringLiteral("Text"), QStringLiteral("focused")}});
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPointSize(12);
+    auto password = makeTextBox(site, QSize(150, 28), {{QStringLiteral("PasswordChar"), QStringLiteral("*")},
+                                                       {QStringLiteral("Text"), QStringLiteral("secret")},
+                                                       {QStringLiteral("Font"), large.toString()}});
+    auto disabled = makeTextBox(site, QSize(150, 24), {{QStringLiteral("Enabled"), false}, {QStringLiteral("Alignment"), 1},
+                                                       {QStringLiteral("Text"), QStringLiteral("disabled")}});
+    auto topLeft = makeTextBox(site, QSize(150, 60), {{QStringLiteral("Multiline"), true}, {QStringLiteral("Legend"), QStringLiteral("Top")},
+                                                      {QStringLiteral("LegendType"), 1}, {QStringLiteral("LegendAlignment"), 32},
+                                                      {QStringLiteral("LegendAutoSize"), false}, {QStringLiteral("LegendWidth"), 20},
+                                                      {QStringLiteral("Round"), 12}, {QStringLiteral("Roundness"), 10},
+                                                      {QStringLiteral("Text"), QStringLiteral("right side rounded")}});
+    window.resize(390, 230);
+    password->setParent(&window);
+    password->move(230, 10);
+    disabled->setParent(&window);
+    disabled->move(230, 45);
+    topLeft->setParent(&window);
+    topLeft->move(235, 80);
     plain->setParent(&window);
     plain->move(10, 10);
     legend->setParent(&window);
@@ -1433,7 +1451,7 @@ void TestQorTextBox::renderedToPng()
     QVERIFY(shot.save(path));
     // The band of the legend box shows in the picture at the colour the image holds.
     QCOMPARE(fromQRgb(shot.pixel(10 + 1, 45 + 12)), ShadeColor(0x8000000D, 176, 1));
-    for (auto *w : {plain.get(), legend.get(), rounded.get(), focused.get()})
+    for (auto *w : {plain.get(), legend.get(), rounded.get(), focused.get(), password.get(), disabled.get(), topLeft.get()})
         w->setParent(nullptr);
 }
 
