@@ -1313,7 +1313,10 @@ bool QorTextBox::Private::keyPress(int index, QKeyEvent *e)
     }
     if (ascii == typed)
         return false;
-    // A handler replaced the character: the box receives the new one instead.
+    // A handler replaced the character: the box receives the new one instead, unless it is
+    // read-only and takes no typing at all.
+    if (single->isReadOnly())
+        return true;
     const QString ch = ascii == 13 ? QStringLiteral("\n") : QString(QChar(ushort(quint8(ascii))));
     if (index == 0)
         single->insert(ascii == 13 ? QString() : ch);
@@ -1377,13 +1380,18 @@ bool QorTextBox::eventFilter(QObject *watched, QEvent *event)
             }
             break;
         case QEvent::FocusIn:
-            if (!viewport)
+        case QEvent::FocusOut: {
+            // Switching to another window and back, or a menu opening, is no change of
+            // control: the selection and the focus colours stay as they are.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (viewport || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                break;
+            if (event->type() == QEvent::FocusIn)
                 d->focusIn();
-            break;
-        case QEvent::FocusOut:
-            if (!viewport)
+            else
                 d->focusOut();
             break;
+        }
         case QEvent::MouseButtonPress:
             if (index == 0 || viewport) {
                 QorMouseArgs a = boxPoint(static_cast<QMouseEvent *>(event));

@@ -163,6 +163,9 @@ private Q_SLOTS:
 
     void showFocusColours();
     void lockedBoxPassesTheFocusOn();
+    void focusFromAnotherWindowKeepsTheSelection_data();
+    void focusFromAnotherWindowKeepsTheSelection();
+    void lockedBoxTakesNoReplacedCharacter();
 
     void bandAndBorderPixels_data();
     void bandAndBorderPixels();
@@ -965,6 +968,41 @@ void TestQorTextBox::lockedBoxPassesTheFocusOn()
     QCOMPARE(box->singleLineBox()->palette().color(QPalette::Base), toQColor(0x80000005));
     layout->removeWidget(box.get());
     box->setParent(nullptr);
+}
+
+void TestQorTextBox::focusFromAnotherWindowKeepsTheSelection_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("selLength");
+    QTest::newRow("tab") << int(Qt::TabFocusReason) << 5;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << 5;
+    QTest::newRow("window activated again") << int(Qt::ActiveWindowFocusReason) << 2;
+    QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << 2;
+}
+
+void TestQorTextBox::focusFromAnotherWindowKeepsTheSelection()
+{
+    QFETCH(int, reason);
+    QFETCH(int, selLength);
+    TestSite site;
+    auto box = makeTextBox(site);
+    box->letText(QStringLiteral("hello"));
+    box->SelectText(1, 2);
+    QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+    QApplication::sendEvent(box->singleLineBox(), &in);
+    QCOMPARE(box->SelLength(), selLength);
+}
+
+void TestQorTextBox::lockedBoxTakesNoReplacedCharacter()
+{
+    TestSite site;
+    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Locked"), true}});
+    box->letText(QStringLiteral("ab"));
+    TextBoxEvents log(*box);
+    log.onKeyPress = [](qint16 &a) { a = 'z'; };
+    QTest::keyClick(box->singleLineBox(), Qt::Key_A);
+    QCOMPARE(log.take(QStringLiteral("KeyPress")), QStringList{QStringLiteral("KeyPress(97)")});
+    QCOMPARE(box->Text(), QStringLiteral("ab"));
 }
 
 // ---- Drawing -----------------------------------------------------------------------
