@@ -245,6 +245,11 @@ QorTextBox::Private::Private(QorTextBox *owner)
     multi->hide();
 
     for (int i = 0; i < 2; ++i) {
+        // Each box keeps a font of its own: the control's font is the legend's.
+        QFont own = box(i)->font();
+        own.setFamily(own.family());
+        own.setPointSizeF(own.pointSizeF());
+        box(i)->setFont(own);
         box(i)->setProperty("qorHwnd", handles[i]);
         box(i)->setAutoFillBackground(true);
     }

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void tabSizeIsCheckedBeforeItIsStored();
     void leftMarginReachesBothBoxesLater();
     void passwordCharMasksOnlyTheSingleLineBox();
+    void alignmentOfBothBoxes_data();
+    void alignmentOfBothBoxes();
     void maxLengthBelongsToTheBoxInUse();
 
     void ctrlCodesComeFromKeyAndModifier_data();
@@ -617,6 +619,39 @@ void TestQorTextBox::passwordCharMasksOnlyTheSingleLineBox()
     box->letMultiline(true);
     QCOMPARE(box->multiLineBox()->toPlainText(), QStringLiteral("secret"));
     QCOMPARE(box->Text(), QStringLiteral("secret"));
+}
+
+void TestQorTextBox::alignmentOfBothBoxes_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("horizontal");
+    QTest::newRow("left") << 0 << 0 << 0 << int(Qt::AlignLeft);
+    QTest::newRow("right") << 1 << 0 << 1 << int(Qt::AlignRight);
+    QTest::newRow("centre") << 2 << 0 << 2 << int(Qt::AlignHCenter);
+    QTest::newRow("refused by the boxes") << 3 << 380 << 2 << int(Qt::AlignHCenter);
+    QTest::newRow("past 16 bits") << 70000 << 6 << 2 << int(Qt::AlignHCenter);
+}
+
+void TestQorTextBox::alignmentOfBothBoxes()
+{
+    QFETCH(int, value);
+    QFETCH(int, error);
+    QFETCH(int, stored);
+    QFETCH(int, horizontal);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Alignment"), 2}});
+    int failed = 0;
+    try {
+        box->letAlignment(value);
+    } catch (const QorError &e) {
+        failed = e.number;
+    }
+    QCOMPARE(failed, error);
+    QCOMPARE(box->Alignment(), stored);
+    QCOMPARE(int(box->singleLineBox()->alignment() & Qt::AlignHorizontal_Mask), horizontal);
+    QCOMPARE(int(box->multiLineBox()->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask), horizontal);
 }
 
 void TestQorTextBox::maxLengthBelongsToTheBoxInUse()
@@ -1318,6 +1353,14 @@ void TestQorTextBox::emptyBagGivesTheNewControlsState()
     // Reading applies the whole ambient font; a new control takes only its name.
     QCOMPARE(read.Font(), site.ambientFont(&read));
     QCOMPARE(created.Font().family(), site.ambientFont(&created).family());
+    // The legend font is the control's own; the boxes do not follow it.
+    const QFont single = created.singleLineBox()->font(), multi = created.Font();
+    QFont legend(QStringLiteral("DejaVu Serif"));
+    legend.setPointSize(20);
+    created.setLegendFont(legend);
+    QCOMPARE(created.singleLineBox()->font(), single);
+    QCOMPARE(created.Font(), multi);
+    QCOMPARE(created.LegendFont(), legend);
 }
 
 // ---- Persistence -------------------------------------------------------------------
