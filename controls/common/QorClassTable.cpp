@@ -17,6 +17,7 @@ QObject *createQorToolTip(QWidget *parent);
 QObject *createQorToolTips(QWidget *parent);
 QObject *createQorListBox(QWidget *parent);
 QObject *createQorScrollBar(QWidget *parent);
+QObject *createQorTextBox(QWidget *parent);
 
 namespace {
 
@@ -378,7 +379,7 @@ const QorClassInfo kClasses[] = {
      kQorScrollBarMembers, {}, &createQorScrollBar},
     {"QorTextBox", "{b9c1606d-62ee-41b6-85ed-c5a276ba161c}", "_QorTextBox", "{fbbe4b84-1cf7-4f2d-a829-d68f612cdcb7}",
      "__QorTextBox", "{d7eacb3c-9d7d-438a-bd7c-539de0e12c19}", 30000, 0x20191, QSize(1740, 360),
-     kQorTextBoxMembers, kQorTextBoxEvents, nullptr},
+     kQorTextBoxMembers, kQorTextBoxEvents, &createQorTextBox},
     {"QorToolTip", "{d7dd54e0-73a1-460f-84a5-4186e1a585d9}", "_QorToolTip", "{e66946a5-e676-4bea-b98b-5b21e924ec6e}",
      nullptr, nullptr, 0, 0, QSize(), kQorToolTipMembers, {}, &createQorToolTip},
     {"QorToolTips", "{bb9badb8-6dc5-4c70-8934-0ef0dbbca13c}", "_QorToolTips", "{530bf82f-eca3-45c1-8d6d-6f4987bce164}",

@@ -36,3 +36,4 @@ labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.
   ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
 labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
+labrik_add_test(tst_qortextbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortextbox.cpp LIBS QorXp)
