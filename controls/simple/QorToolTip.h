@@ -45,7 +45,7 @@ public:
     QString Title() const;
     void letTitle(const QString &value);
     // Title is any value with a text form; one without fails with error 13.
-    void Attach(qint32 hwnd, const QString &toolTipText = QString(), const QVariant &title = QString(), qint32 icon = QTI_None,
+    Q_INVOKABLE void Attach(qint32 hwnd, const QString &toolTipText = QString(), const QVariant &title = QString(), qint32 icon = QTI_None,
                 bool balloon = true, bool centered = false);
     // Asks the attached edit box for its own balloon at the caret; other widgets ignore it.
     Q_INVOKABLE void Show();
@@ -92,16 +92,16 @@ public:
 
     // Creates, stores and attaches a tip. A key already present fails with error 457
     // before any window exists.
-    QorToolTip *Add(const QString &key = QString(), qint32 hwnd = 0, const QString &toolTipText = QString(),
+    Q_INVOKABLE QorToolTip *Add(const QString &key = QString(), qint32 hwnd = 0, const QString &toolTipText = QString(),
                     const QVariant &title = QString(), qint32 icon = QorToolTip::QTI_None, bool balloon = true,
                     bool centered = false);
     // By key (a string) or 1-based position (a number); an absent key fails with error 5,
     // a position outside the entries with error 9.
-    QorToolTip *Item(const QVariant &keyOrPosition) const;
+    Q_INVOKABLE QorToolTip *Item(const QVariant &keyOrPosition) const;
     QVariant Count() const;
     QVariantList NewEnum() const;
     // Takes the entry out; its tip keeps working over its widget and ends with it.
-    void Remove(const QVariant &keyOrPosition);
+    Q_INVOKABLE void Remove(const QVariant &keyOrPosition);
     // Destroys the tip window of every entry; the entries stay.
     Q_INVOKABLE void Clear();
 

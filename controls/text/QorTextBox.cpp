@@ -1636,4 +1636,34 @@ void QorTextBox::UserControl_WriteProperties(QorPropertyBag &bag)
     bag.WriteProperty(QStringLiteral("LegendAlignment"), d->legendAlignment, 37);
 }
 
+QString QorTextBox::GetLine(const QVariant &LineIndex)
+{
+    qint32 line = LineIndex.toInt();
+    return GetLine(line);
+}
+
+qint32 QorTextBox::FirstChar(const QVariant &LineIndex)
+{
+    qint32 line = LineIndex.toInt();
+    return FirstChar(line);
+}
+
+qint32 QorTextBox::LineLength(const QVariant &LineIndex, const QVariant &CharPos)
+{
+    qint32 line = LineIndex.toInt(), position = CharPos.toInt();
+    return LineLength(line, position);
+}
+
+qint32 QorTextBox::LineIndex(const QVariant &CharPos)
+{
+    qint32 position = CharPos.toInt();
+    return LineIndex(position);
+}
+
+QString QorTextBox::OverWord(float X, float Y)
+{
+    qint32 start = 0, length = 0;
+    return OverWord(X, Y, start, length);
+}
+
 } // namespace QorXp
