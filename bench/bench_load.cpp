@@ -9,7 +9,9 @@
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
 #include "data/TableLoader.h"
+#include "pages/PageShared.h"
 #include "shell/Form1.h"
+#include "shell/TableLoad.h"
 #include "shell/Settings.h"
 
 #include <QApplication>
@@ -86,8 +88,8 @@ int main(int argc, char **argv)
         DbConnection = &connection;
         timer.restart();
         for (int k = 1; k <= 35; ++k) {
-            form.TableSelector = k;
-            LoadTable(form, form.tables.sql.bySelector(k));
+            form.shared->TableSelector = k;
+            LoadTable(form, form.sql->bySelector(k));
         }
         loadMs << timer.nsecsElapsed() / 1e6;
         DbConnection = nullptr;

@@ -5,7 +5,7 @@
 #include "shell/Form1.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/SingleInstance.h"
 
 #include "StartClock.h"

@@ -6,6 +6,11 @@ namespace QorXp {
 
 QObject *createQorFrame(QWidget *parent);
 QObject *createQorCheckBox(QWidget *parent);
+QObject *createQorLabel(QWidget *parent);
+QObject *createQorOptionButton(QWidget *parent);
+QObject *createQorCommand(QWidget *parent);
+QObject *createQorBarElement(QWidget *parent);
+QObject *createQorBarTool(QWidget *parent);
 
 namespace {
 
@@ -334,16 +339,16 @@ const QorEventInfo kQorTextBoxEvents[] = {
 const QorClassInfo kClasses[] = {
     {"QorBarElement", "{9e0f47ec-f3a3-4eca-97ff-f36f0151b161}", "_QorBarElement", "{f72bb7b2-c917-4a02-86fe-f7e7e629120d}",
      "__QorBarElement", "{230db615-bbab-44b9-9e70-695158f7b84b}", 30011, 0x30191, QSize(3045, 3180),
-     kQorBarElementMembers, kQorBarElementEvents, nullptr},
+     kQorBarElementMembers, kQorBarElementEvents, &createQorBarElement},
     {"QorBarTool", "{9c55f917-ff40-44c3-8fcb-7d856f984c04}", "_QorBarTool", "{56e7a1d0-fcb1-49cc-ae9e-486d00dec26d}",
      "__QorBarTool", "{38c1183d-90a4-40ca-ab33-5cd8ef0e0057}", 30010, 0x38191, QSize(4800, 3600),
-     kQorBarToolMembers, {}, nullptr},
+     kQorBarToolMembers, {}, &createQorBarTool},
     {"QorCheckBox", "{18b3aafc-39fb-4c1e-949c-afc432dbdf78}", "_QorCheckBox", "{88886e32-0b3f-46eb-8f02-512ae4161aea}",
      "__QorCheckBox", "{ebef8a6e-0182-4295-9ebd-028e0a6f5634}", 30009, 0x20191, QSize(1680, 225),
      kQorCheckBoxMembers, kQorCheckBoxEvents, &createQorCheckBox},
     {"QorCommand", "{9caa4ff5-395d-44a7-820e-60e918853d64}", "_QorCommand", "{474db876-39b4-4ba3-b6f9-11a79fa51cbf}",
      "__QorCommand", "{bc909912-c8a3-4475-83e6-42a4ea0c2971}", 30008, 0x21191, QSize(1425, 450),
-     kQorCommandMembers, kQorCommandEvents, nullptr},
+     kQorCommandMembers, kQorCommandEvents, &createQorCommand},
     {"QorDrawEdge", "{907a3e65-7c3c-4575-a736-66267f8678f9}", "_QorDrawEdge", "{14873bef-b5b5-476e-ac59-29d5dccca0b0}",
      "__QorDrawEdge", "{758e0a3c-5ae8-4714-a90c-ca9a7fc421a4}", 30007, 0x30191, QSize(2550, 1695),
      kQorDrawEdgeMembers, {}, nullptr},
@@ -352,13 +357,13 @@ const QorClassInfo kClasses[] = {
      kQorFrameMembers, {}, &createQorFrame},
     {"QorLabel", "{c1bc37d0-c403-49a6-be84-714eb70bd73b}", "_QorLabel", "{4a144c3c-eb99-4834-ac86-03913968aa72}",
      "__QorLabel", "{e127f61f-ca06-4ef8-8f26-d6054eddfd66}", 30005, 0x20191, QSize(1050, 225),
-     kQorLabelMembers, kQorLabelEvents, nullptr},
+     kQorLabelMembers, kQorLabelEvents, &createQorLabel},
     {"QorListBox", "{28229405-32f1-4bca-8e22-20e24181af55}", "_QorListBox", "{a0cc565b-c0a1-4c1d-a7b5-ae460188dc18}",
      "__QorListBox", "{fff81206-02b9-42db-8af8-6baec544f948}", 30004, 0x30191, QSize(1770, 1905),
      kQorListBoxMembers, kQorListBoxEvents, nullptr},
     {"QorOptionButton", "{882ec70c-4fcb-4dec-9768-ba09f4f15fb0}", "_QorOptionButton", "{80383465-cb32-4789-a043-495c0ed4516e}",
      "__QorOptionButton", "{c3cb04de-1d3c-49a0-bfaf-9d21a3094220}", 30003, 0x20191, QSize(1575, 195),
-     kQorOptionButtonMembers, kQorOptionButtonEvents, nullptr},
+     kQorOptionButtonMembers, kQorOptionButtonEvents, &createQorOptionButton},
     {"QorProgressBar", "{e92b5c5e-7c65-4af7-a033-664a93c1b45d}", "_QorProgressBar", "{c90e42c3-48b8-4fb4-92c0-846f3ce5a506}",
      "__QorProgressBar", "{86a8674b-af76-41ed-802d-7fc89992bcaf}", 30002, 0x20191, QSize(4800, 375),
      kQorProgressBarMembers, kQorProgressBarEvents, nullptr},

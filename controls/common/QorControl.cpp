@@ -1,12 +1,16 @@
 #include "QorControl.h"
 
+#include "QorInput.h"
 #include "QorModuleApi.h"
+#include "QorSubclassBinding.h"
 
 #include <QApplication>
 #include <QAtomicInt>
 #include <QMetaProperty>
 #include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -63,18 +67,141 @@ void QorSite::propertyChanged(QWidget *, const QString &)
 {
 }
 
+struct QorControl::Private {
+    QorSite *site = nullptr;
+    qint32 hwnd = gNextHandle++;
+    QImage image;
+    QImage maskPicture;
+    quint32 maskColour = 0;
+    bool transparent = false;
+    bool propertiesSet = false;
+    OleColor backColor = 0x8000000F;
+    OleColor foreColor = 0x80000012;
+    QorError readError{0, ""};
+    double currentX = 0;
+    double currentY = 0;
+    IQorSubclasser *subClasser = nullptr;
+    QChar accessKey;
+    QShortcut *shortcut = nullptr;
+
+    void ensureImageSize(QSize size);
+    void recordReadError(const QString &control, const QString &key);
+};
+
 QorControl::QorControl(QWidget *parent)
     : QWidget(parent)
-    , m_hwnd(gNextHandle++)
+    , d(std::make_unique<Private>())
 {
     gLiveObjects.ref();
-    setProperty("qorHwnd", m_hwnd);
-    ensureImageSize();
+    setProperty("qorHwnd", d->hwnd);
+    d->ensureImageSize(size());
 }
 
 QorControl::~QorControl()
 {
     gLiveObjects.deref();
+}
+
+qint32 QorControl::hwnd() const
+{
+    return d->hwnd;
+}
+
+const QImage &QorControl::image() const
+{
+    return d->image;
+}
+
+QImage &QorControl::canvas()
+{
+    return d->image;
+}
+
+bool QorControl::isTransparentWindow() const
+{
+    return d->transparent;
+}
+
+QorError QorControl::lastReadError() const
+{
+    return d->readError;
+}
+
+OleColor QorControl::windowBackColor() const
+{
+    return d->backColor;
+}
+
+void QorControl::setWindowBackColor(OleColor c)
+{
+    d->backColor = c;
+}
+
+OleColor QorControl::windowForeColor() const
+{
+    return d->foreColor;
+}
+
+void QorControl::setWindowForeColor(OleColor c)
+{
+    d->foreColor = c;
+}
+
+double QorControl::currentX() const
+{
+    return d->currentX;
+}
+
+double QorControl::currentY() const
+{
+    return d->currentY;
+}
+
+void QorControl::setCurrentPosition(double x, double y)
+{
+    d->currentX = x;
+    d->currentY = y;
+}
+
+QChar QorControl::accessKey() const
+{
+    return d->accessKey;
+}
+
+void QorControl::updateAccessKey(const QString &caption)
+{
+    const QChar key = accessKeyOf(caption, d->accessKey);
+    if (key == d->accessKey && (d->shortcut || key.isNull()))
+        return;
+    d->accessKey = key;
+    delete d->shortcut;
+    d->shortcut = nullptr;
+    if (key.isNull())
+        return;
+    d->shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.toUpper().unicode()))), this);
+    d->shortcut->setContext(Qt::WindowShortcut);
+    connect(d->shortcut, &QShortcut::activated, this, [this] { UserControl_AccessKeyPress(); });
+}
+
+IQorSubclasser *QorControl::subClasser() const
+{
+    return d->subClasser;
+}
+
+void QorControl::SubClasser_Msg1(qint32, qint32, qint32, qint32, qint32, qint32, qint32)
+{
+}
+
+void QorControl::attachSubclasser()
+{
+    if (!userMode() || d->subClasser)
+        return;
+    d->subClasser = SetupSubclasser(this);
+    if (!d->subClasser)
+        return;
+    d->subClasser->onMsg1(this, [this](qint32 hwnd, qint32 message, qint32 wParam, qint32 lParam, qint32 p5, qint32 p6, qint32 p7) {
+        SubClasser_Msg1(hwnd, message, wParam, lParam, p5, p6, p7);
+    });
 }
 
 int QorControl::liveObjects()
@@ -84,29 +211,29 @@ int QorControl::liveObjects()
 
 void QorControl::setSite(QorSite *site)
 {
-    m_site = site;
+    d->site = site;
 }
 
 QorSite &QorControl::site() const
 {
-    return m_site ? *m_site : defaultSite();
+    return d->site ? *d->site : defaultSite();
 }
 
 bool QorControl::InitProperties()
 {
-    if (m_propertiesSet)
+    if (d->propertiesSet)
         return false;
-    m_propertiesSet = true;
+    d->propertiesSet = true;
     UserControl_InitProperties();
     return true;
 }
 
 bool QorControl::ReadProperties(QorPropertyBag &bag)
 {
-    if (m_propertiesSet)
+    if (d->propertiesSet)
         return false;
-    m_propertiesSet = true;
-    m_readError = QorError{0, ""};
+    d->propertiesSet = true;
+    d->readError = QorError{0, ""};
     UserControl_ReadProperties(bag);
     return true;
 }
@@ -122,23 +249,23 @@ void QorControl::notifyChanged(const QString &name)
     Q_EMIT propertyChanged(name);
 }
 
-void QorControl::recordReadError(const QString &key)
+void QorControl::Private::recordReadError(const QString &control, const QString &key)
 {
-    if (m_readError.number == 0)
-        m_readError = QorError{13, "Type mismatch"};
-    reportMessage(QStringLiteral("%1 : valeur illisible pour « %2 », valeur par défaut utilisée.").arg(objectName(), key));
+    if (readError.number == 0)
+        readError = QorError{13, "Type mismatch"};
+    reportMessage(QStringLiteral("%1 : valeur illisible pour « %2 », valeur par défaut utilisée.").arg(control, key));
 }
 
 qint32 QorControl::readLong(QorPropertyBag &bag, const QString &key, qint32 def)
 {
     const QVariant v = bag.ReadProperty(key, def);
     bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok || v.typeId() == QMetaType::QFont || d < -2147483648.0 || d > 4294967295.0) {
-        recordReadError(key);
+    const double n = v.toDouble(&ok);
+    if (!ok || v.typeId() == QMetaType::QFont || n < -2147483648.0 || n > 4294967295.0) {
+        d->recordReadError(objectName(), key);
         return def;
     }
-    return qint32(qint64(std::nearbyint(d)));
+    return qint32(qint64(std::nearbyint(n)));
 }
 
 OleColor QorControl::readColor(QorPropertyBag &bag, const QString &key, OleColor def)
@@ -159,19 +286,19 @@ bool QorControl::readBool(QorPropertyBag &bag, const QString &key, bool def)
             return false;
     }
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double n = v.toDouble(&ok);
     if (!ok) {
-        recordReadError(key);
+        d->recordReadError(objectName(), key);
         return def;
     }
-    return d != 0;
+    return n != 0;
 }
 
 QString QorControl::readString(QorPropertyBag &bag, const QString &key, const QString &def)
 {
     const QVariant v = bag.ReadProperty(key, def);
     if (!v.canConvert<QString>() || v.typeId() == QMetaType::QFont) {
-        recordReadError(key);
+        d->recordReadError(objectName(), key);
         return def;
     }
     return v.toString();
@@ -185,44 +312,64 @@ QFont QorControl::readFont(QorPropertyBag &bag, const QString &key, const QFont 
     QFont f;
     if (v.typeId() == QMetaType::QString && f.fromString(v.toString()))
         return f;
-    recordReadError(key);
+    d->recordReadError(objectName(), key);
     return def;
 }
 
-void QorControl::ensureImageSize()
+QImage QorControl::readPicture(QorPropertyBag &bag, const QString &key)
 {
-    const QSize s = size().expandedTo(QSize(1, 1));
-    if (m_image.size() == s)
+    const QVariant v = bag.ReadProperty(key, QVariant::fromValue(QImage()));
+    if (v.typeId() == QMetaType::QImage)
+        return v.value<QImage>();
+    if (v.typeId() == QMetaType::QPixmap)
+        return v.value<QPixmap>().toImage();
+    if (v.typeId() == QMetaType::QString) {
+        const QString text = v.toString();
+        if (text.isEmpty())
+            return QImage();
+        const QLatin1String prefix("data:image/png;base64,");
+        QImage img;
+        if (text.startsWith(prefix) && img.loadFromData(QByteArray::fromBase64(text.mid(prefix.size()).toLatin1()), "PNG"))
+            return img;
+    }
+    d->recordReadError(objectName(), key);
+    return QImage();
+}
+
+void QorControl::Private::ensureImageSize(QSize size)
+{
+    const QSize s = size.expandedTo(QSize(1, 1));
+    if (image.size() == s)
         return;
     QImage next(s, QImage::Format_ARGB32);
-    next.fill(toQRgb(m_backColor));
-    if (!m_image.isNull()) {
+    next.fill(toQRgb(backColor));
+    if (!image.isNull()) {
         QPainter p(&next);
-        p.drawImage(0, 0, m_image);
+        p.drawImage(0, 0, image);
     }
-    m_image = next;
+    image = next;
 }
 
 void QorControl::Cls()
 {
-    ensureImageSize();
-    m_image.fill(toQRgb(m_backColor));
-    CurrentX = 0;
-    CurrentY = 0;
+    d->ensureImageSize(size());
+    d->image.fill(toQRgb(d->backColor));
+    d->currentX = 0;
+    d->currentY = 0;
 }
 
 void QorControl::Line(int x1, int y1, int x2, int y2, OleColor colour, LineMode mode)
 {
     const QRgb c = toQRgb(colour);
     const auto set = [&](int x, int y) {
-        if (m_image.valid(x, y))
-            m_image.setPixel(x, y, c);
+        if (d->image.valid(x, y))
+            d->image.setPixel(x, y, c);
     };
     const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     if (mode == FilledBox) {
-        for (int y = std::max(t, 0); y <= std::min(b, m_image.height() - 1); ++y)
-            for (int x = std::max(l, 0); x <= std::min(r, m_image.width() - 1); ++x)
-                m_image.setPixel(x, y, c);
+        for (int y = std::max(t, 0); y <= std::min(b, d->image.height() - 1); ++y)
+            for (int x = std::max(l, 0); x <= std::min(r, d->image.width() - 1); ++x)
+                d->image.setPixel(x, y, c);
         return;
     }
     if (mode == Box) {
@@ -256,8 +403,8 @@ void QorControl::Line(int x1, int y1, int x2, int y2, OleColor colour, LineMode 
 
 void QorControl::PSet(int x, int y, OleColor colour)
 {
-    if (m_image.valid(x, y))
-        m_image.setPixel(x, y, toQRgb(colour));
+    if (d->image.valid(x, y))
+        d->image.setPixel(x, y, toQRgb(colour));
 }
 
 int QorControl::TextWidth(const QString &text) const
@@ -277,40 +424,40 @@ int QorControl::TextHeight(const QString &text) const
 
 void QorControl::Print(const QString &text)
 {
-    QPainter p(&m_image);
+    QPainter p(&d->image);
     p.setFont(font());
-    p.setPen(toQColor(m_foreColor));
+    p.setPen(toQColor(d->foreColor));
     const QFontMetrics fm(font());
-    p.drawText(QPointF(std::nearbyint(CurrentX), std::nearbyint(CurrentY) + fm.ascent()), text);
-    CurrentX = 0;
-    CurrentY += fm.height();
+    p.drawText(QPointF(std::nearbyint(d->currentX), std::nearbyint(d->currentY) + fm.ascent()), text);
+    d->currentX = 0;
+    d->currentY += fm.height();
 }
 
 void QorControl::setTransparentMask(OleColor maskColour)
 {
-    m_transparent = true;
-    m_maskColour = toQRgb(maskColour) & 0xFFFFFF;
-    m_maskPicture = m_image.copy();
+    d->transparent = true;
+    d->maskColour = toQRgb(maskColour) & 0xFFFFFF;
+    d->maskPicture = d->image.copy();
     update();
 }
 
 void QorControl::setOpaqueWindow()
 {
-    m_transparent = false;
-    m_maskPicture = QImage();
+    d->transparent = false;
+    d->maskPicture = QImage();
     update();
 }
 
 QImage QorControl::shownImage() const
 {
-    if (!m_transparent || m_maskPicture.size() != m_image.size())
-        return m_image;
-    QImage out = m_image.copy();
+    if (!d->transparent || d->maskPicture.size() != d->image.size())
+        return d->image;
+    QImage out = d->image.copy();
     for (int y = 0; y < out.height(); ++y) {
-        const QRgb *mask = reinterpret_cast<const QRgb *>(m_maskPicture.constScanLine(y));
+        const QRgb *mask = reinterpret_cast<const QRgb *>(d->maskPicture.constScanLine(y));
         QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x)
-            if ((mask[x] & 0xFFFFFF) == m_maskColour)
+            if ((mask[x] & 0xFFFFFF) == d->maskColour)
                 line[x] = 0;
     }
     return out;
@@ -324,7 +471,7 @@ void QorControl::paintEvent(QPaintEvent *)
 
 void QorControl::resizeEvent(QResizeEvent *)
 {
-    ensureImageSize();
+    d->ensureImageSize(size());
     UserControl_Resize();
 }
 

@@ -7,7 +7,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 namespace QorXp {
+
+class IQorSubclasser;
 
 // Base of the library's windowed controls: the lifecycle a container drives, the ambient
 // properties through a site, the property-changed notification, and a persistent image
@@ -33,16 +37,25 @@ public:
     bool userMode() const { return site().userMode(); }
 
     // The control window's handle: a number never reused while the library is loaded.
-    qint32 hwnd() const { return m_hwnd; }
+    qint32 hwnd() const;
 
     // The persistent image as drawn, and as shown (alpha 0 where the container shows through).
-    const QImage &image() const { return m_image; }
+    const QImage &image() const;
     QImage shownImage() const;
-    bool isTransparentWindow() const { return m_transparent; }
+    bool isTransparentWindow() const;
 
     // The first error met while reading the bag (number 0: none). The value that failed
     // took its default and the control still finished loading.
-    QorError lastReadError() const { return m_readError; }
+    QorError lastReadError() const;
+
+    // The character that, pressed with Alt, reaches UserControl_AccessKeyPress (null: none).
+    QChar accessKey() const;
+
+    // The subclassing object watching this window (nullptr: none, as in a designer).
+    IQorSubclasser *subClasser() const;
+    // What the subclassing component reports for this window: mouse moves, the hover after
+    // a rest and the leave. The base ignores it; controls with a hover look override it.
+    virtual void SubClasser_Msg1(qint32 hwnd, qint32 message, qint32 wParam, qint32 lParam, qint32 p5, qint32 p6, qint32 p7);
 
     static int liveObjects();
 
@@ -55,6 +68,10 @@ protected:
     virtual void UserControl_WriteProperties(QorPropertyBag &) {}
     virtual void UserControl_Resize() {}
     virtual void UserControl_Show() {}
+    virtual void UserControl_AccessKeyPress() {}
+
+    // Sets the access key anew from a caption (see accessKeyOf).
+    void updateAccessKey(const QString &caption);
 
     void notifyChanged(const QString &name);
 
@@ -64,22 +81,31 @@ protected:
     bool readBool(QorPropertyBag &bag, const QString &key, bool def);
     QString readString(QorPropertyBag &bag, const QString &key, const QString &def);
     QFont readFont(QorPropertyBag &bag, const QString &key, const QFont &def);
+    // A picture: an image, or the text form a JSON design keeps ("data:image/png;base64,...").
+    // A missing key or an empty value is no picture.
+    QImage readPicture(QorPropertyBag &bag, const QString &key);
     static QVariant colorValue(OleColor c) { return QVariant(qint32(c)); }
 
+    // Called at the end of reading the bag by controls with a hover look: in a running
+    // program, creates the subclassing object once, lists this window with it and routes its
+    // messages to SubClasser_Msg1. In a designer it does nothing.
+    void attachSubclasser();
+
     // Drawing services of the control window, all in pixels of the client area.
-    OleColor windowBackColor() const { return m_backColor; }
-    void setWindowBackColor(OleColor c) { m_backColor = c; }
-    OleColor windowForeColor() const { return m_foreColor; }
-    void setWindowForeColor(OleColor c) { m_foreColor = c; }
+    OleColor windowBackColor() const;
+    void setWindowBackColor(OleColor c);
+    OleColor windowForeColor() const;
+    void setWindowForeColor(OleColor c);
     void Cls();
     void Line(int x1, int y1, int x2, int y2, OleColor colour, LineMode mode = PlainLine);
     void PSet(int x, int y, OleColor colour);
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;
-    void Print(const QString &text); // at CurrentX/CurrentY in the window font and fore colour
-    double CurrentX = 0;
-    double CurrentY = 0;
-    QImage &canvas() { return m_image; }
+    void Print(const QString &text); // at currentX/currentY in the window font and fore colour
+    double currentX() const;
+    double currentY() const;
+    void setCurrentPosition(double x, double y);
+    QImage &canvas();
     // Window back style transparent: from now on the pixels of the image as it is now that
     // equal maskColour show the container.
     void setTransparentMask(OleColor maskColour);
@@ -90,19 +116,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void recordReadError(const QString &key);
-    void ensureImageSize();
-
-    QorSite *m_site = nullptr;
-    qint32 m_hwnd = 0;
-    QImage m_image;
-    QImage m_maskPicture;
-    quint32 m_maskColour = 0;
-    bool m_transparent = false;
-    bool m_propertiesSet = false;
-    OleColor m_backColor = 0x8000000F;
-    OleColor m_foreColor = 0x80000012;
-    QorError m_readError{0, ""};
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 // Sets a property by name as late binding does: the exact spelling first, then any case.

@@ -177,6 +177,23 @@ void TransparentBlit(QImage &dest, int x, int y, int width, int height, const QI
     }
 }
 
+void GradientFillH(QImage &image, int x1, int y1, int x2, int y2, const qint16 left[3], const qint16 right[3])
+{
+    const int span = x2 - x1;
+    if (span <= 0)
+        return;
+    for (int x = std::max(x1, 0); x < std::min(x2, image.width()); ++x) {
+        int c[3];
+        for (int i = 0; i < 3; ++i) {
+            const qint64 l = quint16(left[i]), r = quint16(right[i]);
+            c[i] = int((l + (r - l) * (x - x1) / span) >> 8);
+        }
+        const QRgb p = qRgb(c[0], c[1], c[2]);
+        for (int y = std::max(y1, 0); y < std::min(y2, image.height()); ++y)
+            image.setPixel(x, y, p);
+    }
+}
+
 QorPen::~QorPen() = default;
 
 void DrawArc(QorPen &pen, int cx, int cy, int radius, float startAngle, float sweepAngle)

@@ -1,5 +1,7 @@
 #include "QorPropertyBag.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -29,8 +31,22 @@ bool isNumber(const QVariant &v)
 
 } // namespace
 
+QString pictureText(const QImage &picture)
+{
+    if (picture.isNull())
+        return QString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QLatin1String("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
 bool bagValuesEqual(const QVariant &a, const QVariant &b)
 {
+    // Pictures: only "none" against "some" counts.
+    if (a.typeId() == QMetaType::QImage || b.typeId() == QMetaType::QImage)
+        return a.value<QImage>().isNull() == b.value<QImage>().isNull();
     if (a.typeId() == QMetaType::QFont || b.typeId() == QMetaType::QFont) {
         if (a.typeId() != b.typeId())
             return false;
@@ -97,6 +113,8 @@ QJsonObject QorMemoryPropertyBag::toJson() const
     for (const auto &e : m_entries) {
         if (e.value.typeId() == QMetaType::QFont)
             o.insert(e.key, e.value.value<QFont>().toString());
+        else if (e.value.typeId() == QMetaType::QImage)
+            o.insert(e.key, pictureText(e.value.value<QImage>()));
         else if (e.value.typeId() == QMetaType::UInt)
             o.insert(e.key, qint64(qint32(e.value.toUInt())));
         else

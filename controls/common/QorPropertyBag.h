@@ -3,6 +3,7 @@
 #include "QorXpGlobal.h"
 
 #include <QFont>
+#include <QImage>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     // Stores the entry only when value differs from def; an equal value removes it.
     virtual void WriteProperty(const QString &key, const QVariant &value, const QVariant &def) = 0;
 };
+
+// The text form of a picture in a JSON design; empty for no picture.
+QORXP_EXPORT QString pictureText(const QImage &picture);
 
 // Whether two bag values are the same for the write-when-different rule.
 QORXP_EXPORT bool bagValuesEqual(const QVariant &a, const QVariant &b);

@@ -1,11 +1,14 @@
 #pragma once
 
 // The subclassing component lives in its own library, loaded at run time; the controls
-// see it only through these interfaces and its Msg1 signal:
+// see it only through these interfaces. Its Msg1 event reaches a control through onMsg1,
+// a typed connection made inside the component, so no signal is looked up by its name:
 //   Msg1(qint32 hwnd, qint32 msg, qint32 wParam, qint32 lParam, qint32, qint32, qint32)
 
 #include <QObject>
 #include <QUuid>
+
+#include <functional>
 
 namespace QorXp {
 
@@ -38,6 +41,8 @@ protected:
     ~IQorWindowList() = default;
 };
 
+using QorMsg1Handler = std::function<void(qint32 hwnd, qint32 message, qint32 wParam, qint32 lParam, qint32 p5, qint32 p6, qint32 p7)>;
+
 class IQorSubclasser
 {
 public:
@@ -45,6 +50,8 @@ public:
     // Arms one hover and one leave notification for a listed window.
     virtual void TrackMouse(qint32 hwnd, bool track) = 0;
     virtual void StartSubclassing() = 0;
+    // Every Msg1 from now on calls handler, for as long as context lives.
+    virtual void onMsg1(QObject *context, QorMsg1Handler handler) = 0;
     // The QObject that raises Msg1; also the object to delete.
     virtual QObject *eventSource() = 0;
 

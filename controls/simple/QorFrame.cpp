@@ -20,15 +20,68 @@ constexpr OleColor kDefaultBack = 0x8000000F;
 constexpr OleColor kDefaultFore = 0x8000000C;
 } // namespace
 
+struct QorFrame::Private {
+    explicit Private(QorFrame *owner)
+        : q(owner)
+    {
+    }
+    void UserControl_Paint();
+
+    QorFrame *const q;
+    bool enabled = false;
+    OleColor borderColor = 0;
+    OleColor backColor = 0;
+    qint32 backStyle = 0;
+    QString caption;
+    bool isShown = false;
+    OleColor maskColour = 0;
+};
+
 QorFrame::QorFrame(QWidget *parent)
     : QorControl(parent)
+    , d(std::make_unique<Private>(this))
 {
     setObjectName(QStringLiteral("QorFrame"));
     setWindowBackColor(0xEDF2F2);
     resize(2745 / 15, 1905 / 15);
 }
 
-OleColor QorFrame::shade(OleColor colour, double k, double k2) const
+QorFrame::~QorFrame() = default;
+
+OleColor QorFrame::BorderColor() const
+{
+    return d->borderColor;
+}
+
+OleColor QorFrame::BackColor() const
+{
+    return d->backColor;
+}
+
+qint32 QorFrame::BackStyle() const
+{
+    return d->backStyle;
+}
+
+QString QorFrame::Caption() const
+{
+    return d->caption;
+}
+
+bool QorFrame::Enabled() const
+{
+    return d->enabled;
+}
+
+OleColor QorFrame::maskColour() const
+{
+    return d->maskColour;
+}
+
+namespace {
+
+// Each channel times k (then k2), rounded once, above 255 counted as 255.
+OleColor shade(OleColor colour, double k, double k2 = 1.0)
 {
     qint32 c[3];
     SplitRGB(colour, c[0], c[1], c[2]);
@@ -38,97 +91,98 @@ OleColor QorFrame::shade(OleColor colour, double k, double k2) const
     return OleColor(out[0] + 256 * out[1] + 65536 * out[2]);
 }
 
-void QorFrame::UserControl_Paint()
+} // namespace
+
+void QorFrame::Private::UserControl_Paint()
 {
-    const int W = width(), H = height();
-    Cls();
+    const int W = q->width(), H = q->height();
+    q->Cls();
 
     // Black is the colour that shows the container, unless the frame itself uses black. An
     // opaque face is one step darker than BackColor while the mask is taken; a face just
     // above black would turn black there and show the container, so that colour is avoided too.
     QRandomGenerator rng(quint32(QTime::currentTime().msecsSinceStartOfDay()));
     quint32 mask = 0;
-    const quint32 back = TranslateColor(m_backColor), border = TranslateColor(m_borderColor);
-    const quint32 darkFace = m_backStyle == 1 ? ShadeColor(m_backColor, -1, 0) : back;
+    const quint32 back = TranslateColor(backColor), border = TranslateColor(borderColor);
+    const quint32 darkFace = backStyle == 1 ? ShadeColor(backColor, -1, 0) : back;
     while (mask == back || mask == border || mask == darkFace || mask > 0xFFFFFF)
         mask = quint32(std::nearbyint(rng.generateDouble() * 16777216.0));
-    m_mask = mask;
+    maskColour = mask;
 
-    Line(0, 0, W, H, m_backStyle == 1 ? m_backColor : mask, FilledBox);
-    if (!m_caption.isEmpty()) {
-        Line(3, 19, W, H, shade(m_backColor, 0.9), Box);
-        Line(0, 0, W, 18, m_borderColor, FilledBox);
-        Line(2, 18, W - 3, H - 3, shade(m_borderColor, 0.6), Box);
-        Line(1, 17, W - 2, H - 2, shade(m_borderColor, 0.94), Box);
-        Line(0, 16, W, 16, shade(m_borderColor, 0.98));
+    q->Line(0, 0, W, H, backStyle == 1 ? backColor : mask, QorControl::FilledBox);
+    if (!caption.isEmpty()) {
+        q->Line(3, 19, W, H, shade(backColor, 0.9), QorControl::Box);
+        q->Line(0, 0, W, 18, borderColor, QorControl::FilledBox);
+        q->Line(2, 18, W - 3, H - 3, shade(borderColor, 0.6), QorControl::Box);
+        q->Line(1, 17, W - 2, H - 2, shade(borderColor, 0.94), QorControl::Box);
+        q->Line(0, 16, W, 16, shade(borderColor, 0.98));
     } else {
-        Line(3, 3, W, H, shade(m_backColor, 1.1, 0.9), Box);
-        Line(2, 2, W - 3, H - 3, shade(m_borderColor, 0.6), Box);
-        Line(1, 1, W - 2, H - 2, shade(m_borderColor, 0.94), Box);
+        q->Line(3, 3, W, H, shade(backColor, 1.1, 0.9), QorControl::Box);
+        q->Line(2, 2, W - 3, H - 3, shade(borderColor, 0.6), QorControl::Box);
+        q->Line(1, 1, W - 2, H - 2, shade(borderColor, 0.94), QorControl::Box);
     }
-    Line(0, 0, W - 1, H - 1, m_borderColor, Box);
-    const OleColor highlight = shade(m_borderColor, 1.3);
-    Line(2, 0, W - 3, 0, highlight);
-    Line(W - 1, 2, W - 1, H - 3, highlight);
+    q->Line(0, 0, W - 1, H - 1, borderColor, QorControl::Box);
+    const OleColor highlight = shade(borderColor, 1.3);
+    q->Line(2, 0, W - 3, 0, highlight);
+    q->Line(W - 1, 2, W - 1, H - 3, highlight);
     const int corners[12][2] = {{0, 0},         {1, 0},         {0, 1},         {0, H - 1},     {1, H - 1},     {0, H - 2},
                                 {W - 1, H - 1}, {W - 2, H - 1}, {W - 1, H - 2}, {W - 1, 0},     {W - 2, 0},     {W - 1, 1}};
     for (const auto &p : corners)
-        PSet(p[0], p[1], mask);
+        q->PSet(p[0], p[1], mask);
 
-    if (m_backStyle == 1) {
-        const int top = m_caption.isEmpty() ? 4 : 20;
-        Line(4, top, W - 4, H - 4, ShadeColor(m_backColor, -1, 0), FilledBox);
-        setTransparentMask(mask);
-        Line(4, top, W - 4, H - 4, m_backColor, FilledBox);
+    if (backStyle == 1) {
+        const int top = caption.isEmpty() ? 4 : 20;
+        q->Line(4, top, W - 4, H - 4, ShadeColor(backColor, -1, 0), QorControl::FilledBox);
+        q->setTransparentMask(mask);
+        q->Line(4, top, W - 4, H - 4, backColor, QorControl::FilledBox);
     } else {
-        setTransparentMask(mask);
+        q->setTransparentMask(mask);
     }
-    if (!m_caption.isEmpty()) {
-        CurrentX = 4;
-        CurrentY = (18 - TextHeight(m_caption)) / 2.0;
-        Print(m_caption);
+    if (!caption.isEmpty()) {
+        q->setCurrentPosition(4, (18 - q->TextHeight(caption)) / 2.0);
+        q->Print(caption);
     }
-    update();
+    q->update();
 }
 
 void QorFrame::letForeColor(OleColor value)
 {
     setWindowForeColor(value);
     notifyChanged(QStringLiteral("ForeColor"));
-    UserControl_Paint();
+    d->UserControl_Paint();
 }
 
 void QorFrame::letBorderColor(OleColor value)
 {
-    m_borderColor = value;
+    d->borderColor = value;
     notifyChanged(QStringLiteral("BorderColor"));
-    UserControl_Paint();
+    d->UserControl_Paint();
 }
 
 void QorFrame::letBackColor(OleColor value)
 {
-    m_backColor = value;
+    d->backColor = value;
     notifyChanged(QStringLiteral("BackColor"));
-    UserControl_Paint();
+    d->UserControl_Paint();
 }
 
 void QorFrame::letBackStyle(qint32 value)
 {
-    m_backStyle = value;
+    d->backStyle = value;
     notifyChanged(QStringLiteral("BackStyle"));
-    UserControl_Paint();
+    d->UserControl_Paint();
 }
 
 void QorFrame::letCaption(const QString &value)
 {
-    m_caption = value;
-    UserControl_Paint();
+    d->caption = value;
+    d->UserControl_Paint();
     notifyChanged(QStringLiteral("Caption"));
 }
 
 void QorFrame::letEnabled(bool value)
 {
-    if (userMode() && m_isShown) {
+    if (userMode() && d->isShown) {
         // A child that refuses the value is skipped.
         QWidget::setEnabled(value);
         for (QObject *child : children()) {
@@ -136,7 +190,7 @@ void QorFrame::letEnabled(bool value)
                 setPropertyByName(child, "Enabled", value);
         }
     }
-    m_enabled = value;
+    d->enabled = value;
     notifyChanged(QStringLiteral("Enabled"));
 }
 
@@ -162,23 +216,23 @@ void QorFrame::UserControl_ReadProperties(QorPropertyBag &bag)
 
 void QorFrame::UserControl_WriteProperties(QorPropertyBag &bag)
 {
-    bag.WriteProperty(QStringLiteral("BorderColor"), colorValue(m_borderColor), colorValue(kDefaultBorder));
-    bag.WriteProperty(QStringLiteral("BackColor"), colorValue(m_backColor), colorValue(kDefaultBack));
+    bag.WriteProperty(QStringLiteral("BorderColor"), colorValue(d->borderColor), colorValue(kDefaultBorder));
+    bag.WriteProperty(QStringLiteral("BackColor"), colorValue(d->backColor), colorValue(kDefaultBack));
     bag.WriteProperty(QStringLiteral("ForeColor"), colorValue(ForeColor()), colorValue(kDefaultFore));
-    bag.WriteProperty(QStringLiteral("Caption"), m_caption, site().displayName(this));
-    bag.WriteProperty(QStringLiteral("Enabled"), m_enabled, true);
-    bag.WriteProperty(QStringLiteral("BackStyle"), m_backStyle, 1);
+    bag.WriteProperty(QStringLiteral("Caption"), d->caption, site().displayName(this));
+    bag.WriteProperty(QStringLiteral("Enabled"), d->enabled, true);
+    bag.WriteProperty(QStringLiteral("BackStyle"), d->backStyle, 1);
 }
 
 void QorFrame::UserControl_Resize()
 {
-    UserControl_Paint();
+    d->UserControl_Paint();
 }
 
 void QorFrame::UserControl_Show()
 {
-    m_isShown = true;
-    letEnabled(m_enabled);
+    d->isShown = true;
+    letEnabled(d->enabled);
 }
 
 } // namespace QorXp

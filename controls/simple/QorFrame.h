@@ -2,6 +2,8 @@
 
 #include "QorControl.h"
 
+#include <memory>
+
 namespace QorXp {
 
 // The group frame: a container with a rounded, shaded border and an optional caption band.
@@ -18,22 +20,23 @@ class QORXP_EXPORT QorFrame : public QorControl
 
 public:
     explicit QorFrame(QWidget *parent = nullptr);
+    ~QorFrame() override;
 
     OleColor ForeColor() const { return windowForeColor(); }
     void letForeColor(OleColor value);
-    OleColor BorderColor() const { return m_borderColor; }
+    OleColor BorderColor() const;
     void letBorderColor(OleColor value);
-    OleColor BackColor() const { return m_backColor; }
+    OleColor BackColor() const;
     void letBackColor(OleColor value);
-    qint32 BackStyle() const { return m_backStyle; }
+    qint32 BackStyle() const;
     void letBackStyle(qint32 value);
-    QString Caption() const { return m_caption; }
+    QString Caption() const;
     void letCaption(const QString &value);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void letEnabled(bool value);
 
     // The colour that showed the container at the last drawing.
-    OleColor maskColour() const { return m_mask; }
+    OleColor maskColour() const;
 
 protected:
     void UserControl_InitProperties() override;
@@ -43,17 +46,8 @@ protected:
     void UserControl_Show() override;
 
 private:
-    void UserControl_Paint();
-    // Each channel times k (then k2), rounded once, above 255 counted as 255.
-    OleColor shade(OleColor colour, double k, double k2 = 1.0) const;
-
-    bool m_enabled = false;
-    OleColor m_borderColor = 0;
-    OleColor m_backColor = 0;
-    qint32 m_backStyle = 0;
-    QString m_caption;
-    bool m_isShown = false;
-    OleColor m_mask = 0;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace QorXp

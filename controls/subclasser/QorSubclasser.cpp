@@ -117,6 +117,11 @@ void QorSubclasser::AddWindow(qint32 &hwnd, qint32 &)
         watch(w);
 }
 
+void QorSubclasser::onMsg1(QObject *context, QorMsg1Handler handler)
+{
+    connect(this, &QorSubclasser::Msg1, context, std::move(handler));
+}
+
 void QorSubclasser::TrackMouse(qint32 hwnd, bool track)
 {
     Tracked *t = find(hwnd);

@@ -30,6 +30,7 @@ public:
     void AddWindow(qint32 &hwnd, qint32 &value) override;
     void TrackMouse(qint32 hwnd, bool track) override;
     void StartSubclassing() override;
+    void onMsg1(QObject *context, QorMsg1Handler handler) override;
     QObject *eventSource() override { return this; }
 
     // How long the pointer must rest before the hover message (400 ms by default).

@@ -58,6 +58,53 @@ QVariant CountIrCharts;
 QVariant CountIrTable;
 int CountUnitConversions = 0;
 
+namespace {
+QVariant *countVariable(Count count)
+{
+    switch (count) {
+    case Count::Elements: return &CountElements;
+    case Count::RadioactiveIsotopes: return &CountRadioactiveIsotopes;
+    case Count::SolventsNmr: return &CountSolventsNmr;
+    case Count::SolventsMassSpec: return &CountSolventsMassSpec;
+    case Count::CoolingMixtures: return &CountCoolingMixtures;
+    case Count::Constants: return &CountConstants;
+    case Count::AcidBaseIndicators: return &CountAcidBaseIndicators;
+    case Count::FluorescenceIndicators: return &CountFluorescenceIndicators;
+    case Count::AcidBaseCouples: return &CountAcidBaseCouples;
+    case Count::RedoxCouples: return &CountRedoxCouples;
+    case Count::Fluorochromes: return &CountFluorochromes;
+    case Count::SolubilityProducts: return &CountSolubilityProducts;
+    case Count::Complexes: return &CountComplexes;
+    case Count::AminoAcids: return &CountAminoAcids;
+    case Count::Carbohydrates: return &CountCarbohydrates;
+    case Count::FattyAcids: return &CountFattyAcids;
+    case Count::ProtonNmr: return &CountProtonNmr;
+    case Count::CarbonNmr: return &CountCarbonNmr;
+    case Count::IrCharts: return &CountIrCharts;
+    case Count::IrTable: return &CountIrTable;
+    case Count::UnitDimensions:
+    case Count::None: break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void setCount(Count count, int value)
+{
+    if (count == Count::UnitDimensions)
+        CountUnitDimensions = qint16(value);
+    else if (QVariant *v = countVariable(count))
+        *v = value;
+}
+
+int countValue(Count count)
+{
+    if (count == Count::UnitDimensions)
+        return CountUnitDimensions;
+    const QVariant *v = countVariable(count);
+    return v ? v->toInt() : 0;
+}
+
 void resetReferenceData()
 {
     ElementTable.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Schema.h"
+
 #include <QVariant>
 #include <QVector>
 
@@ -54,6 +56,11 @@ extern QVariant CountCarbonNmr;
 extern QVariant CountIrCharts;
 extern QVariant CountIrTable;
 extern int CountUnitConversions;
+
+// The count a load writes, by its name in the schema; UnitDimensions is kept as a plain number.
+void setCount(Count count, int value);
+// The count's value as a number (0 when never written).
+int countValue(Count count);
 
 // Back to the state before any load (the program loads once; tests load many times).
 void resetReferenceData();

@@ -4,6 +4,15 @@ namespace Labrik {
 
 namespace {
 
+// A table with a cell kept as stored (an upper-case kind) is a program-wide table.
+bool hasProgramWideCell(const char *kinds)
+{
+    for (const char *k = kinds; *k; ++k)
+        if (*k >= 'A' && *k <= 'Z')
+            return true;
+    return false;
+}
+
 // Columns come from the statement itself, so names and order can never drift apart.
 // Kinds, one letter per column: t text, n number, c computed; upper case when the
 // cell goes into a program-wide table (kept as stored, Null allowed) rather than a list.
@@ -32,7 +41,55 @@ TableSchema table(int selector, const char *name, const char *select, const char
         c.listBound = letter >= 'a' && letter <= 'z';
         t.columns.push_back(c);
     }
+    t.programWide = hasProgramWideCell(kinds);
+    if (!t.programWide) {
+        if (t.groups.empty())
+            t.runs.push_back(LoadRun{t.exactRows > 0 ? t.exactRows : -1, {}, Count::None, 0});
+        for (int size : t.groups)
+            t.runs.push_back(LoadRun{size, {}, Count::None, 0});
+    }
     return t;
+}
+
+// The load's own rules, beside the table they belong to.
+void setLoadRules(std::vector<TableSchema> &v)
+{
+    const auto run = [&v](int selector, size_t index) -> LoadRun & { return v[size_t(selector - 1)].runs.at(index); };
+    const auto t = [&v](int selector) -> TableSchema & { return v[size_t(selector - 1)]; };
+    // The list shows the refractive index before the CAS number.
+    run(1, 0).fields = {0, 1, 2, 3, 4, 6, 5};
+    // Continuation rows of a solvent have an empty name and do not count.
+    t(5).zeroFirst = Count::SolventsNmr;
+    t(5).filledCount = Count::SolventsNmr;
+    t(5).filledField = 0;
+    t(6).completeCount = Count::Constants;
+    t(7).completeCount = Count::UnitDimensions;
+    run(8, 1).count = Count::AcidBaseIndicators;
+    run(8, 2).count = Count::FluorescenceIndicators;
+    run(8, 2).countOffset = 123;
+    t(10).zeroFirst = Count::CoolingMixtures;
+    run(10, 0).count = Count::CoolingMixtures;
+    t(11).completeCount = Count::AcidBaseCouples;
+    t(12).zeroFirst = Count::RedoxCouples;
+    run(12, 0).count = Count::RedoxCouples;
+    run(13, 1).count = Count::Fluorochromes;
+    // Natural amino acids show the code but not pKd, synthetic ones the reverse.
+    t(14).zeroFirst = Count::AminoAcids;
+    run(14, 0).fields = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    run(14, 1).fields = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    run(14, 1).count = Count::AminoAcids;
+    run(16, 0).count = Count::Carbohydrates;
+    run(17, 0).count = Count::FattyAcids;
+    run(19, 0).count = Count::ProtonNmr;
+    run(20, 0).count = Count::CarbonNmr;
+    run(25, 1).fields = {0, 1};
+    run(26, 0).count = Count::SolubilityProducts;
+    run(27, 0).count = Count::Complexes;
+    run(28, 0).count = Count::SolventsMassSpec;
+    run(30, 0).count = Count::IrCharts;
+    // A row without a bond is a heading: listed, not counted.
+    t(31).filledCount = Count::IrTable;
+    t(31).filledField = 1;
 }
 
 std::vector<TableSchema> buildTables()
@@ -74,6 +131,7 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(33, "Resistancesnormalisees", "SELECT E3, E6, E12, E24, E48, E96, E192 FROM Resistancesnormalisees", "nnnnnnn"));
     v.push_back(table(34, "Resistancescms", "SELECT code, valeur FROM Resistancescms", "tc"));
     v.push_back(table(35, "Reaction", "SELECT orga FROM Reaction", "t"));
+    setLoadRules(v);
     return v;
 }
 

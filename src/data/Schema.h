@@ -19,6 +19,23 @@ struct ColumnSchema {
     bool listBound = true;
 };
 
+// The program-wide counts a table load writes (the statistics read them).
+enum class Count {
+    None, Elements, RadioactiveIsotopes, SolventsNmr, SolventsMassSpec, CoolingMixtures, Constants,
+    UnitDimensions, AcidBaseIndicators, FluorescenceIndicators, AcidBaseCouples, RedoxCouples, Fluorochromes,
+    SolubilityProducts, Complexes, AminoAcids, Carbohydrates, FattyAcids, ProtonNmr, CarbonNmr, IrCharts, IrTable,
+};
+
+// One run of rows into one list: `rows` rows (-1: to the end of the data), list columns taken
+// from `fields` (empty: every field in order), and, after each row, `count` set to the rows the
+// table has taken in so far minus `countOffset`.
+struct LoadRun {
+    int rows = -1;
+    std::vector<int> fields;
+    Count count = Count::None;
+    int countOffset = 0;
+};
+
 struct TableSchema {
     int selector = 0;          // load order, 1..35
     QString name;              // table name in the database and of its CSV file
@@ -27,6 +44,15 @@ struct TableSchema {
     int exactRows = 0;         // > 0: the table must hold exactly this many rows
     int maxRows = 0;           // > 0: a program-wide table holds at most this many rows
     std::vector<int> groups;   // sizes of the consecutive row groups split between lists
+
+    // How the start-up load takes the table in. A table of lists has one run per group (one
+    // run of exactRows, or of every row, without groups); a program-wide table has none.
+    bool programWide = false;
+    std::vector<LoadRun> runs;
+    Count zeroFirst = Count::None;      // set to 0 before the table is opened
+    Count completeCount = Count::None;  // set to the rows taken once every run is complete
+    Count filledCount = Count::None;    // + 1 for every row whose field `filledField` is not empty
+    int filledField = 0;
 
     QStringList columnNames() const;
     // The number of rows the builder accepts at most (0 = no bound).

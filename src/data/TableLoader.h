@@ -1,33 +1,43 @@
 #pragma once
 
-#include <QString>
+#include "data/LoadTarget.h"
 
-#include <functional>
+#include <QString>
 
 namespace Labrik {
 
-class Form1;
+class Connection;
+struct TableSchema;
 
-// How one table load ended.
-enum class LoadOutcome {
-    Complete,     // every row the table's branch takes was taken in
-    Stopped,      // ended early without a message (a short table, a full program-wide table)
-    Damaged,      // a cell could not be read; the user declined the reinstall, loading goes on
-    ProgramEnded, // the reinstall question ended the program; nothing more may be loaded
+// The 35 SELECT texts of the start-up load, one per table, named after it.
+struct SelectTexts {
+    QString SqlSolvants, SqlRMN1H, SqlElements, SqlMiscibilite, SqlRMN13C, SqlConstantes, SqlUnites,
+        SqlIndicateurscolores, SqlDessiccation, SqlRefrigeration, SqlCouplesacidebase, SqlCouplesredox,
+        SqlFluorochromes, SqlAcidesamines, SqlBasesazotees, SqlCarbohydrates, SqlAcidesgras, SqlCodegenetique,
+        SqlRMN1Hspectro, SqlRMN13Cspectro, SqlSdspagedomain, SqlSdspagekits, SqlSdspagestain, SqlSdspagestock,
+        SqlSdspagegels, SqlSolubilite, SqlComplexes, SqlMasse, SqlRMNref, SqlIRgraphe, SqlIRvalues,
+        SqlResistancescouleurs, SqlResistancesnormalisees, SqlResistancescms, SqlReaction;
+
+    // The text of selector 1..35 (empty for any other number).
+    const QString &bySelector(int selector) const;
+    void setAll(); // all 35 texts from the schema
 };
 
-// Loads the table of form.TableSelector (1..35) from DbConnection with its SELECT text
-// into the lists, combo boxes, program-wide tables and counts. A selector outside 1..35
-// reads nothing. A missing table asks to reinstall the original database and ends the
-// program; a Null or unreadable cell names the table and row and asks the same.
-LoadOutcome LoadTable(Form1 &form, const QString &selectText);
+// How reading one table ended, before anyone is asked anything.
+enum class ReadOutcome {
+    Complete,   // every row the table's load takes was taken in (an empty table too)
+    Stopped,    // ended early without a message (a short table, a full program-wide table)
+    NoDatabase, // the table or the connection is missing: nothing can be read at all
+    Unreadable, // a cell could not be read (Null or damaged); `row` names the row, 0 while opening
+};
 
-// Replaces <folder>/Data/Database_uk.mdb by <folder>/Backup/Database_uk_origin.lbx through a
-// temporary file renamed over it, so a failed copy never leaves a half-written database.
-bool ReinstallOriginalDatabase(const QString &folder, QString *error);
+struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::Complete;
+    int row = 0;
+};
 
-// What ends the program at once (no window shown, no unload handling); tests replace it.
-// The default leaves the process with the given exit code.
-std::function<void(int exitCode)> &endProgramHook();
+// Reads the table with the given SELECT text from the connection (none: closed) into the
+// target, the program-wide tables and the counts, following the table's schema.
+ReadResult readTable(Connection *connection, const TableSchema &table, const QString &selectText, LoadTarget &target);
 
 } // namespace Labrik

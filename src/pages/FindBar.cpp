@@ -1,9 +1,9 @@
 #include "pages/FindBar.h"
 
-#include "pages/MatchCaseBox.h"
-#include "shell/MainWindowProcedures.h"
-#include "shell/Form1.h"
-#include "shell/Twips.h"
+#include "pages/PageShared.h"
+#include "widgets/ControlName.h"
+#include "widgets/MatchCaseBox.h"
+#include "widgets/Twips.h"
 
 #include <QIcon>
 
@@ -20,9 +20,8 @@ QRect barRect(int left, int top, int width, int height)
 }
 } // namespace
 
-void FindBar::create(Form1 &form)
+void FindBar::create(QStatusBar *bar, PageShared &shared)
 {
-    QStatusBar *bar = form.StatusBar1;
     bar->setFixedHeight(twips(StatusBarHeight));
 
     statusPanel3 = new QLabel(bar);
@@ -40,19 +39,19 @@ void FindBar::create(Form1 &form)
     Picture2->setAutoRaise(true);
     Picture2->setFocusPolicy(Qt::NoFocus);
     Picture2->setCursor(Qt::PointingHandCursor);
-    QObject::connect(Picture2, &QToolButton::clicked, &form, [&form] { CloseSearchPanel(form); });
+    QObject::connect(Picture2, &QToolButton::clicked, bar, [&shared] { closeSearchPanel(shared); });
 
     TextBoxM6 = new QLineEdit(bar);
     TextBoxM6->setObjectName(QStringLiteral("TextBoxM6"));
     TextBoxM6->setGeometry(barRect(4830, 9640, 2280, 285));
 
     Command11[1] = new QPushButton(QStringLiteral("Next"), bar);
-    Command11[1]->setObjectName(QStringLiteral("Command11(1)"));
+    Command11[1]->setObjectName(controlName("Command11", 1));
     Command11[1]->setGeometry(barRect(7290, 9625, 975, 315));
     Command11[1]->setDefault(true);
 
     Command11[0] = new QPushButton(QStringLiteral("Previous"), bar);
-    Command11[0]->setObjectName(QStringLiteral("Command11(0)"));
+    Command11[0]->setObjectName(controlName("Command11", 0));
     Command11[0]->setGeometry(barRect(8355, 9625, 975, 315));
 
     case1 = createMatchCaseBox(bar);
@@ -64,7 +63,7 @@ void FindBar::create(Form1 &form)
     Text2->setObjectName(QStringLiteral("Text2"));
 
     ListView2_6 = new QTreeWidget(bar);
-    ListView2_6->setObjectName(QStringLiteral("ListView2(6)"));
+    ListView2_6->setObjectName(controlName("ListView2", 6));
 
     for (QWidget *w : {static_cast<QWidget *>(statusPanel3), static_cast<QWidget *>(Picture2),
                        static_cast<QWidget *>(TextBoxM6), static_cast<QWidget *>(Command11[0]),
@@ -78,6 +77,34 @@ void FindBar::create(Form1 &form)
     Text1->hide();
     Text2->hide();
     ListView2_6->hide();
+}
+
+void closeSearchPanel(PageShared &shared)
+{
+    const auto hide = [](QWidget *w) {
+        if (w)
+            w->hide();
+    };
+    if (FindBar *bar = shared.findBar) {
+        hide(bar->Command11[1]);
+        hide(bar->Command11[0]);
+        if (bar->TextBoxM6) {
+            bar->TextBoxM6->setText(QString());
+            bar->TextBoxM6->hide();
+        }
+        hide(bar->case1);
+        if (bar->ListView2_6)
+            bar->ListView2_6->clear();
+    }
+    QComboBox *elementNames = shared.Combo2[3];
+    hide(elementNames);
+    if (shared.findBar) {
+        if (shared.findBar->statusPanel3)
+            shared.findBar->statusPanel3->clear();
+        hide(shared.findBar->Picture2);
+    }
+    if (elementNames)
+        elementNames->setCurrentIndex(-1);
 }
 
 } // namespace Labrik

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -10,13 +11,16 @@
 
 namespace Labrik {
 
-class Form1;
+struct PageShared;
 
 // The find bar of the solvent lists: its controls lie in the bottom row of the main
 // window, over the status bar, and are all hidden until the Find command opens it.
 // The search itself runs in the page handlers; this part only places the controls.
-struct FindBar {
-    void create(Form1 &form);
+class FindBar
+{
+public:
+    // Places the bar's controls on the status bar; its close picture closes it.
+    void create(QStatusBar *bar, PageShared &shared);
 
     QToolButton *Picture2 = nullptr;   // close picture; its click closes the bar
     QLineEdit *TextBoxM6 = nullptr;    // the text sought
@@ -27,5 +31,8 @@ struct FindBar {
     QTreeWidget *ListView2_6 = nullptr; // matches of the last search, never shown
     QLabel *statusPanel3 = nullptr;    // third status-bar panel: the bar's label
 };
+
+// Closes the find bar and empties it, the element chooser too; the match-case choice stays as it was.
+void closeSearchPanel(PageShared &shared);
 
 } // namespace Labrik

@@ -3,7 +3,7 @@
 #include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 
 #include <QAction>
 #include <QDir>

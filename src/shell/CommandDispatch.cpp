@@ -1,109 +1,16 @@
 #include "shell/CommandDispatch.h"
 
-#include "pages/Spectroscopy.h"
+#include "pages/FindBar.h"
+#include "pages/Page.h"
+#include "pages/PageShared.h"
+#include "shell/CommandBars.h"
 #include "shell/Form1.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/WebLinks.h"
 
-#include <QSignalBlocker>
-
 namespace Labrik {
 
 namespace {
-bool shown(const QWidget *w)
-{
-    return w && !w->isHidden();
-}
-
-// A list counts as shown when it would be seen while its page is on screen,
-// whichever container the page keeps it in.
-bool listShown(QWidget *page, const QWidget *list)
-{
-    return page && list && list->isVisibleTo(page);
-}
-
-struct PageCommand {
-    int id;
-    QWidget *Form1::*frame;
-    PageExtra extra;
-};
-
-const PageCommand *pageCommand(int id)
-{
-    static const PageCommand commands[] = {
-        {CmdSolvents, &Form1::frmsolv, {}},
-        {CmdElements, &Form1::Frametable, {}},
-        {CmdBiochemistry, &Form1::frmbioch, {}},
-        {CmdSpectroscopy, &Form1::frmana, {}},
-        {CmdSolutions, &Form1::frmsolution, {}},
-        {CmdSolventsNmr, &Form1::frmsolv, {3, -1}},
-        {CmdSolventsMiscibility, &Form1::frmsolv, {2, -1}},
-        {CmdSolventsCooling, &Form1::frmsolv, {6, -1}},
-        {CmdSolventsDrying, &Form1::frmsolv, {5, -1}},
-        {CmdSolventsProperties, &Form1::frmsolv, {1, -1}},
-        {CmdCalculations, &Form1::Frame2, {}},
-        {CmdDonate, &Form1::frmdon, {}},
-        {CmdReferences, &Form1::frmbiblio, {}},
-        {CmdSolventsMassSpec, &Form1::frmsolv, {4, -1}},
-        {CmdPolymers, &Form1::frmpolym, {}},
-        {CmdReactions, &Form1::frmrea, {}},
-        {CmdElectronics, &Form1::frmelec, {}},
-        {CmdProtonNmr, &Form1::frmana, {0, 0}},
-        {CmdCarbonNmr, &Form1::frmana, {0, 1}},
-        {CmdIrCharts, &Form1::frmana, {0, 2}},
-        {CmdIrTable, &Form1::frmana, {0, 3}},
-    };
-    for (const PageCommand &c : commands) {
-        if (c.id == id)
-            return &c;
-    }
-    return nullptr;
-}
-
-// A page command that would change nothing: the page (and mode) is already on show.
-bool pageGuardHolds(const Form1 &form, const PageCommand &command)
-{
-    switch (command.id) {
-    case CmdReactions:
-        return shown(form.frmrea);
-    case CmdSpectroscopy:
-        return shown(form.frmana);
-    case CmdProtonNmr:
-    case CmdCarbonNmr:
-    case CmdIrCharts:
-    case CmdIrTable:
-        return shown(form.frmana) && form.tables.Comboana
-               && form.tables.Comboana->currentIndex() == command.extra.mode;
-    default:
-        return false;
-    }
-}
-
-void selectSpectroscopyMode(Form1 &form, int mode)
-{
-    QComboBox *modes = form.tables.Comboana;
-    if (!modes)
-        return;
-    {
-        // The handler runs once, here, whatever the list's own signals are wired to.
-        const QSignalBlocker block(modes);
-        modes->setCurrentIndex(mode);
-    }
-    ShowSpectroscopyMode(form);
-}
-
-void selectSolventTab(Form1 &form, int tab)
-{
-    QTabBar *tabs = form.tables.TabStrip1;
-    if (!tabs || tab < 1 || tab > tabs->count() || tabs->currentIndex() == tab - 1)
-        return;
-    {
-        const QSignalBlocker block(tabs);
-        tabs->setCurrentIndex(tab - 1);
-    }
-    TabStrip1_Click(form);
-}
-
 void run(const std::function<void()> &target)
 {
     if (target)
@@ -118,31 +25,32 @@ void showSecondaryWindow(Form1 &form, const std::function<void()> &show)
     show();
     form.setEnabled(false);
 }
+
+Page *pageShownOn(const Form1 &form, int command)
+{
+    for (const auto &page : form.pages())
+        if (page->showsOn(command))
+            return page.get();
+    return nullptr;
+}
+
+// What the pages on show ask of a command: enabled when one of them asks for it.
+bool askedByShownPage(const Form1 &form, int command)
+{
+    for (const auto &page : form.pages())
+        if (page->isShown() && page->commandState(command).value_or(false))
+            return true;
+    return false;
+}
 } // namespace
 
 QString pageStatusName(const Form1 &form, const QWidget *frame)
 {
-    if (!frame)
-        return {};
-    const struct {
-        QWidget *Form1::*frame;
-        const char *name;
-    } names[] = {
-        {&Form1::frmsolv, "Solvents"},       {&Form1::frmsolution, "Solutions"},
-        {&Form1::Frametable, "Elements"},    {&Form1::frmbioch, "Biochemistry"},
-        {&Form1::frmana, "Spectroscopy"},    {&Form1::Frame2, "Calculations"},
-        {&Form1::frmrea, "Reactions"},       {&Form1::frmpolym, "Polymers"},
-        {&Form1::frmelec, "Electronics"},    {&Form1::frmbiblio, "References"},
-        {&Form1::frmdon, "Donate"},
-    };
-    for (const auto &n : names) {
-        if (form.*(n.frame) == frame)
-            return QString::fromLatin1(n.name);
-    }
-    return {};
+    const Page *page = form.pageOn(frame);
+    return page ? page->statusName() : QString();
 }
 
-void ShowPage(Form1 &form, QWidget *frame, PageExtra extra)
+void ShowPage(Form1 &form, QWidget *frame, int command)
 {
     CloseSearchPanel(form);
     for (QWidget *page : form.pageFrames()) {
@@ -151,43 +59,37 @@ void ShowPage(Form1 &form, QWidget *frame, PageExtra extra)
     }
     if (frame)
         frame->show();
-    const bool elements = frame && frame == form.Frametable;
-    for (const char *name : {"Shape2(10)", "Shape2(11)"}) {
-        if (auto *shape = form.findChild<QWidget *>(QLatin1String(name)))
-            shape->setVisible(elements);
-    }
-    ClearSpectroscopyCharts(form);
-    if (extra.mode >= 0)
-        selectSpectroscopyMode(form, extra.mode);
+    for (const auto &page : form.pages())
+        page->pageSwitched(frame && page->frame() == frame);
     form.statusPanel1->setText(pageStatusName(form, frame));
-    if (extra.tab > 0)
-        selectSolventTab(form, extra.tab);
+    if (Page *page = form.pageOn(frame); page && command)
+        page->commandShown(command);
 }
 
 void OpenFindBar(Form1 &form)
 {
-    FindBar &bar = form.findBar;
+    FindBar &bar = *form.findBar;
     bar.Picture2->show();
     bar.statusPanel3->setText(QStringLiteral("           Find :"));
-    if (!shown(form.Frametable)) {
+    if (form.Frametable->isHidden()) {
         bar.TextBoxM6->show();
         bar.TextBoxM6->setFocus(Qt::OtherFocusReason);
         bar.Command11[0]->show();
         bar.Command11[1]->show();
         bar.case1->show();
-    } else if (QComboBox *elementNames = form.tables.Combo2[3]) {
+    } else if (QComboBox *elementNames = form.shared->Combo2[3]) {
         elementNames->show();
     }
 }
 
 void ExecuteCommand(Form1 &form, int id)
 {
-    if (const PageCommand *command = pageCommand(id)) {
-        if (!pageGuardHolds(form, *command))
-            ShowPage(form, form.*(command->frame), command->extra);
+    if (Page *page = pageShownOn(form, id)) {
+        if (!page->alreadyShowing(id))
+            ShowPage(form, page->frame(), id);
         return;
     }
-    const CommandTargets &targets = form.commandBars.targets;
+    const CommandTargets &targets = form.commandBars->targets;
     switch (id) {
     case CmdExit:
         if (targets.closeAllWindows)
@@ -223,18 +125,12 @@ void ExecuteCommand(Form1 &form, int id)
 
 std::optional<bool> UpdateCommandState(const Form1 &form, int id)
 {
-    const CommandTargets &targets = form.commandBars.targets;
+    const CommandTargets &targets = form.commandBars->targets;
     switch (id) {
     case CmdFind:
-        return (shown(form.frmsolv)
-                && (listShown(form.frmsolv, form.tables.ListView1)
-                    || listShown(form.frmsolv, form.tables.ListView3[26])))
-               || shown(form.Frametable);
+        return askedByShownPage(form, CmdFind);
     case CmdSaveHtml:
-        return bool(targets.saveAsHtml)
-               && (shown(form.frmsolv) || shown(form.Frame2) || shown(form.frmsolution) || shown(form.Frametable)
-                   || shown(form.frmbioch)
-                   || (shown(form.frmana) && listShown(form.frmana, form.tables.ListView3[27])));
+        return bool(targets.saveAsHtml) && askedByShownPage(form, CmdSaveHtml);
     case CmdReserved:
         return false;
     // Windows that are not built yet: their commands stay disabled until the entry point is set.

@@ -1,70 +1,28 @@
 #include "shell/Database.h"
 
 #include "data/Connection.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/Settings.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace Labrik {
 
-QString databaseFilePath(const QString &folder)
+bool ReinstallOriginalDatabase(const QString &folder)
 {
-    return QDir(folder).filePath(QStringLiteral("Data/Database_uk.mdb"));
-}
-
-QString pristineDatabasePath(const QString &folder)
-{
-    return QDir(folder).filePath(QStringLiteral("Backup/Database_uk_origin.lbx"));
-}
-
-bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, QString *error)
-{
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
+    // The file is about to be replaced; whoever owns the connection releases it later.
+    if (DbConnection)
+        DbConnection->close();
+    QString reason;
+    if (!ReinstallPristineDatabase(pristineDatabasePath(folder), databaseFilePath(folder), &reason)) {
+        Prompt::show(QStringLiteral("The original database could not be reinstalled: %1. The database was left as it was.")
+                         .arg(reason),
+                     vbCritical);
         return false;
-    };
-
-    QFile source(pristinePath);
-    const auto cannotRead = [&] {
-        return fail(QStringLiteral("the original copy \"%1\" cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(pristinePath), source.errorString()));
-    };
-    if (!QFileInfo(pristinePath).isFile())
-        return fail(QStringLiteral("the original copy \"%1\" is missing").arg(QDir::toNativeSeparators(pristinePath)));
-    if (!source.open(QIODevice::ReadOnly))
-        return cannotRead();
-
-    const QFileInfo target(databasePath);
-    if (target.exists() && !target.isWritable())
-        return fail(QStringLiteral("the database file \"%1\" is read-only").arg(QDir::toNativeSeparators(databasePath)));
-    QDir().mkpath(target.absolutePath());
-
-    QSaveFile copy(databasePath);
-    copy.setDirectWriteFallback(false);
-    const auto cannotWrite = [&] {
-        return fail(QStringLiteral("\"%1\" cannot be written: %2")
-                        .arg(QDir::toNativeSeparators(databasePath), copy.errorString()));
-    };
-    if (!copy.open(QIODevice::WriteOnly))
-        return cannotWrite();
-    qint64 copied = 0;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError)
-            break;
-        if (copy.write(chunk) != chunk.size())
-            return cannotWrite();
-        copied += chunk.size();
     }
-    if (source.error() != QFileDevice::NoError || copied != source.size())
-        return cannotRead();
-    if (!copy.commit())
-        return cannotWrite();
+    Prompt::show(QStringLiteral("The original database was successfully reinstalled! Changes will be effective after "
+                                "restating the program."),
+                 vbInformation);
     return true;
 }
 
@@ -84,17 +42,7 @@ OpenDatabaseResult OpenDatabase(const QString &folder)
     if (answer != vbYes)
         return OpenDatabaseResult::Declined;
 
-    QString reason;
-    if (!ReinstallPristineDatabase(pristineDatabasePath(folder), databaseFilePath(folder), &reason)) {
-        Prompt::show(QStringLiteral("The original database could not be reinstalled: %1. The database was left as it was.")
-                         .arg(reason),
-                     vbCritical);
-        return OpenDatabaseResult::ReinstallFailed;
-    }
-    Prompt::show(QStringLiteral("The original database was successfully reinstalled! Changes will be effective after "
-                                "restating the program."),
-                 vbInformation);
-    return OpenDatabaseResult::Reinstalled;
+    return ReinstallOriginalDatabase(folder) ? OpenDatabaseResult::Reinstalled : OpenDatabaseResult::ReinstallFailed;
 }
 
 void CloseDatabase()

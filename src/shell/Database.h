@@ -1,12 +1,10 @@
 #pragma once
 
+#include "data/DatabaseFiles.h"
+
 #include <QString>
 
 namespace Labrik {
-
-// The database file and its pristine copy under a program folder.
-QString databaseFilePath(const QString &folder);
-QString pristineDatabasePath(const QString &folder);
 
 enum class OpenDatabaseResult {
     Opened,        // DbConnection is open
@@ -22,9 +20,8 @@ OpenDatabaseResult OpenDatabase(const QString &folder);
 // Closes DbConnection and releases it.
 void CloseDatabase();
 
-// Copies the pristine copy over the database through a temporary file in the database's folder,
-// renamed over the database only when the copy is complete; false with the reason otherwise, the
-// database then being exactly as it was.
-bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, QString *error = nullptr);
+// The reinstall the user asked for, wherever the database failed: closes DbConnection, replaces
+// the database of the folder by its pristine copy and says how that went. True when it was replaced.
+bool ReinstallOriginalDatabase(const QString &folder);
 
 } // namespace Labrik

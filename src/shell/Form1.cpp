@@ -1,8 +1,13 @@
 #include "shell/Form1.h"
 
-#include "pages/Spectroscopy.h"
+#include "data/TableLoader.h"
+#include "pages/FindBar.h"
+#include "pages/Page.h"
+#include "pages/PageRegistry.h"
+#include "pages/PageShared.h"
+#include "shell/CommandBars.h"
 #include "shell/Main.h"
-#include "shell/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QCloseEvent>
 
@@ -22,6 +27,10 @@ QRect pageFrameDesign()
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
+    , commandBars(std::make_unique<CommandBars>())
+    , findBar(std::make_unique<FindBar>())
+    , shared(std::make_unique<PageShared>())
+    , sql(std::make_unique<SelectTexts>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Labrik"));
@@ -47,15 +56,25 @@ Form1::Form1(QWidget *parent)
     createPageFrames();
     pageArea->installEventFilter(this);
 
-    commandBars.create(*this);
-    commandBars.targets.closeAllWindows = [] { CloseAllWindows(); };
-    tables.create(*this);
-    // A mode the user picks in the spectroscopy page's list shows that mode; code that
-    // selects a mode runs the handler itself.
-    connect(tables.Comboana, &QComboBox::activated, this, [this] { ShowSpectroscopyMode(*this); });
-    findBar.create(*this);
-    elementFrames.create(*this);
-    calc.create(*this);
+    commandBars->create(*this);
+    commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
+    shared->window = this;
+    shared->findBar = findBar.get();
+    const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
+                            frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
+    m_pages = createPages(frames, *shared);
+    findBar->create(StatusBar1, *shared);
+    sql->setAll();
+}
+
+Page *Form1::pageOn(const QWidget *frame) const
+{
+    if (!frame)
+        return nullptr;
+    for (const auto &p : m_pages)
+        if (p->frame() == frame)
+            return p.get();
+    return nullptr;
 }
 
 Form1::~Form1() = default;

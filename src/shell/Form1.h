@@ -1,21 +1,23 @@
 #pragma once
 
-#include "calc/CalculationsPage.h"
-#include "data/TableWidgets.h"
-#include "pages/ElementFrames.h"
-#include "pages/FindBar.h"
-#include "shell/CommandBars.h"
-
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace Labrik {
 
-// The main window: twelve page frames (one shown at a time), the command bars,
-// the status bar and the find bar. Each subsystem places its own controls on the
-// frames through the part object it owns (tables, findBar, calc, ...).
+class CommandBars;
+class FindBar;
+class Page;
+struct PageShared;
+struct SelectTexts;
+
+// The main window: twelve page frames (one shown at a time), each with the page object built
+// on it, the command bars, the status bar and the find bar.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -42,23 +44,29 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     QLabel *statusPanel1 = nullptr; // first panel: the page name
 
-    // Parts owned by the subsystems.
-    CommandBars commandBars;
-    TableWidgets tables;
-    FindBar findBar;
-    ElementFrames elementFrames;
-    CalculationsPage calc;
-
-    // Main-window values shared by the subsystems.
-    int TableSelector = 0;
-    int RowCounter = 0;
-    int CurrentElement = 0;
-    int FindItemCount = 0;
-    int Decimals = 0;
-    int NmrPeakTable = 1;
+    std::unique_ptr<CommandBars> commandBars;
+    std::unique_ptr<FindBar> findBar;
+    // What the pages share: control arrays across pages and the main window's values.
+    std::unique_ptr<PageShared> shared;
+    // The 35 SELECT texts of the load step.
+    std::unique_ptr<SelectTexts> sql;
 
     // The twelve frames, in the order the start page and the page switch walk them.
     QList<QWidget *> pageFrames() const;
+
+    // Every page, one per frame.
+    const std::vector<std::unique_ptr<Page>> &pages() const { return m_pages; }
+    // The page of a given class (nullptr when there is none).
+    template<class P>
+    P *page() const
+    {
+        for (const auto &p : m_pages)
+            if (auto *typed = dynamic_cast<P *>(p.get()))
+                return typed;
+        return nullptr;
+    }
+    // The page built on a frame (nullptr for anything else).
+    Page *pageOn(const QWidget *frame) const;
 
     // The load step (runs the splash progress, options and the table loads).
     void Form1_Load();
@@ -74,6 +82,8 @@ protected:
 private:
     void createPageFrames();
     void layoutPageFrames();
+
+    std::vector<std::unique_ptr<Page>> m_pages;
 };
 
 } // namespace Labrik

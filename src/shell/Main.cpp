@@ -1,11 +1,11 @@
 #include "shell/Main.h"
 
-#include "shell/CommandDispatch.h"
+#include "pages/Page.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
@@ -31,11 +31,6 @@ void ShowTipOfTheDay(Form1 &)
 void LoadOptionsWindowHidden(Form1 &)
 {
 }
-
-// The pages the start can open, in the order of the stored start-module number.
-constexpr QWidget *Form1::*kStartPages[] = {
-    &Form1::frmsolv, &Form1::frmsolution, &Form1::Frametable, &Form1::frmbioch, &Form1::frmana, &Form1::Frame2,
-};
 
 bool isWindowToUnload(const QWidget *w)
 {
@@ -101,11 +96,16 @@ void ShowStartPage(Form1 &form)
     const double k = optionNumber(OptStartModule);
     if (k < 0 || k > 5 || k != static_cast<int>(k))
         return;
+    const Page *start = nullptr;
+    for (const auto &page : form.pages())
+        if (page->startModule() == static_cast<int>(k))
+            start = page.get();
+    if (!start)
+        return;
     CloseSearchPanel(form);
-    QWidget *target = form.*kStartPages[static_cast<int>(k)];
     for (QWidget *frame : form.pageFrames())
-        frame->setVisible(frame == target);
-    form.statusPanel1->setText(pageStatusName(form, target));
+        frame->setVisible(frame == start->frame());
+    form.statusPanel1->setText(start->statusName());
 }
 
 void ActivateWindow(QWidget *window)

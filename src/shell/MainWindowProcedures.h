@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
 namespace Labrik {
 
 class Form1;
 
-// Procedures of the main window shared by the command dispatch, the tab strips,
-// the element sheet and the options dialog. Controls of other pages are found by
-// their object names; a control that does not exist (yet) is passed over.
+// Procedures of the main window shared by the command dispatch, the tab strips, the element
+// sheet and the options dialog. They reach the pages through the page interface only.
 
 // Closes the find bar and empties it; the match-case choice stays as it was.
 void CloseSearchPanel(Form1 &form);
@@ -22,8 +19,5 @@ void ApplyHelpTips(Form1 &form);
 // Switches the grid lines of the data tables: off for 0, on for any other value of the
 // options dialog's grid-lines box. Both directions switch the same set of lists.
 void ApplyTableGridLines(Form1 &form, int gridLinesBoxValue);
-
-// The portrait's tooltip on the periodic-table page.
-QString portraitToolTip();
 
 } // namespace Labrik

@@ -1,6 +1,6 @@
 #include "shell/Options.h"
 
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 
 #include <QCoreApplication>
 #include <QDir>

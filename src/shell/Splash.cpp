@@ -1,6 +1,6 @@
 #include "shell/Splash.h"
 
-#include "shell/Twips.h"
+#include "widgets/Twips.h"
 #include "shell/VersionInfo.h"
 
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "shell/WebLinks.h"
 
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/Settings.h"
 
 #include <QDesktopServices>

@@ -1,4 +1,2 @@
 # Arithmetic of the calculators and the converter, without a window.
-labrik_add_test(tst_calc_logic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_logic.cpp LIBS labrik_core)
-# The Calculations page's widgets: layout per tab, events, emptying rules, locale.
-labrik_add_test(tst_calc_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_page.cpp LIBS labrik_core)
+labrik_add_test(tst_calc_logic SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calc_logic.cpp LIBS labrik_calc)

@@ -19,3 +19,12 @@ labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrol
 
 # How the main window hosts the library's controls.
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
+
+labrik_add_test(tst_qorlabel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlabel.cpp LIBS QorXp)
+labrik_add_test(tst_qorbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorbar.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
+labrik_add_test(tst_qorcommand SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcommand.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
+labrik_add_test(tst_qoroption SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qoroption.cpp ${CMAKE_CURRENT_LIST_DIR}/LoggingBag.h LIBS QorXp)
+
+# Not a test: saves a picture of the controls to look at (qor_gallery out.png).
+add_executable(qor_gallery ${CMAKE_CURRENT_LIST_DIR}/qor_gallery.cpp)
+target_link_libraries(qor_gallery PRIVATE QorXp)

@@ -1,5 +1,6 @@
-#include "pages/MatchCaseBox.h"
+#include "widgets/MatchCaseBox.h"
 #include "shell/Form1.h"
+#include "pages/ElementsPage.h"
 
 #include <QorCheckBox.h>
 #include <QorFactory.h>
@@ -64,7 +65,7 @@ void TestHostedControls::isotopeFrameRepaintsAtTheHeightItIsGiven()
     form.Frametable->setGeometry(form.pageArea->rect());
     form.Frametable->show();
     form.show();
-    QorXp::QorFrame *frame = form.elementFrames.QorFrame2;
+    QorXp::QorFrame *frame = form.page<ElementsPage>()->QorFrame2;
     frame->resize(frame->width(), (915 + 360 * 4) / 15);
     QCOMPARE(frame->image().height(), 157);
     QCOMPARE(frame->image().pixel(50, 156), frame->image().pixel(0, 50)); // the frame line at the new bottom

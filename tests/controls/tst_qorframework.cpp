@@ -3,6 +3,7 @@
 #include "QorCom.h"
 #include "QorFactory.h"
 #include "QorFrame.h"
+#include "QorInput.h"
 #include "QorModuleApi.h"
 #include "QorPropertyBag.h"
 
@@ -53,6 +54,9 @@ private Q_SLOTS:
     void lateBoundCallsReportWhatIsWrong();
     void propertyByName_data();
     void propertyByName();
+    void keysAsContainersNumberThem_data();
+    void keysAsContainersNumberThem();
+    void mouseArgumentsOfPressAndMove();
     void bagMatchesKeysWithoutCase();
     void bagWritesOnlyWhatDiffers_data();
     void bagWritesOnlyWhatDiffers();
@@ -65,12 +69,67 @@ private Q_SLOTS:
     void letsNotifyBeforeOrAfterTheRepaint_data();
     void letsNotifyBeforeOrAfterTheRepaint();
     void classObjectsForEveryClassId();
+    void everyMemberAndEventOfABuiltClassExists();
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void TestQorFramework::keysAsContainersNumberThem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("shift");
+    QTest::addColumn<int>("ascii");
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << "a" << 65 << 0 << 97;
+    QTest::newRow("shifted letter") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << 65 << 1 << 65;
+    QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << 55 << 0 << 55;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << "" << 112 << 0 << -1;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "" << 123 << 0 << -1;
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << 32 << 0 << 32;
+    QTest::newRow("enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 13 << 0 << 13;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << "\x1b" << 27 << 0 << 27;
+    QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << 37 << 0 << -1;
+    QTest::newRow("down with ctrl and alt") << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::AltModifier) << "" << 40 << 6 << -1;
+    QTest::newRow("delete with its DEL text") << int(Qt::Key_Delete) << 0 << "\x7f" << 46 << 0 << -1;
+    QTest::newRow("character past 255") << int(Qt::Key_unknown) << 0 << "\u20ac" << 0 << 0 << -1;
+}
+
+void TestQorFramework::keysAsContainersNumberThem()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QFETCH(int, shift);
+    QFETCH(int, ascii);
+    const QKeyEvent e(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    const QorKeyArgs args(&e);
+    QCOMPARE(int(args.keyCode), code);
+    QCOMPARE(int(args.shift), shift);
+    QCOMPARE(int(keyAscii(&e)), ascii);
+}
+
+void TestQorFramework::mouseArgumentsOfPressAndMove()
+{
+    // A press names the button that went down; a move, every button held.
+    const QMouseEvent press(QEvent::MouseButtonPress, QPointF(3.5, 4), QPointF(3.5, 4), Qt::RightButton,
+                            Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier);
+    const QorMouseArgs p(&press);
+    QCOMPARE(int(p.button), 2);
+    QCOMPARE(int(p.shift), 1);
+    QCOMPARE(p.x, 3.5f);
+    QCOMPARE(p.y, 4.0f);
+    const QMouseEvent move(QEvent::MouseMove, QPointF(1, 2), QPointF(1, 2), Qt::NoButton, Qt::LeftButton | Qt::MiddleButton,
+                           Qt::ControlModifier);
+    const QorMouseArgs m(&move);
+    QCOMPARE(int(m.button), 5);
+    QCOMPARE(int(m.shift), 2);
+}
 
 void TestQorFramework::initTestCase()
 {
@@ -135,6 +194,11 @@ void TestQorFramework::factoryCreatesByProgIdInAnyCase_data()
     QTest::addColumn<QByteArray>("className");
     QTest::newRow("frame") << QStringLiteral("QorXpBasics.QorFrame") << QByteArray("QorXp::QorFrame");
     QTest::newRow("check box, lower case") << QStringLiteral("qorxpbasics.qorcheckbox") << QByteArray("QorXp::QorCheckBox");
+    QTest::newRow("option button") << QStringLiteral("QorXpBasics.QorOptionButton") << QByteArray("QorXp::QorOptionButton");
+    QTest::newRow("push button") << QStringLiteral("QorXpBasics.QorCommand") << QByteArray("QorXp::QorCommand");
+    QTest::newRow("label") << QStringLiteral("QORXPBASICS.QORLABEL") << QByteArray("QorXp::QorLabel");
+    QTest::newRow("bar element") << QStringLiteral("QorXpBasics.QorBarElement") << QByteArray("QorXp::QorBarElement");
+    QTest::newRow("bar tool") << QStringLiteral("QorXpBasics.QorBarTool") << QByteArray("QorXp::QorBarTool");
     QTest::newRow("unknown") << QStringLiteral("QorXpBasics.QorNothing") << QByteArray();
     QTest::newRow("not the library's") << QStringLiteral("Other.QorFrame") << QByteArray();
 }
@@ -516,6 +580,36 @@ void TestQorFramework::classObjectsForEveryClassId()
     void *none = reinterpret_cast<void *>(1);
     QCOMPARE(DllGetClassObject(&unknown, nullptr, &none), qint32(CLASS_E_CLASSNOTAVAILABLE_));
     QVERIFY(!none);
+}
+
+void TestQorFramework::everyMemberAndEventOfABuiltClassExists()
+{
+    for (const QorClassInfo &c : classTable()) {
+        if (!c.create)
+            continue;
+        std::unique_ptr<QObject> object(c.create(nullptr));
+        const QMetaObject *mo = object->metaObject();
+        for (const QorMemberInfo &m : c.members) {
+            const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(m.name);
+            if (m.kinds & Method) {
+                QVERIFY2(mo->indexOfMethod(QByteArray(m.name) + "()") >= 0, qPrintable(where));
+                continue;
+            }
+            const QMetaProperty prop = mo->property(mo->indexOfProperty(m.name));
+            QVERIFY2(prop.isValid() && prop.isReadable(), qPrintable(where));
+            QCOMPARE(prop.isWritable(), bool(m.kinds & (Let | Set)));
+        }
+        for (const QorEventInfo &e : c.events) {
+            const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(e.name);
+            const int params = e.params[0] ? int(QByteArray(e.params).count(',')) + 1 : 0;
+            bool found = false;
+            for (int i = 0; i < mo->methodCount() && !found; ++i) {
+                const QMetaMethod sig = mo->method(i);
+                found = sig.methodType() == QMetaMethod::Signal && sig.name() == e.name && sig.parameterCount() == params;
+            }
+            QVERIFY2(found, qPrintable(where));
+        }
+    }
 }
 
 void TestQorFramework::canUnloadFollowsLiveObjects()

@@ -4,7 +4,7 @@
 #include "data/DatabaseBuilder.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
-#include "data/TableWidgets.h"
+#include "data/TableLoader.h"
 
 #include <QtTest>
 

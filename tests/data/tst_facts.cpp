@@ -2,7 +2,7 @@
 // Each check compares the data with an independent statement of the fact (a published
 // series, a physical relation, a counting rule), so a typing or conversion slip shows up here.
 
-#include "data/DatabaseBuilder.h"
+#include "CsvRows.h"
 
 #include <QtTest>
 #include <QFile>
@@ -16,37 +16,11 @@
 
 namespace {
 
-using Table = QList<QStringList>; // row 0 = header
-
-// The builder's own RFC 4180 reader, so the checks see the fields the database will hold.
-Table readCsv(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!Labrik::parseCsv(f.readAll(), &records, &error)) {
-        qWarning("%s: %s", qPrintable(path), qPrintable(error));
-        return {};
-    }
-    Table rows;
-    for (const Labrik::CsvRecord &record : records)
-        rows << record.fields;
-    return rows;
-}
-
-QString tablesDir()
-{
-    return qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/data/tables/");
-}
+using Table = LabrikTest::CsvRows; // row 0 = header
 
 Table table(const QString &name)
 {
-    static QHash<QString, Table> cache;
-    if (!cache.contains(name))
-        cache.insert(name, readCsv(tablesDir() + name + QStringLiteral(".csv")));
-    return cache.value(name);
+    return LabrikTest::cachedTableSource(name);
 }
 
 double num(const QString &s, bool *ok = nullptr)
@@ -474,7 +448,7 @@ void tst_Facts::transitionRule()
     // one of the two packaged values unless its note says that nothing confirms it. A value
     // that one package has and the other lacks is filled, or its gap explained.
     constexpr double tolerance = 3.0;
-    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/transitions_check.csv"_qs);
+    const Table check = LabrikTest::readSourceCsv(u"data/tools/transitions_check.csv"_qs);
     QCOMPARE(check.value(0), (QStringList{u"Z"_qs, u"symbol"_qs, u"column"_qs, u"bodr"_qs, u"npm"_qs,
                                           u"shown"_qs, u"source"_qs}));
     const Table t = table(u"Elements"_qs);
@@ -559,7 +533,7 @@ void tst_Facts::halfLivesAgainstSecondSource()
     // explained there, and a nuclide the second source lacks is marked unchecked, so each
     // half-life is either confirmed, justified or openly unconfirmed.
     constexpr double factor = 1.1;
-    const Table check = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/tools/halflife_check.csv"_qs);
+    const Table check = LabrikTest::readSourceCsv(u"data/tools/halflife_check.csv"_qs);
     QCOMPARE(check.value(0), (QStringList{u"nuclide"_qs, u"shown"_qs, u"second"_qs, u"second_source"_qs,
                                           u"status"_qs, u"note"_qs}));
     QHash<QString, QStringList> byName;
@@ -1307,7 +1281,7 @@ void tst_Facts::journalsAndReactions()
     }
     // the reaction list and the drawing source stay in step row by row
     const Table names = table(u"Reaction"_qs);
-    const Table smiles = readCsv(qEnvironmentVariable("LABRIK_SOURCE_DIR") + u"/data/reactions-smiles.csv"_qs);
+    const Table smiles = LabrikTest::readSourceCsv(u"data/reactions-smiles.csv"_qs);
     QCOMPARE(smiles.value(0), (QStringList{u"orga"_qs, u"smiles"_qs}));
     QCOMPARE(smiles.size(), names.size());
     QSet<QString> seen;

@@ -1,16 +1,26 @@
 // The start-up load over fixture databases written by the builder into a temporary folder.
 #include "data/Connection.h"
 #include "data/DatabaseBuilder.h"
-#include "data/LoadSequence.h"
+#include "shell/LoadSequence.h"
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
 #include "data/TableLoader.h"
 #include "pages/FindBar.h"
-#include "pages/MatchCaseBox.h"
+#include "widgets/MatchCaseBox.h"
+#include "shell/CommandBars.h"
 #include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
+#include "pages/BiochemistryPage.h"
+#include "pages/CalculationsPage.h"
+#include "pages/ElectronicsPage.h"
+#include "pages/PageShared.h"
+#include "pages/ReactionsPage.h"
+#include "pages/SolventsPage.h"
+#include "pages/SpectroscopyPage.h"
+#include "shell/Database.h"
+#include "shell/TableLoad.h"
 
 #include <QtTest>
 
@@ -115,7 +125,7 @@ private:
     LoadOutcome load(Form1 &form, const QString &table)
     {
         const TableSchema *schema = tableByName(table);
-        form.TableSelector = schema->selector;
+        form.shared->TableSelector = schema->selector;
         return LoadTable(form, schema->selectText);
     }
 
@@ -166,16 +176,16 @@ private Q_SLOTS:
         openFixture();
         Form1 form;
         QCOMPARE(load(form, QStringLiteral("Solvants")), LoadOutcome::Complete);
-        QTreeWidget *list = form.tables.ListView1;
+        QTreeWidget *list = form.page<SolventsPage>()->ListView1;
         QCOMPARE(itemTexts(list, 0), QStringList({QStringLiteral("Water"), QStringLiteral("Ethanol")}));
         // The refractive index is shown before the CAS number.
         QCOMPARE(list->topLevelItem(0)->text(5), QStringLiteral("1.333"));
         QCOMPARE(list->topLevelItem(0)->text(6), QStringLiteral("7732-18-5"));
         QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("-114.1"));
-        QCOMPARE(form.FindItemCount, 2);
+        QCOMPARE(form.shared->FindItemCount, 2);
 
         QCOMPARE(load(form, QStringLiteral("Refrigeration")), LoadOutcome::Complete);
-        QCOMPARE(form.tables.ListView9->topLevelItemCount(), 0);
+        QCOMPARE(form.page<SolventsPage>()->ListView9->topLevelItemCount(), 0);
         QCOMPARE(CountCoolingMixtures, QVariant(0));
         QVERIFY(m_answers.texts.isEmpty());
     }
@@ -280,7 +290,7 @@ private Q_SLOTS:
                 QCOMPARE(actual.toInt(), count.toInt());
         }
         QVERIFY(m_answers.texts.isEmpty());
-        QCOMPARE(form.CurrentElement, 0);
+        QCOMPARE(form.shared->CurrentElement, 0);
     }
 
     // Each amino-acid list shows its own subset of the fields.
@@ -290,8 +300,8 @@ private Q_SLOTS:
         openFixture();
         Form1 form;
         load(form, QStringLiteral("Acidesamines"));
-        QTreeWidgetItem *natural = form.tables.ListView3[9]->topLevelItem(0);
-        QTreeWidgetItem *synthetic = form.tables.ListView3[10]->topLevelItem(0);
+        QTreeWidgetItem *natural = form.shared->ListView3[9]->topLevelItem(0);
+        QTreeWidgetItem *synthetic = form.shared->ListView3[10]->topLevelItem(0);
         QCOMPARE(natural->text(1), QStringLiteral("cod 1"));
         QCOMPARE(natural->text(8), QStringLiteral("pi 1"));  // pkd is skipped
         QCOMPARE(synthetic->text(1), QStringLiteral("for 21")); // cod is skipped
@@ -314,17 +324,17 @@ private Q_SLOTS:
         openFixture();
         Form1 form;
         load(form, QStringLiteral("RMN13C"));
-        QCOMPARE(form.tables.ListView5->topLevelItemCount(), 10);
+        QCOMPARE(form.page<SolventsPage>()->ListView5->topLevelItemCount(), 10);
         QCOMPARE(CountSolventsNmr, QVariant(4));
         load(form, QStringLiteral("IRvalues"));
-        QCOMPARE(form.tables.ListView3[27]->topLevelItemCount(), 2);
+        QCOMPARE(form.shared->ListView3[27]->topLevelItemCount(), 2);
         QCOMPARE(CountIrTable, QVariant(1));
         load(form, QStringLiteral("Resistancescms"));
-        QCOMPARE(comboTexts(form.tables.Combo4), itemTexts(form.tables.ListView3[29], 0));
-        QCOMPARE(form.tables.ListView3[29]->topLevelItem(1)->text(1), QStringLiteral("102"));
-        QCOMPARE(form.tables.Combo4->currentIndex(), -1);
+        QCOMPARE(comboTexts(form.page<ElectronicsPage>()->Combo4), itemTexts(form.shared->ListView3[29], 0));
+        QCOMPARE(form.shared->ListView3[29]->topLevelItem(1)->text(1), QStringLiteral("102"));
+        QCOMPARE(form.page<ElectronicsPage>()->Combo4->currentIndex(), -1);
         load(form, QStringLiteral("IRgraphe"));
-        QCOMPARE(form.tables.ListView3[5]->topLevelItem(0)->text(1), QStringLiteral("3"));
+        QCOMPARE(form.shared->ListView3[5]->topLevelItem(0)->text(1), QStringLiteral("3"));
         QCOMPARE(CountIrCharts, QVariant(1));
     }
 
@@ -376,9 +386,9 @@ private Q_SLOTS:
         setRowCount(table, rows);
         openFixture();
         Form1 form;
-        form.CurrentElement = 7;
+        form.shared->CurrentElement = 7;
         QCOMPARE(load(form, table), outcome);
-        QCOMPARE(form.CurrentElement, 0); // never left at the row of an interrupted load
+        QCOMPARE(form.shared->CurrentElement, 0); // never left at the row of an interrupted load
         QVERIFY(m_answers.texts.isEmpty());
         ValueTable *values = table == QLatin1String("Elements")        ? &ElementTable
                              : table == QLatin1String("Codegenetique") ? &GeneticCodeTable
@@ -392,7 +402,7 @@ private Q_SLOTS:
                     || table == QLatin1String("Resistancescouleurs"));
         }
         if (table == QLatin1String("Elements")) {
-            QCOMPARE(form.tables.Combo2[3]->count(), kept);
+            QCOMPARE(form.shared->Combo2[3]->count(), kept);
             QCOMPARE(CountElements.isValid(), kept > 0);
             if (kept > 0) {
                 QCOMPARE(CountElements.toInt(), kept);
@@ -400,8 +410,8 @@ private Q_SLOTS:
             }
             QCOMPARE(CountRadioactiveIsotopes.toInt(), kept * 5);
         } else if (table == QLatin1String("Codegenetique")) {
-            QCOMPARE(form.tables.Comb2->count(), kept);
-            QCOMPARE(form.tables.Comb2->itemText(kept - 1), GeneticCodeTable.cell(kept - 1, 0).toString());
+            QCOMPARE(form.page<BiochemistryPage>()->Comb2->count(), kept);
+            QCOMPARE(form.page<BiochemistryPage>()->Comb2->itemText(kept - 1), GeneticCodeTable.cell(kept - 1, 0).toString());
         } else if (table == QLatin1String("Resistancescouleurs")) {
             QCOMPARE(ResistorColourTable.cell(12, 7), QVariant(qlonglong(13)));
         }
@@ -425,13 +435,13 @@ private Q_SLOTS:
         Form1 form;
         load(form, QStringLiteral("Resistancescouleurs"));
         for (int i = 4; i <= 9; ++i)
-            QCOMPARE(form.tables.Combo2[size_t(i)]->count(), sizes.at(i - 4));
+            QCOMPARE(form.shared->Combo2[size_t(i)]->count(), sizes.at(i - 4));
         const QString c = QStringLiteral("Resistancescouleurs %1");
-        QCOMPARE(form.tables.Combo2[4]->itemText(0), c.arg(3));
-        QCOMPARE(comboTexts(form.tables.Combo2[8]).mid(0, 3), QStringList({c.arg(1), c.arg(2), c.arg(4)}));
-        QCOMPARE(form.tables.Combo2[9]->itemText(0), c.arg(3));
+        QCOMPARE(form.shared->Combo2[4]->itemText(0), c.arg(3));
+        QCOMPARE(comboTexts(form.shared->Combo2[8]).mid(0, 3), QStringList({c.arg(1), c.arg(2), c.arg(4)}));
+        QCOMPARE(form.shared->Combo2[9]->itemText(0), c.arg(3));
         for (int i = 4; i <= 9; ++i)
-            QCOMPARE(form.tables.Combo2[size_t(i)]->currentIndex(), -1);
+            QCOMPARE(form.shared->Combo2[size_t(i)]->currentIndex(), -1);
     }
 
     // A Null where a list needs text names the table and row and offers the reinstall;
@@ -478,9 +488,9 @@ private Q_SLOTS:
             QVERIFY(tree);
             QCOMPARE(tree->topLevelItemCount(), table == QLatin1String("Indicateurscolores") ? badRow - 61 : badRow - 1);
         }
-        QCOMPARE(form.CurrentElement, 0);
+        QCOMPARE(form.shared->CurrentElement, 0);
         QCOMPARE(load(form, QStringLiteral("Dessiccation")), LoadOutcome::Complete);
-        QCOMPARE(form.tables.ListView8->topLevelItemCount(), 2);
+        QCOMPARE(form.page<SolventsPage>()->ListView8->topLevelItemCount(), 2);
         QCOMPARE(fileBytes(databasePath()), before);
     }
 
@@ -510,10 +520,10 @@ private Q_SLOTS:
         QCOMPARE(m_answers.texts, QStringList{QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?")});
         QCOMPARE(m_answers.styles, QList<int>{20});
         QCOMPARE(m_ends, QList<int>{0});
-        QCOMPARE(form.TableSelector, k);
-        QCOMPARE(form.tables.ListView1->topLevelItemCount(), k > 1 ? 2 : 0);
-        QCOMPARE(form.tables.ListView3[29]->topLevelItemCount(), k > 34 ? 2 : 0);
-        QCOMPARE(form.tables.Comboana->count(), 0); // the steps after the loads never ran
+        QCOMPARE(form.shared->TableSelector, k);
+        QCOMPARE(form.page<SolventsPage>()->ListView1->topLevelItemCount(), k > 1 ? 2 : 0);
+        QCOMPARE(form.shared->ListView3[29]->topLevelItemCount(), k > 34 ? 2 : 0);
+        QCOMPARE(form.page<SpectroscopyPage>()->Comboana->count(), 0); // the steps after the loads never ran
         QCOMPARE(fileBytes(databasePath()), before);
     }
 
@@ -566,7 +576,7 @@ private Q_SLOTS:
         backup.write("pristine");
         backup.close();
         QString error;
-        QVERIFY(!ReinstallOriginalDatabase(folder.path(), &error));
+        QVERIFY(!ReinstallPristineDatabase(pristineDatabasePath(folder.path()), databaseFilePath(folder.path()), &error));
         QVERIFY2(error.contains(QStringLiteral("Database_uk.mdb")), qPrintable(error));
         QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Backup")});
     }
@@ -580,7 +590,7 @@ private Q_SLOTS:
         form.Form1_Load();
         QCOMPARE(m_answers.texts, QStringList{QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?")});
         QCOMPARE(m_ends.size(), 1);
-        QCOMPARE(form.TableSelector, 1);
+        QCOMPARE(form.shared->TableSelector, 1);
     }
 
     void selectorOutsideRange()
@@ -588,11 +598,11 @@ private Q_SLOTS:
         openFixture();
         Form1 form;
         for (int selector : {0, 36, -1}) {
-            form.TableSelector = selector;
+            form.shared->TableSelector = selector;
             QCOMPARE(LoadTable(form, QStringLiteral("SELECT orga FROM Reaction")), LoadOutcome::Complete);
         }
         QVERIFY(m_answers.texts.isEmpty());
-        QCOMPARE(form.tables.ListView3[31]->topLevelItemCount(), 0);
+        QCOMPARE(form.shared->ListView3[31]->topLevelItemCount(), 0);
     }
 
     // The whole load step: 37 progress steps ending at 100 %, the fixed combo boxes,
@@ -620,7 +630,7 @@ private Q_SLOTS:
         commandBarsLoadHook() = [&](Form1 &) { ++commandBarCalls; };
         resistorRingCountHook() = [&](Form1 &f) {
             ++ringCalls;
-            QCOMPARE(f.tables.Combo3->currentIndex(), 1);
+            QCOMPARE(f.page<ElectronicsPage>()->Combo3->currentIndex(), 1);
         };
 
         Form1 form;
@@ -635,42 +645,42 @@ private Q_SLOTS:
         QCOMPARE(percents.at(1), 5);
         QCOMPARE(percents.last(), 100);
         QCOMPARE(value, maximum);
-        QCOMPARE(form.TableSelector, 35);
-        QCOMPARE(form.CurrentElement, 0);
+        QCOMPARE(form.shared->TableSelector, 35);
+        QCOMPARE(form.shared->CurrentElement, 0);
         for (const QString &text : m_answers.texts)
             QVERIFY2(!text.contains(QStringLiteral("database")), qPrintable(text));
         QVERIFY(m_ends.isEmpty());
-        QCOMPARE(form.tables.ListView1->topLevelItemCount(), 3);
-        QCOMPARE(form.tables.Combo2[3]->count(), 118);
-        QCOMPARE(form.tables.ListView3[31]->topLevelItemCount(), 4);
-        QCOMPARE(form.tables.sql.SqlIRvalues, QStringLiteral("SELECT group, molec, wave FROM IRvalues"));
+        QCOMPARE(form.page<SolventsPage>()->ListView1->topLevelItemCount(), 3);
+        QCOMPARE(form.shared->Combo2[3]->count(), 118);
+        QCOMPARE(form.shared->ListView3[31]->topLevelItemCount(), 4);
+        QCOMPARE(form.sql->SqlIRvalues, QStringLiteral("SELECT group, molec, wave FROM IRvalues"));
         QCOMPARE(commandBarCalls, 1);
         QCOMPARE(ringCalls, 1);
 
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(comboTexts(form.tables.Combo2[size_t(i)]), QStringList({"A", "C", "G", "U"}));
-            QCOMPARE(form.tables.Combo2[size_t(i)]->currentIndex(), -1);
+            QCOMPARE(comboTexts(form.shared->Combo2[size_t(i)]), QStringList({"A", "C", "G", "U"}));
+            QCOMPARE(form.shared->Combo2[size_t(i)]->currentIndex(), -1);
         }
-        QCOMPARE(form.tables.Comboana->currentIndex(), 0);
-        QCOMPARE(form.tables.Comboana->currentText(), QStringLiteral("Proton NMR (1H NMR)"));
-        QCOMPARE(comboTexts(form.tables.Combo3), QStringList({"3", "4", "5", "6"}));
-        QCOMPARE(form.tables.Combo5->currentText(), QStringLiteral("Reaction name"));
-        QCOMPARE(comboTexts(form.tables.Combo2[10]), QStringList({"Y", "X", "A", "B", "C", "D", "E", "F"}));
-        QCOMPARE(form.tables.Combo2[10]->currentIndex(), -1);
-        QCOMPARE(form.Decimals, int(optionNumber(OptDecimals)));
+        QCOMPARE(form.page<SpectroscopyPage>()->Comboana->currentIndex(), 0);
+        QCOMPARE(form.page<SpectroscopyPage>()->Comboana->currentText(), QStringLiteral("Proton NMR (1H NMR)"));
+        QCOMPARE(comboTexts(form.page<ElectronicsPage>()->Combo3), QStringList({"3", "4", "5", "6"}));
+        QCOMPARE(form.page<ReactionsPage>()->Combo5->currentText(), QStringLiteral("Reaction name"));
+        QCOMPARE(comboTexts(form.shared->Combo2[10]), QStringList({"Y", "X", "A", "B", "C", "D", "E", "F"}));
+        QCOMPARE(form.shared->Combo2[10]->currentIndex(), -1);
+        QCOMPARE(form.shared->Decimals, int(optionNumber(OptDecimals)));
 
         QCOMPARE(CountUnitConversions, 68);
         const int sizes[17] = {0, 13, 13, 11, 11, 4, 4, 3, 3, 13, 13, 9, 9, 4, 4, 11, 11};
         const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
         for (int k = 1; k <= 16; ++k) {
-            QCOMPARE(form.calc.List[size_t(k)]->count(), sizes[k]);
-            QCOMPARE(form.calc.List[size_t(k)]->currentRow(), selected[k]);
+            QCOMPARE(form.page<CalculationsPage>()->List[size_t(k)]->count(), sizes[k]);
+            QCOMPARE(form.page<CalculationsPage>()->List[size_t(k)]->currentRow(), selected[k]);
         }
         // The energy pair's fourth unit comes from index 87, appended after the others.
-        QCOMPARE(form.calc.List[5]->item(3)->text(), optionText(OptEnergyUnitFourth));
-        QCOMPARE(form.calc.List[1]->item(0)->text(), optionText(1));
-        QCOMPARE(form.calc.TextBoxM2->text(), QStringLiteral("0"));
-        QCOMPARE(form.NmrPeakTable, 1);
+        QCOMPARE(form.page<CalculationsPage>()->List[5]->item(3)->text(), optionText(OptEnergyUnitFourth));
+        QCOMPARE(form.page<CalculationsPage>()->List[1]->item(0)->text(), optionText(1));
+        QCOMPARE(form.page<CalculationsPage>()->TextBoxM2->text(), QStringLiteral("0"));
+        QCOMPARE(form.shared->NmrPeakTable, 1);
     }
 
     void menuTheme_data()
@@ -691,49 +701,6 @@ private Q_SLOTS:
         QFETCH(double, style);
         QFETCH(int, theme);
         QCOMPARE(CommandBars::themeForMenuStyle(style), theme);
-    }
-
-    // The solvents tab strip shows one list per tab; the NMR tab follows NmrPeakTable.
-    // An open find bar is emptied by every tab and stays open only where it can search.
-    void solventTabs_data()
-    {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<int>("peakTable");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("findBarStays");
-        QTest::newRow("properties") << 1 << 1 << "ListView1" << true;
-        QTest::newRow("miscibility") << 2 << 1 << "ListView6" << false;
-        QTest::newRow("nmr proton") << 3 << 1 << "ListView4" << false;
-        QTest::newRow("nmr carbon") << 3 << 2 << "ListView5" << false;
-        QTest::newRow("mass spectra") << 4 << 1 << "ListView3(26)" << true;
-        QTest::newRow("drying") << 5 << 1 << "ListView8" << false;
-        QTest::newRow("cooling") << 6 << 1 << "ListView9" << false;
-    }
-
-    void solventTabs()
-    {
-        QFETCH(int, tab);
-        QFETCH(int, peakTable);
-        QFETCH(QString, shown);
-        QFETCH(bool, findBarStays);
-        Form1 form;
-        form.NmrPeakTable = peakTable;
-        ShowPage(form, form.frmsolv);
-        OpenFindBar(form);
-        FindBar &bar = form.findBar;
-        bar.TextBoxM6->setText(QStringLiteral("ace"));
-        setMatchCaseValue(bar.case1, true);
-
-        form.tables.TabStrip1->setCurrentIndex(tab - 1);
-        TabStrip1_Click(form);
-        const QStringList lists{"ListView1", "ListView6", "ListView4", "ListView5", "ListView3(26)", "ListView8", "ListView9"};
-        for (const QString &name : lists)
-            QCOMPARE(!form.findChild<QTreeWidget *>(name)->isHidden(), name == shown);
-        QCOMPARE(!bar.TextBoxM6->isHidden(), findBarStays);
-        QCOMPARE(!bar.Picture2->isHidden(), findBarStays);
-        QCOMPARE(bar.statusPanel3->text().isEmpty(), !findBarStays);
-        QCOMPARE(bar.TextBoxM6->text(), QString());
-        QVERIFY(!matchCaseValue(bar.case1));
     }
 };
 

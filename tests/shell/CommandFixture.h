@@ -1,10 +1,16 @@
 #pragma once
 
 #include "shell/Form1.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/WebLinks.h"
+#include "pages/ElementsPage.h"
+#include "pages/FindBar.h"
+#include "pages/PageShared.h"
+#include "pages/ReactionsPage.h"
+#include "pages/SolventsPage.h"
+#include "pages/SpectroscopyPage.h"
+#include "shell/CommandBars.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,19 +20,22 @@
 namespace Labrik::TestSupport {
 
 // A chart canvas stand-in that counts how often it was cleared.
-class Canvas : public QWidget
+class CountingCanvas : public Canvas
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using Canvas::Canvas;
     int clears = 0;
-public Q_SLOTS:
-    void clear() { ++clears; }
+    void clear() override
+    {
+        ++clears;
+        Canvas::clear();
+    }
 };
 
-// The main window with every control the commands touch. Controls that other parts
-// of the program create are made here only when they do not exist yet, so the
-// tests run the same before and after those parts are in place.
+// The main window with every control the commands touch. Controls that the pages do not build
+// yet get stand-ins, handed to the page members that will hold them, so the tests run the same
+// before and after those controls are in place.
 struct CommandFixture {
     Form1 form;
     QStringList prompts;
@@ -44,43 +53,45 @@ struct CommandFixture {
             opened << url;
             return openerSucceeds;
         });
-        QTabBar *tabs = form.tables.TabStrip1;
-        if (tabs->count() == 0) {
-            for (const char *caption : {"Properties", "Miscibility and Polarity", "NMR", "Mass spectrometry", "Drying",
-                                        "Cooling mixtures"})
-                tabs->addTab(QString::fromLatin1(caption));
-        }
-        QComboBox *modes = form.tables.Comboana;
+        // The modes the load step puts in the spectroscopy list.
+        QComboBox *modes = form.page<SpectroscopyPage>()->Comboana;
         if (modes->count() == 0) {
             modes->addItems({QStringLiteral("Proton NMR (1H NMR)"), QStringLiteral("Carbon NMR (13C NMR)"),
                              QStringLiteral("Infrared (IR) - Charts"), QStringLiteral("Infrared (IR) - Table")});
         }
-        list(form.frmsolv, QStringLiteral("ListView1"));
-        list(form.frmsolv, QStringLiteral("ListView3(26)"))->hide();
-        for (const char *name : {"ListView3(15)", "ListView3(16)", "ListView3(5)", "ListView3(27)"})
-            list(form.frmana, QLatin1String(name));
-        ensure<QWidget>(&form, QStringLiteral("Shape2(10)"))->hide();
-        ensure<QWidget>(&form, QStringLiteral("Shape2(11)"))->hide();
-        auto *names = ensure<QComboBox>(form.StatusBar1, QStringLiteral("Combo2(3)"));
+        auto *names = form.shared->Combo2[3];
         if (names->count() == 0)
             names->addItems({QStringLiteral("Hydrogen"), QStringLiteral("Helium")});
-        names->hide();
-        ensure<Canvas>(form.frmana, QStringLiteral("Picture3"));
-        ensure<Canvas>(form.frmrea, QStringLiteral("Picture4"));
-        ensure<QLabel>(form.frmana, QStringLiteral("Label20"));
-        ensure<QLabel>(form.frmrea, QStringLiteral("Label55"));
-        for (const char *name : {"Label24", "Label25", "Label26", "Label27"})
-            ensure<QLabel>(form.frmana, QLatin1String(name))->hide();
-        ensure<QScrollBar>(form.frmana, QStringLiteral("VScroll10"));
-        ensure<QScrollBar>(form.frmrea, QStringLiteral("VScroll1"));
-        for (const char *name : {"cmdhelp", "cmdpre(0)", "cmdpre(1)", "cmdpre(2)", "cmdpre(3)", "Command9"})
-            ensure<QPushButton>(form.Frametable, QLatin1String(name));
-        ensure<QLabel>(form.Frametable, QStringLiteral("Picture1"));
-        ensure<QLabel>(form.Frametable, QStringLiteral("imgato"));
-        ensure<QLabel>(form.Frametable, QStringLiteral("lblatome(1)"));
-        ensure<QPushButton>(form.frmana, QStringLiteral("Command1"));
 
-        CommandTargets &t = form.commandBars.targets;
+        ElementsPage &elements = *form.page<ElementsPage>();
+        stand(elements.Shape2[10], &form, "Shape2(10)")->hide();
+        stand(elements.Shape2[11], &form, "Shape2(11)")->hide();
+        stand(elements.cmdhelp, form.Frametable, "cmdhelp");
+        stand(elements.cmdpre[0], form.Frametable, "cmdpre(0)");
+        stand(elements.cmdpre[1], form.Frametable, "cmdpre(1)");
+        stand(elements.cmdpre[2], form.Frametable, "cmdpre(2)");
+        stand(elements.cmdpre[3], form.Frametable, "cmdpre(3)");
+        stand(elements.Command9, form.Frametable, "Command9");
+        stand(elements.Picture1, form.Frametable, "Picture1");
+        stand(elements.imgato, form.Frametable, "imgato");
+        stand(elements.lblatome[1], form.Frametable, "lblatome(1)");
+
+        SpectroscopyPage &spectroscopy = *form.page<SpectroscopyPage>();
+        standCanvas(spectroscopy.Picture3, form.frmana, "Picture3");
+        stand(spectroscopy.Label20, form.frmana, "Label20");
+        stand(spectroscopy.Label24, form.frmana, "Label24")->hide();
+        stand(spectroscopy.Label25, form.frmana, "Label25")->hide();
+        stand(spectroscopy.Label26, form.frmana, "Label26")->hide();
+        stand(spectroscopy.Label27, form.frmana, "Label27")->hide();
+        stand(spectroscopy.VScroll10, form.frmana, "VScroll10");
+        stand(spectroscopy.Command1, form.frmana, "Command1");
+
+        ReactionsPage &reactions = *form.page<ReactionsPage>();
+        standCanvas(reactions.Picture4, form.frmrea, "Picture4");
+        stand(reactions.Label55, form.frmrea, "Label55");
+        stand(reactions.VScroll1, form.frmrea, "VScroll1");
+
+        CommandTargets &t = form.commandBars->targets;
         t.closeAllWindows = [this] { calls << QStringLiteral("exit"); };
         t.showOptions = [this] { calls << QStringLiteral("options"); };
         t.showAbout = [this] { calls << QStringLiteral("about"); };
@@ -94,17 +105,27 @@ struct CommandFixture {
         UrlOpener::resetHandler();
     }
 
+    // A stand-in for a control the page does not build yet; the page's own control when it does.
     template<class T>
-    T *ensure(QWidget *parent, const QString &name)
+    T *stand(T *&member, QWidget *parent, const char *name)
     {
-        if (auto *existing = form.findChild<T *>(name))
-            return existing;
-        auto *w = new T(parent);
-        w->setObjectName(name);
-        return w;
+        if (!member) {
+            member = new T(parent);
+            member->setObjectName(QLatin1String(name));
+        }
+        return member;
     }
 
-    QWidget *list(QWidget *page, const QString &name) { return ensure<QTreeWidget>(page, name); }
+    Canvas *standCanvas(Canvas *&member, QWidget *parent, const char *name)
+    {
+        if (!member) {
+            member = new CountingCanvas(parent);
+            member->setObjectName(QLatin1String(name));
+        }
+        return member;
+    }
+
+    QWidget *list(const QString &name) { return form.findChild<QTreeWidget *>(name); }
 
     QWidget *widget(const QString &name) { return form.findChild<QWidget *>(name); }
 
@@ -119,9 +140,9 @@ struct CommandFixture {
         return names;
     }
 
-    bool findBarOpen() const { return !form.findBar.Picture2->isHidden(); }
-    int tab() const { return form.tables.TabStrip1->currentIndex() + 1; }
-    int mode() const { return form.tables.Comboana->currentIndex(); }
+    bool findBarOpen() const { return !form.findBar->Picture2->isHidden(); }
+    int tab() const { return form.page<SolventsPage>()->TabStrip1->currentIndex() + 1; }
+    int mode() const { return form.page<SpectroscopyPage>()->Comboana->currentIndex(); }
 };
 
 } // namespace Labrik::TestSupport

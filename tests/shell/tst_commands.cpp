@@ -1,8 +1,8 @@
 #include "CommandFixture.h"
 
-#include "pages/MatchCaseBox.h"
+#include "widgets/MatchCaseBox.h"
 #include "shell/CommandDispatch.h"
-#include "shell/GridLines.h"
+#include "widgets/GridLines.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
 #include "shell/Settings.h"
@@ -49,7 +49,7 @@ void startState(CommandFixture &f)
     ExecuteCommand(f.form, CmdIrCharts);
     ExecuteCommand(f.form, CmdSolventsDrying);
     ExecuteCommand(f.form, CmdFind);
-    f.form.findBar.TextBoxM6->setText(QStringLiteral("ace"));
+    f.form.findBar->TextBoxM6->setText(QStringLiteral("ace"));
 }
 } // namespace
 
@@ -124,17 +124,17 @@ void TestCommands::everyCommand()
     QFETCH(QString, call);
 
     CommandFixture f;
-    f.form.findBar.TextBoxM6->setEnabled(true);
+    f.form.findBar->TextBoxM6->setEnabled(true);
     startState(f);
-    f.form.commandBars.execute(id);
+    f.form.commandBars->execute(id);
 
     QCOMPARE(f.shownPages(), QStringList{page});
     QCOMPARE(f.form.statusPanel1->text(), status);
     QCOMPARE(f.tab(), tab);
     QCOMPARE(f.mode(), mode);
     QCOMPARE(f.findBarOpen(), findOpen);
-    QCOMPARE(f.form.findBar.TextBoxM6->text(), findOpen ? QStringLiteral("ace") : QString());
-    QCOMPARE(f.form.findBar.statusPanel3->text(), findOpen ? QStringLiteral("           Find :") : QString());
+    QCOMPARE(f.form.findBar->TextBoxM6->text(), findOpen ? QStringLiteral("ace") : QString());
+    QCOMPARE(f.form.findBar->statusPanel3->text(), findOpen ? QStringLiteral("           Find :") : QString());
     QCOMPARE(!f.widget(QStringLiteral("Shape2(10)"))->isHidden(), shapes);
     QCOMPARE(!f.widget(QStringLiteral("Shape2(11)"))->isHidden(), shapes);
     QVERIFY(f.form.frmrech->isHidden());
@@ -206,7 +206,7 @@ void TestCommands::guards()
     picture->setText(QStringLiteral("Aldol reaction"));
     f.widget(QStringLiteral("Label24"))->show();
     f.widget(QStringLiteral("VScroll10"))->setEnabled(true);
-    auto *canvas = f.form.findChild<Canvas *>(QStringLiteral("Picture3"));
+    auto *canvas = dynamic_cast<CountingCanvas *>(f.form.page<SpectroscopyPage>()->Picture3);
     const int clearsBefore = canvas ? canvas->clears : 0;
 
     ExecuteCommand(f.form, id);
@@ -246,7 +246,7 @@ void TestCommands::findBarOpening()
     CommandFixture f;
     f.form.show();
     ExecuteCommand(f.form, page);
-    FindBar &bar = f.form.findBar;
+    FindBar &bar = *f.form.findBar;
     auto *elementNames = qobject_cast<QComboBox *>(f.widget(QStringLiteral("Combo2(3)")));
     elementNames->setCurrentIndex(-1);
     bar.Command11[1]->setEnabled(true); // the search handlers' choice; opening must not touch it
@@ -317,12 +317,12 @@ void TestCommands::commandStates()
         QCOMPARE(UpdateCommandState(f.form, untouched), std::nullopt);
 
     // The same state reaches the menu and tool-bar items.
-    f.form.commandBars.loadLayout(f.form, QString::fromLocal8Bit(qgetenv("LABRIK_SOURCE_DIR"))
+    f.form.commandBars->loadLayout(f.form, QString::fromLocal8Bit(qgetenv("LABRIK_SOURCE_DIR"))
                                               + QStringLiteral("/assets/program/menuc_uk.xcb"));
-    f.form.commandBars.refreshStates();
-    for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
+    f.form.commandBars->refreshStates();
+    for (QAction *action : f.form.commandBars->actionsFor(CmdFind))
         QCOMPARE(action->isEnabled(), find);
-    for (QAction *action : f.form.commandBars.actionsFor(CmdSaveHtml))
+    for (QAction *action : f.form.commandBars->actionsFor(CmdSaveHtml))
         QCOMPARE(action->isEnabled(), save);
     QVERIFY(f.prompts.isEmpty());
 }
@@ -345,7 +345,7 @@ void TestCommands::laterWindowsDisabledUntilWired()
     CommandFixture f;
     ExecuteCommand(f.form, page);
     QCOMPARE(UpdateCommandState(f.form, id), std::optional<bool>(true));
-    f.form.commandBars.targets = CommandTargets{};
+    f.form.commandBars->targets = CommandTargets{};
     QCOMPARE(UpdateCommandState(f.form, id), std::optional<bool>(false));
     ExecuteCommand(f.form, id); // harmless even if reached
     QCOMPARE(f.shownPages().size(), 1);
@@ -368,7 +368,7 @@ void TestCommands::closeSearchPanel()
     QFETCH(bool, matchCase);
 
     CommandFixture f;
-    FindBar &bar = f.form.findBar;
+    FindBar &bar = *f.form.findBar;
     auto *elementNames = qobject_cast<QComboBox *>(f.widget(QStringLiteral("Combo2(3)")));
     ExecuteCommand(f.form, CmdSolventsProperties);
     if (open) {
@@ -411,8 +411,8 @@ void TestCommands::clearCharts()
         f.widget(name)->show();
     f.widget(QStringLiteral("VScroll10"))->setEnabled(true);
     f.widget(QStringLiteral("VScroll1"))->setEnabled(true);
-    auto *chart = f.form.findChild<Canvas *>(QStringLiteral("Picture3"));
-    auto *reaction = f.form.findChild<Canvas *>(QStringLiteral("Picture4"));
+    auto *chart = dynamic_cast<CountingCanvas *>(f.form.page<SpectroscopyPage>()->Picture3);
+    auto *reaction = dynamic_cast<CountingCanvas *>(f.form.page<ReactionsPage>()->Picture4);
     const int chartClears = chart ? chart->clears : 0;
     const int reactionClears = reaction ? reaction->clears : 0;
 
@@ -491,8 +491,9 @@ void TestCommands::gridLinesSwitchTheSameListsBothWays()
         switched << QStringLiteral("ListView3(%1)").arg(i);
     const QStringList kept{QStringLiteral("ListView2(6)"), QStringLiteral("ListView3(28)"),
                            QStringLiteral("ListView3(29)"), QStringLiteral("ListView3(31)")};
+    // The real lists, every one of them.
     for (const QString &name : switched + kept)
-        f.list(f.form.frmsolv, name);
+        QVERIFY2(f.list(name), qPrintable(name));
     for (const QString &name : kept)
         setListGridLines(f.widget(name), true);
 
@@ -512,7 +513,7 @@ void TestCommands::modeChosenInTheListIsShown()
     QCOMPARE(UpdateCommandState(f.form, CmdSaveHtml), std::optional<bool>(true));
 
     // The user steps the mode list from the IR table up to the IR charts.
-    QTest::keyClick(f.form.tables.Comboana, Qt::Key_Up);
+    QTest::keyClick(f.form.page<SpectroscopyPage>()->Comboana, Qt::Key_Up);
     QCOMPARE(f.mode(), 2);
     QVERIFY(!f.widget(QStringLiteral("ListView3(5)"))->isHidden());
     QVERIFY(f.widget(QStringLiteral("ListView3(27)"))->isHidden());

@@ -183,44 +183,44 @@ void TestCommandBars::loadLayoutFile()
         path = writeFile(file, bytes);
 
     CommandFixture f;
-    QCOMPARE(f.form.commandBars.loadLayout(f.form, path), ok);
+    QCOMPARE(f.form.commandBars->loadLayout(f.form, path), ok);
     QCOMPARE(f.prompts.size(), ok ? 0 : 1);
     if (!ok)
         QVERIFY(f.prompts.first().contains(QStringLiteral("built-in layout")));
-    QCOMPARE(f.form.commandBars.theme(), theme);
+    QCOMPARE(f.form.commandBars->theme(), theme);
 
     // Either way the window has its menus and its tool bar, each item with its id.
-    QMenuBar *bar = f.form.commandBars.menuBar();
+    QMenuBar *bar = f.form.commandBars->menuBar();
     QVERIFY(bar);
     QCOMPARE(f.form.menuBar(), bar);
     QVERIFY(!bar->actions().isEmpty());
-    QVERIFY(!f.form.commandBars.toolBars().isEmpty());
+    QVERIFY(!f.form.commandBars->toolBars().isEmpty());
     QList<int> ids;
-    for (QAction *action : f.form.commandBars.actions())
+    for (QAction *action : f.form.commandBars->actions())
         ids << action->data().toInt();
     QVERIFY(ids.contains(1106));
     QCOMPARE(ids.contains(1005), !ok);
     QVERIFY(!ids.contains(0));
 
     // Loading again replaces the bars instead of adding to them.
-    const int count = f.form.commandBars.actions().size();
-    f.form.commandBars.loadLayout(f.form, path);
-    QCOMPARE(f.form.commandBars.actions().size(), count);
-    QCOMPARE(f.form.findChildren<QToolBar *>().size(), f.form.commandBars.toolBars().size());
+    const int count = f.form.commandBars->actions().size();
+    f.form.commandBars->loadLayout(f.form, path);
+    QCOMPARE(f.form.commandBars->actions().size(), count);
+    QCOMPARE(f.form.findChildren<QToolBar *>().size(), f.form.commandBars->toolBars().size());
 }
 
 void TestCommandBars::itemsRunTheirCommands()
 {
     CommandFixture f;
-    f.form.commandBars.loadLayout(f.form, shippedLayout());
+    f.form.commandBars->loadLayout(f.form, shippedLayout());
     QList<int> ran;
-    f.form.commandBars.Execute = [&](int id) {
+    f.form.commandBars->Execute = [&](int id) {
         ran << id;
         ExecuteCommand(f.form, id);
     };
 
     // A tool-bar button and a menu item of the same command.
-    QToolBar *tools = f.form.commandBars.toolBars().first();
+    QToolBar *tools = f.form.commandBars->toolBars().first();
     QAction *calculations = nullptr;
     for (QAction *action : tools->actions()) {
         if (action->data().toInt() == CmdCalculations)
@@ -231,22 +231,22 @@ void TestCommandBars::itemsRunTheirCommands()
     QCOMPARE(ran, QList<int>{CmdCalculations});
     QCOMPARE(f.shownPages(), QStringList{QStringLiteral("Frame2")});
 
-    QList<QAction *> irTable = f.form.commandBars.actionsFor(CmdIrTable);
+    QList<QAction *> irTable = f.form.commandBars->actionsFor(CmdIrTable);
     QCOMPARE(irTable.size(), 1);
     irTable.first()->trigger();
     QCOMPARE(f.mode(), 3);
 
     // After each command the bars ask the Update hook again: Find is now disabled.
-    for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
+    for (QAction *action : f.form.commandBars->actionsFor(CmdFind))
         QVERIFY(!action->isEnabled());
-    f.form.commandBars.actionsFor(CmdElements).first()->trigger();
-    for (QAction *action : f.form.commandBars.actionsFor(CmdFind))
+    f.form.commandBars->actionsFor(CmdElements).first()->trigger();
+    for (QAction *action : f.form.commandBars->actionsFor(CmdFind))
         QVERIFY(action->isEnabled());
 
     // A state that changed after the last refresh: the item still shows enabled, but
     // choosing it runs nothing and brings its state up to date.
-    f.form.commandBars.actionsFor(CmdSolventsProperties).first()->trigger();
-    QAction *find = f.form.commandBars.actionsFor(CmdFind).first();
+    f.form.commandBars->actionsFor(CmdSolventsProperties).first()->trigger();
+    QAction *find = f.form.commandBars->actionsFor(CmdFind).first();
     QVERIFY(find->isEnabled());
     f.widget(QStringLiteral("ListView1"))->hide(); // as a click on another solvents tab leaves it
     QVERIFY(find->isEnabled());
@@ -257,17 +257,17 @@ void TestCommandBars::itemsRunTheirCommands()
     QVERIFY(!find->isEnabled());
 
     // A layout may bind the reserved id; its item shows disabled from the start.
-    f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("reserved.xcb"),
+    f.form.commandBars->loadLayout(f.form, writeFile(QStringLiteral("reserved.xcb"),
                                                     "menu \"&Help\"\n item 1125 \"Reserved\"\n item 1123 \"Help\"\nend\n"));
-    QCOMPARE(f.form.commandBars.actionsFor(CmdReserved).size(), 1);
-    QVERIFY(!f.form.commandBars.actionsFor(CmdReserved).first()->isEnabled());
-    QVERIFY(f.form.commandBars.actionsFor(CmdHelp).first()->isEnabled());
+    QCOMPARE(f.form.commandBars->actionsFor(CmdReserved).size(), 1);
+    QVERIFY(!f.form.commandBars->actionsFor(CmdReserved).first()->isEnabled());
+    QVERIFY(f.form.commandBars->actionsFor(CmdHelp).first()->isEnabled());
 }
 
 void TestCommandBars::shortcutsRunTheirCommands()
 {
     CommandFixture f;
-    f.form.commandBars.loadLayout(f.form, shippedLayout());
+    f.form.commandBars->loadLayout(f.form, shippedLayout());
     f.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
 
@@ -307,14 +307,14 @@ void TestCommandBars::menuStyleChoosesLook()
     QFETCH(int, theme);
 
     CommandFixture f;
-    f.form.commandBars.loadLayout(f.form, writeFile(QStringLiteral("look.xcb"), GoodLayout));
-    QCOMPARE(f.form.commandBars.theme(), 3);
+    f.form.commandBars->loadLayout(f.form, writeFile(QStringLiteral("look.xcb"), GoodLayout));
+    QCOMPARE(f.form.commandBars->theme(), 3);
     OptionValues[OptMenuStyle] = style;
-    f.form.commandBars.applyTheme(optionNumber(OptMenuStyle));
-    QCOMPARE(f.form.commandBars.theme(), theme);
+    f.form.commandBars->applyTheme(optionNumber(OptMenuStyle));
+    QCOMPARE(f.form.commandBars->theme(), theme);
     const QString sheet = CommandBars::themeStyleSheet(theme);
-    QCOMPARE(f.form.commandBars.menuBar()->styleSheet(), sheet);
-    for (QToolBar *tools : f.form.commandBars.toolBars())
+    QCOMPARE(f.form.commandBars->menuBar()->styleSheet(), sheet);
+    for (QToolBar *tools : f.form.commandBars->toolBars())
         QCOMPARE(tools->styleSheet(), sheet);
 
     // Six looks, each its own, each with a neutral name.
@@ -338,14 +338,14 @@ void TestCommandBars::startupStep()
     OptionValues[OptMenuStyle] = 4.0;
 
     CommandFixture f;
-    QVERIFY(f.form.commandBars.loadFromProgramFolder(f.form));
+    QVERIFY(f.form.commandBars->loadFromProgramFolder(f.form));
     QVERIFY(f.prompts.isEmpty());
-    QCOMPARE(f.form.commandBars.theme(), 5);
-    QVERIFY(!f.form.commandBars.customizable());
-    QVERIFY(!f.form.commandBars.largeIcons());
-    QVERIFY(f.form.commandBars.toolTips());
-    QVERIFY(!f.form.commandBars.shortcutsInToolTips());
-    for (QToolBar *tools : f.form.commandBars.toolBars()) {
+    QCOMPARE(f.form.commandBars->theme(), 5);
+    QVERIFY(!f.form.commandBars->customizable());
+    QVERIFY(!f.form.commandBars->largeIcons());
+    QVERIFY(f.form.commandBars->toolTips());
+    QVERIFY(!f.form.commandBars->shortcutsInToolTips());
+    for (QToolBar *tools : f.form.commandBars->toolBars()) {
         QVERIFY(!tools->isMovable());
         QCOMPARE(tools->iconSize(), QSize(16, 16));
     }

@@ -1,5 +1,5 @@
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 
 #include "FileFixtures.h"
 

@@ -3,13 +3,14 @@
 #include "shell/Form1.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
-#include "shell/Prompt.h"
+#include "widgets/Prompt.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
 
 #include <QLocalSocket>
 #include "FileFixtures.h"
+#include "pages/FindBar.h"
 
 #include <QtTest>
 
@@ -238,10 +239,10 @@ void TestStartUp::startPage()
     Form1 form;
     // A find bar left open: the start page closes and empties it like a page command,
     // and leaves it alone when no page is shown.
-    form.findBar.Picture2->show();
-    form.findBar.TextBoxM6->show();
-    form.findBar.TextBoxM6->setText(QStringLiteral("eth"));
-    form.findBar.statusPanel3->setText(QStringLiteral("           Find :"));
+    form.findBar->Picture2->show();
+    form.findBar->TextBoxM6->show();
+    form.findBar->TextBoxM6->setText(QStringLiteral("eth"));
+    form.findBar->statusPanel3->setText(QStringLiteral("           Find :"));
     ShowStartPage(form);
 
     QStringList shown;
@@ -252,10 +253,10 @@ void TestStartUp::startPage()
     QCOMPARE(shown, frame.isEmpty() ? QStringList() : QStringList{frame});
     QCOMPARE(form.statusPanel1->text(), status);
     const bool closed = !frame.isEmpty();
-    QCOMPARE(form.findBar.Picture2->isHidden(), closed);
-    QCOMPARE(form.findBar.TextBoxM6->isHidden(), closed);
-    QCOMPARE(form.findBar.TextBoxM6->text(), closed ? QString() : QStringLiteral("eth"));
-    QCOMPARE(form.findBar.statusPanel3->text(), closed ? QString() : QStringLiteral("           Find :"));
+    QCOMPARE(form.findBar->Picture2->isHidden(), closed);
+    QCOMPARE(form.findBar->TextBoxM6->isHidden(), closed);
+    QCOMPARE(form.findBar->TextBoxM6->text(), closed ? QString() : QStringLiteral("eth"));
+    QCOMPARE(form.findBar->statusPanel3->text(), closed ? QString() : QStringLiteral("           Find :"));
 }
 
 void TestStartUp::openFailureOffersTheReinstall_data()

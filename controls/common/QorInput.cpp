@@ -1,0 +1,122 @@
+#include "QorInput.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace QorXp {
+
+qint16 buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+qint16 buttonsCode(Qt::MouseButtons b)
+{
+    return qint16((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
+}
+
+qint16 shiftCode(Qt::KeyboardModifiers m)
+{
+    return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+qint16 keyCode(const QKeyEvent *e)
+{
+    const int k = e->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return qint16(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return qint16(112 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+qint16 keyAscii(const QKeyEvent *e)
+{
+    // Delete is not a character key, though some keyboards give it the DEL code as text.
+    if (e->key() == Qt::Key_Delete)
+        return -1;
+    const QString text = e->text();
+    if (text.isEmpty() || text.at(0).unicode() >= 256)
+        return -1;
+    return qint16(text.at(0).unicode());
+}
+
+QChar accessKeyOf(const QString &c, QChar previous)
+{
+    qsizetype pos = c.indexOf(QLatin1Char('&'));
+    if (pos < 0 || pos == c.size() - 1)
+        return previous;
+    for (;;) {
+        const QChar next = c.at(pos + 1);
+        if (next != QLatin1Char('&'))
+            return next;
+        pos = c.indexOf(QLatin1Char('&'), pos + 2);
+        if (pos < 0 || pos == c.size() - 1)
+            return QChar();
+    }
+}
+
+QorMouseArgs::QorMouseArgs(const QMouseEvent *e)
+    : button(e->type() == QEvent::MouseMove ? buttonsCode(e->buttons()) : buttonCode(e->button()))
+    , shift(shiftCode(e->modifiers()))
+    , x(float(e->position().x()))
+    , y(float(e->position().y()))
+{
+}
+
+QorKeyArgs::QorKeyArgs(const QKeyEvent *e)
+    : keyCode(QorXp::keyCode(e))
+    , shift(shiftCode(e->modifiers()))
+{
+}
+
+} // namespace QorXp

@@ -1,2 +1,0 @@
-set(LABRIK_EXPORT_SOURCES
-)

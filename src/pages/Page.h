@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/LoadTarget.h"
+#include "pages/PageCommands.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QTreeWidget;
+class QWidget;
+
+namespace Labrik {
+
+struct PageShared;
+
+// One page of the main window, built on the frame the shell hands it. The shell knows pages
+// only through this interface: it switches them, names them in the status bar, asks them for
+// command states, and lets them take the rows of their tables at start-up.
+class Page : public LoadTarget
+{
+public:
+    Page(QWidget *frame, PageShared &shared);
+    ~Page() override;
+    Page(const Page &) = delete;
+    Page &operator=(const Page &) = delete;
+
+    QWidget *frame() const { return m_frame; }
+    bool isShown() const;
+
+    // The page's name in the status bar; empty for a frame without one.
+    virtual QString statusName() const = 0;
+    // The start-module number (0..5) that opens this page at start-up; -1 for none.
+    virtual int startModule() const { return -1; }
+
+    // Whether the menu or tool-bar command brings this page up.
+    virtual bool showsOn(int command) const;
+    // True when the command would change nothing: the page is on show in the state it asks for.
+    virtual bool alreadyShowing(int command) const;
+    // After the command has shown the page and its name: selects what the command names
+    // (a tab, a mode).
+    virtual void commandShown(int command);
+    // The enabled state the page asks of a command while it is on show; nothing when it has no say.
+    virtual std::optional<bool> commandState(int command) const;
+
+    // Every page switch, on every page, before the name of the new page is written;
+    // `showing` is true on the page coming up.
+    virtual void pageSwitched(bool showing);
+
+    // The explanatory tooltips of the page's controls on (true) or off.
+    virtual void applyHelpTips(bool on);
+    // The lists whose grid lines the options switch.
+    virtual QList<QTreeWidget *> gridLineLists() const;
+
+    // "Save as HTML" of the page as it is on screen: the file name the save dialog suggests
+    // (empty when the page cannot be saved), and the writing of the page into the file the
+    // command settled on. Writers read the lists through their models, never the widgets.
+    virtual QString exportName() const;
+    virtual bool exportHtml(const QString &path) const;
+
+    // By default a page takes no table of the start-up load.
+    void addRows(int selector, int run, const QList<QStringList> &rows) override;
+    void addItem(int selector, int row, const QString &text) override;
+    void tableComplete(int selector) override;
+
+protected:
+    PageShared &shared() const { return m_shared; }
+
+private:
+    QWidget *m_frame;
+    PageShared &m_shared;
+};
+
+} // namespace Labrik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <array>
+#include <initializer_list>
+
+class QWidget;
+
+namespace Labrik {
+
+class FindBar;
+
+// What the pages share: the main window (for controls placed on it rather than on a page),
+// the find bar, the control arrays whose elements lie on several pages, and the main window's
+// values. Each array element is created and owned by the page it lies on.
+struct PageShared {
+    QWidget *window = nullptr;
+    FindBar *findBar = nullptr;
+
+    // The reference lists of several pages; index 30 is not used by any table.
+    std::array<QTreeWidget *, 32> ListView3{};
+    // Combo2(0..2) codon letters (biochemistry), (3) element names (elements, on the window),
+    // (4..9) resistor bands and (10) surface-mount multiplier (electronics).
+    std::array<QComboBox *, 11> Combo2{};
+
+    // The given elements of ListView3, in that order.
+    QList<QTreeWidget *> listView3(std::initializer_list<int> indices) const
+    {
+        QList<QTreeWidget *> lists;
+        for (int i : indices)
+            lists << ListView3[size_t(i)];
+        return lists;
+    }
+
+    int TableSelector = 0;
+    int RowCounter = 0;
+    int CurrentElement = 0;
+    int FindItemCount = 0;
+    int Decimals = 0;
+    int NmrPeakTable = 1;
+};
+
+} // namespace Labrik

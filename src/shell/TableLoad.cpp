@@ -1,0 +1,100 @@
+#include "shell/TableLoad.h"
+
+#include "data/Connection.h"
+#include "data/Schema.h"
+#include "data/TableLoader.h"
+#include "pages/Page.h"
+#include "pages/PageShared.h"
+#include "shell/Database.h"
+#include "shell/Form1.h"
+#include "shell/Options.h"
+#include "widgets/Prompt.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Labrik {
+
+namespace {
+
+// Hands every row to every page; each takes the tables of its own controls.
+class PagesTarget : public LoadTarget
+{
+public:
+    explicit PagesTarget(const Form1 &form) : m_form(form) {}
+
+    void addRows(int selector, int run, const QList<QStringList> &rows) override
+    {
+        for (const auto &page : m_form.pages())
+            page->addRows(selector, run, rows);
+    }
+    void addItem(int selector, int row, const QString &text) override
+    {
+        for (const auto &page : m_form.pages())
+            page->addItem(selector, row, text);
+    }
+    void tableComplete(int selector) override
+    {
+        for (const auto &page : m_form.pages())
+            page->tableComplete(selector);
+    }
+
+private:
+    const Form1 &m_form;
+};
+
+bool askReinstall(const QString &text)
+{
+    return Prompt::show(text + QStringLiteral(" Do you want to reinstall the original database?"), vbCritical + vbYesNo)
+           == vbYes;
+}
+
+} // namespace
+
+std::function<void(int)> &endProgramHook()
+{
+    // At once: no further table, no window shown, no teardown of the half-built window.
+    static std::function<void(int)> hook = [](int code) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
+    return hook;
+}
+
+LoadOutcome LoadTable(Form1 &form, const QString &selectText)
+{
+    const TableSchema *schema = tableBySelector(form.shared->TableSelector);
+    if (!schema)
+        return LoadOutcome::Complete;
+    // The row index of the element sheet starts every load at 0; no load moves it, so an
+    // interrupted load never leaves it on one of its rows.
+    form.shared->CurrentElement = 0;
+    PagesTarget target(form);
+    const ReadResult result = readTable(DbConnection, *schema, selectText, target);
+    switch (result.outcome) {
+    case ReadOutcome::Complete:
+        return LoadOutcome::Complete;
+    case ReadOutcome::Stopped:
+        return LoadOutcome::Stopped;
+    case ReadOutcome::NoDatabase:
+        // No table can be read at all: the database is missing or the wrong one.
+        if (askReinstall(QStringLiteral("Impossible to connect to the database!")))
+            ReinstallOriginalDatabase(AppFolder);
+        endProgramHook()(0);
+        return LoadOutcome::ProgramEnded;
+    case ReadOutcome::Unreadable: {
+        const QString where = result.row > 0
+                                  ? QStringLiteral("The table %1 of the database cannot be read at row %2!").arg(schema->name).arg(result.row)
+                                  : QStringLiteral("The table %1 of the database cannot be read!").arg(schema->name);
+        if (askReinstall(where)) {
+            ReinstallOriginalDatabase(AppFolder);
+            endProgramHook()(0);
+            return LoadOutcome::ProgramEnded;
+        }
+        return LoadOutcome::Damaged;
+    }
+    }
+    return LoadOutcome::Stopped;
+}
+
+} // namespace Labrik

@@ -1,0 +1,10 @@
+#include "widgets/Canvas.h"
+
+namespace Labrik {
+
+void Canvas::clear()
+{
+    update();
+}
+
+} // namespace Labrik

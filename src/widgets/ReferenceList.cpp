@@ -1,0 +1,68 @@
+#include "widgets/ReferenceList.h"
+
+#include "widgets/Twips.h"
+
+#include <QSignalBlocker>
+
+namespace Labrik {
+
+QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
+                               std::initializer_list<ListColumn> columns, bool visible)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(rect);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setItemsExpandable(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnCount(int(columns.size()));
+    QStringList captions;
+    int i = 0;
+    for (const ListColumn &c : columns) {
+        captions << QString::fromUtf8(c.caption);
+        list->setColumnWidth(i++, twips(c.width));
+    }
+    list->setHeaderLabels(captions);
+    // The pages' header bands carry the captions the user reads.
+    list->setHeaderHidden(true);
+    list->setVisible(visible);
+    return list;
+}
+
+QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(rect);
+    combo->setVisible(visible);
+    return combo;
+}
+
+void appendComboItem(QComboBox *combo, const QString &text)
+{
+    const QSignalBlocker block(combo);
+    const int selected = combo->currentIndex();
+    combo->addItem(text);
+    combo->setCurrentIndex(selected);
+}
+
+void fillComboBox(QComboBox *combo, std::initializer_list<const char *> items, int selected)
+{
+    const QSignalBlocker block(combo);
+    for (const char *item : items)
+        combo->addItem(QString::fromUtf8(item));
+    combo->setCurrentIndex(selected);
+}
+
+void appendListRows(QTreeWidget *list, const QList<QStringList> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &texts : rows)
+        items << new QTreeWidgetItem(texts);
+    list->addTopLevelItems(items);
+}
+
+} // namespace Labrik

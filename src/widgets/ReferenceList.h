@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <QRect>
+#include <QString>
+#include <QTreeWidget>
+
+#include <initializer_list>
+
+namespace Labrik {
+
+// A column of a reference list: its caption and its width in twips.
+struct ListColumn {
+    const char *caption;
+    int width;
+};
+
+// A reference list: a report view (item text and sub-items as columns) with whole-row selection
+// and no editing. Its own header row stays hidden under the page's header band.
+QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
+                               std::initializer_list<ListColumn> columns, bool visible);
+
+// A drop-down list placed on a page.
+QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible = true);
+
+// Appends an item without selecting it: the box keeps the selection it had, and no signal runs.
+void appendComboItem(QComboBox *combo, const QString &text);
+
+// Fills a box and selects an item; the selection's handler is run by the caller, never through
+// a signal, so it runs exactly once.
+void fillComboBox(QComboBox *combo, std::initializer_list<const char *> items, int selected);
+
+// The rows of a run of the loader, added to a list in one insertion.
+void appendListRows(QTreeWidget *list, const QList<QStringList> &rows);
+
+} // namespace Labrik

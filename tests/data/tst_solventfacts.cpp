@@ -1,0 +1,595 @@
+// Fact checks of the solvent tables, read straight from the CSV sources. Each check holds
+// the data against something that does not come from the same hand: a check digit, the
+// formula of the structure, a physical relation between two tables, a published constant.
+
+#include "data/DatabaseBuilder.h"
+#include "data/Schema.h"
+
+#include <QtTest>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+using Table = QList<QStringList>; // data rows, cells as the list shows them
+
+QString sourceDir()
+{
+    return qEnvironmentVariable("LABRIK_SOURCE_DIR");
+}
+
+// Through the builder's own reader, so the checks see exactly what the database will hold.
+Table rowsOf(const QString &name)
+{
+    static QHash<QString, Table> cache;
+    if (!cache.contains(name)) {
+        Table rows;
+        Labrik::TableData data;
+        QString error;
+        const Labrik::TableSchema *schema = Labrik::tableByName(name);
+        if (schema && Labrik::readTableCsv(*schema, Labrik::tableCsvPath(sourceDir() + QStringLiteral("/data/tables"), *schema), &data, &error)) {
+            for (const QVariantList &row : data.rows) {
+                QStringList cells;
+                for (const QVariant &v : row)
+                    cells << v.toString();
+                rows << cells;
+            }
+        } else {
+            qWarning("%s: %s", qPrintable(name), qPrintable(error));
+        }
+        cache.insert(name, rows);
+    }
+    return cache.value(name);
+}
+
+// The SMILES beside the solvent table, in its order: {name, smiles} per row.
+Table solventStructures()
+{
+    QFile f(sourceDir() + QStringLiteral("/data/solvents-smiles.csv"));
+    QList<Labrik::CsvRecord> records;
+    QString error;
+    if (!f.open(QIODevice::ReadOnly) || !Labrik::parseCsv(f.readAll(), &records, &error))
+        return {};
+    Table rows;
+    for (int i = 1; i < records.size(); ++i)
+        rows << records.at(i).fields;
+    return rows;
+}
+
+bool isNumber(const QString &s)
+{
+    bool ok = false;
+    s.toDouble(&ok);
+    return ok;
+}
+
+// Solvents by name, case ignored: lists elsewhere write "water" where the row says "Water".
+QHash<QString, QStringList> solventsByName()
+{
+    QHash<QString, QStringList> byName;
+    for (const QStringList &row : rowsOf(QStringLiteral("Solvants")))
+        byName.insert(row.at(0).toLower(), row);
+    return byName;
+}
+
+double elementWeight(const QString &symbol)
+{
+    static QHash<QString, double> weights;
+    if (weights.isEmpty())
+        for (const QStringList &row : rowsOf(QStringLiteral("Elements")))
+            weights.insert(row.at(1), row.at(3).toDouble());
+    return weights.value(symbol, std::nan(""));
+}
+
+// Formula mass of a SMILES string of the kind the solvent structures use: the organic
+// subset with implicit hydrogens, aromatic atoms, bracket atoms, branches, ring closures
+// and bond orders. Returns NaN for anything it does not understand, so a typo fails.
+double smilesMass(const QString &smiles)
+{
+    struct Atom {
+        QString symbol;
+        bool aromatic = false;
+        bool bracket = false;
+        int hydrogens = 0;     // bracket atoms only
+        double bondSum = 0;    // in bond orders, aromatic bonds 1.5
+    };
+    QList<Atom> atoms;
+    QList<int> branchStack;
+    QHash<int, QPair<int, double>> openRings;
+    int previous = -1;
+    double pendingBond = 0;
+    auto bond = [&](int a, int b, double order) {
+        if (order == 0)
+            order = atoms[a].aromatic && atoms[b].aromatic ? 1.5 : 1;
+        atoms[a].bondSum += order;
+        atoms[b].bondSum += order;
+    };
+    static const QRegularExpression bracketRx(QStringLiteral("^\\[([A-Z][a-z]?|[cnos])(H\\d?)?([+-]\\d?)?\\]"));
+    for (int i = 0; i < smiles.size();) {
+        const QChar c = smiles.at(i);
+        Atom atom;
+        bool isAtom = true;
+        if (c == u'[') {
+            const auto m = bracketRx.match(QStringView(smiles).mid(i));
+            if (!m.hasMatch())
+                return std::nan("");
+            atom.symbol = m.captured(1);
+            atom.aromatic = atom.symbol.at(0).isLower();
+            atom.bracket = true;
+            const QString h = m.captured(2);
+            atom.hydrogens = h.isEmpty() ? 0 : (h.size() == 1 ? 1 : h.mid(1).toInt());
+            i += m.capturedLength();
+        } else if (smiles.mid(i, 2) == u"Cl" || smiles.mid(i, 2) == u"Br") {
+            atom.symbol = smiles.mid(i, 2);
+            i += 2;
+        } else if (QStringView(u"BCNOPSFI").contains(c)) {
+            atom.symbol = c;
+            ++i;
+        } else if (QStringView(u"cnos").contains(c)) {
+            atom.symbol = c;
+            atom.aromatic = true;
+            ++i;
+        } else {
+            isAtom = false;
+        }
+        if (isAtom) {
+            atoms << atom;
+            const int index = atoms.size() - 1;
+            if (previous >= 0)
+                bond(previous, index, pendingBond);
+            previous = index;
+            pendingBond = 0;
+            continue;
+        }
+        if (c == u'(') {
+            branchStack << previous;
+        } else if (c == u')') {
+            if (branchStack.isEmpty())
+                return std::nan("");
+            previous = branchStack.takeLast();
+        } else if (c == u'=') {
+            pendingBond = 2;
+        } else if (c == u'#') {
+            pendingBond = 3;
+        } else if (c.isDigit()) {
+            const int ring = c.digitValue();
+            if (openRings.contains(ring)) {
+                const auto [other, order] = openRings.take(ring);
+                bond(other, previous, pendingBond != 0 ? pendingBond : order);
+            } else {
+                openRings.insert(ring, {previous, pendingBond});
+            }
+            pendingBond = 0;
+        } else {
+            return std::nan("");
+        }
+        ++i;
+    }
+    if (!openRings.isEmpty() || !branchStack.isEmpty())
+        return std::nan("");
+    double mass = 0;
+    for (const Atom &a : atoms) {
+        const QString symbol = a.aromatic ? a.symbol.toUpper() : a.symbol;
+        int h = a.hydrogens;
+        if (!a.bracket) {
+            // Lowest standard valence that holds the bonds, as SMILES defines it.
+            static const QHash<QString, QList<int>> valences{
+                {u"B"_qs, {3}}, {u"C"_qs, {4}}, {u"N"_qs, {3, 5}}, {u"O"_qs, {2}}, {u"P"_qs, {3, 5}},
+                {u"S"_qs, {2, 4, 6}}, {u"F"_qs, {1}}, {u"Cl"_qs, {1}}, {u"Br"_qs, {1}}, {u"I"_qs, {1}}};
+            const int bonds = int(std::ceil(a.bondSum - 1e-9));
+            h = 0;
+            for (int v : valences.value(symbol)) {
+                if (v >= bonds) {
+                    h = v - bonds;
+                    break;
+                }
+            }
+        }
+        mass += elementWeight(symbol) + h * elementWeight(u"H"_qs);
+    }
+    return mass;
+}
+
+bool casCheckDigitOk(const QString &cas)
+{
+    static const QRegularExpression rx(QStringLiteral("^(\\d{2,7})-(\\d{2})-(\\d)$"));
+    const auto m = rx.match(cas);
+    if (!m.hasMatch())
+        return false;
+    const QString digits = m.captured(1) + m.captured(2);
+    int sum = 0;
+    for (int k = 0; k < digits.size(); ++k)
+        sum += (k + 1) * digits.at(digits.size() - 1 - k).digitValue();
+    return sum % 10 == m.captured(3).toInt();
+}
+
+// A chemical-shift cell: a number, or a range "7.1-7.3" where the papers give one.
+bool shiftInRange(const QString &cell, double lo, double hi)
+{
+    for (const QString &part : cell.split(QLatin1Char('-'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = part.toDouble(&ok);
+        if (!ok || v < lo || v > hi)
+            return false;
+    }
+    return true;
+}
+
+QStringList splitList(const QString &text)
+{
+    QStringList out;
+    for (const QString &item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out << item.trimmed().toLower();
+    return out;
+}
+
+} // namespace
+
+class TestSolventFacts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(!sourceDir().isEmpty(), "LABRIK_SOURCE_DIR is not set");
+        QVERIFY(!rowsOf(QStringLiteral("Solvants")).isEmpty());
+        QVERIFY(!solventStructures().isEmpty());
+        QVERIFY(!rowsOf(QStringLiteral("Elements")).isEmpty());
+    }
+
+    void solventCasNumbers()
+    {
+        for (const QStringList &row : rowsOf(QStringLiteral("Solvants"))) {
+            const QString cas = row.at(5);
+            if (!cas.isEmpty())
+                QVERIFY2(casCheckDigitOk(cas), qPrintable(row.at(0) + QLatin1String(": ") + cas));
+        }
+    }
+
+    // The molar mass must be the formula mass of the structure the picture is drawn from.
+    void solventMolarMassesMatchStructures()
+    {
+        const Table smiles = solventStructures();
+        const Table rows = rowsOf(QStringLiteral("Solvants"));
+        QCOMPARE(smiles.size(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList &row = rows.at(r);
+            QCOMPARE(smiles.at(r).at(0), row.at(0));
+            const QString structure = smiles.at(r).at(1);
+            if (structure.isEmpty()) {
+                QVERIFY2(row.at(1).isEmpty(), qPrintable(row.at(0) + QLatin1String(": a mass without a structure")));
+                continue;
+            }
+            const double mass = smilesMass(structure);
+            QVERIFY2(std::isfinite(mass), qPrintable(row.at(0) + QLatin1String(": SMILES not understood")));
+            QVERIFY2(std::abs(row.at(1).toDouble() - mass) <= 0.01,
+                     qPrintable(QStringLiteral("%1: %2 g/mol, structure %3").arg(row.at(0), row.at(1)).arg(mass, 0, 'f', 3)));
+        }
+    }
+
+    void solventMassParser_data()
+    {
+        QTest::addColumn<QString>("smiles");
+        QTest::addColumn<double>("mass");
+        // Independent formula masses from the CIAAW weights, to keep the parser honest.
+        QTest::newRow("water") << u"O"_qs << 18.015;
+        QTest::newRow("benzene, aromatic") << u"c1ccccc1"_qs << 78.114;
+        QTest::newRow("pyridine, aromatic N") << u"c1ccncc1"_qs << 79.102;
+        QTest::newRow("nitromethane, charges") << u"C[N+](=O)[O-]"_qs << 61.040;
+        QTest::newRow("DMSO, S valence") << u"CS(C)=O"_qs << 78.13;
+        QTest::newRow("HMPA, P valence") << u"CN(C)P(=O)(N(C)C)N(C)C"_qs << 179.204;
+        QTest::newRow("acetonitrile, triple bond") << u"CC#N"_qs << 41.053;
+        QTest::newRow("unclosed ring") << u"C1CC"_qs << std::nan("");
+    }
+    void solventMassParser()
+    {
+        QFETCH(QString, smiles);
+        QFETCH(double, mass);
+        const double got = smilesMass(smiles);
+        if (std::isnan(mass))
+            QVERIFY(std::isnan(got));
+        else
+            QVERIFY2(std::abs(got - mass) < 0.005, qPrintable(QString::number(got, 'f', 4)));
+    }
+
+    void solventPhysicalRanges()
+    {
+        QSet<QString> names;
+        for (const QStringList &row : rowsOf(QStringLiteral("Solvants"))) {
+            const QString name = row.at(0);
+            QVERIFY2(!names.contains(name.toLower()), qPrintable(QLatin1String("twice: ") + name));
+            names.insert(name.toLower());
+            bool okM = false, okB = false;
+            const double melt = row.at(3).toDouble(&okM), boil = row.at(4).toDouble(&okB);
+            if (okM && okB)
+                QVERIFY2(melt < boil, qPrintable(name));
+            if (!row.at(2).isEmpty()) {
+                const double density = row.at(2).toDouble();
+                QVERIFY2(density > 0.55 && density < 2.0, qPrintable(name + QLatin1String(": density")));
+            }
+            if (!row.at(6).isEmpty()) {
+                const double n = row.at(6).toDouble();
+                QVERIFY2(n > 1.25 && n < 1.70, qPrintable(name + QLatin1String(": refractive index")));
+            }
+            for (int k : {1, 2, 3, 6})
+                QVERIFY2(row.at(k).isEmpty() || isNumber(row.at(k)), qPrintable(name));
+        }
+    }
+
+    // The export gives these four cuts no picture; they must be spelt as it spells them.
+    void petroleumEtherCuts()
+    {
+        const auto byName = solventsByName();
+        for (const char *cut : {"30-40", "40-60", "50-70", "60-80"}) {
+            const QString name = QStringLiteral("Petroleum ether (%1 \u00B0C)").arg(QLatin1String(cut));
+            const QStringList row = byName.value(name.toLower());
+            QVERIFY2(!row.isEmpty() && row.at(0) == name, qPrintable(name));
+            QCOMPARE(row.at(4), QLatin1String(cut));
+        }
+    }
+
+    void residualSolventSignals_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("shift");
+        // The residual signals of the deuterated solvents (Gottlieb et al. 1997).
+        QTest::newRow("CHCl3 in CDCl3") << u"RMN1H"_qs << 3 << 7.26;
+        QTest::newRow("acetone-d5") << u"RMN1H"_qs << 4 << 2.05;
+        QTest::newRow("DMSO-d5") << u"RMN1H"_qs << 5 << 2.50;
+        QTest::newRow("C6D5H") << u"RMN1H"_qs << 6 << 7.16;
+        QTest::newRow("CD2HCN") << u"RMN1H"_qs << 7 << 1.94;
+        QTest::newRow("CD2HOD") << u"RMN1H"_qs << 8 << 3.31;
+        QTest::newRow("HDO") << u"RMN1H"_qs << 9 << 4.79;
+        QTest::newRow("CDCl3") << u"RMN13C"_qs << 2 << 77.16;
+        QTest::newRow("acetone-d6 CD3") << u"RMN13C"_qs << 3 << 29.84;
+        QTest::newRow("DMSO-d6") << u"RMN13C"_qs << 4 << 39.52;
+        QTest::newRow("C6D6") << u"RMN13C"_qs << 5 << 128.06;
+        QTest::newRow("CD3CN CD3") << u"RMN13C"_qs << 6 << 1.32;
+        QTest::newRow("CD3OD") << u"RMN13C"_qs << 7 << 49.00;
+    }
+    void residualSolventSignals()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, column);
+        QFETCH(double, shift);
+        const Table rows = rowsOf(table);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(rows.first().at(0).startsWith(QLatin1String("Solvent")));
+        QVERIFY(isNumber(rows.first().at(column)));
+        QCOMPARE(rows.first().at(column).toDouble(), shift);
+    }
+
+    void nmrTableForm_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("firstShift");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("1H") << u"RMN1H"_qs << 3 << -1.0 << 13.0;
+        QTest::newRow("13C") << u"RMN13C"_qs << 2 << -5.0 << 230.0;
+    }
+    // Every row names its signal (the export drops rows that do not), every compound once,
+    // and every shift is in the nucleus's range.
+    void nmrTableForm()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, firstShift);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const Table rows = rowsOf(table);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(!rows.first().at(0).isEmpty());
+        QSet<QString> compounds;
+        for (const QStringList &row : rows) {
+            const QString at = row.at(0) + QLatin1Char('/') + row.at(1);
+            QVERIFY2(!row.at(1).isEmpty(), qPrintable(at));
+            if (!row.at(0).isEmpty()) {
+                QVERIFY2(!compounds.contains(row.at(0)), qPrintable(row.at(0)));
+                compounds.insert(row.at(0));
+            }
+            for (int k = firstShift; k < firstShift + 7; ++k)
+                QVERIFY2(row.at(k).isEmpty() || shiftInRange(row.at(k), low, high),
+                         qPrintable(at + QLatin1String(": ") + row.at(k)));
+        }
+    }
+
+    // A deuterated solvent's signal lies within the isotope shift of its protio compound.
+    void nmrIsotopeShifts_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("protio");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("1H CDCl3") << u"RMN1H"_qs << 3 << u"Chloroform"_qs << 0.05;
+        QTest::newRow("1H acetone-d6") << u"RMN1H"_qs << 4 << u"Acetone"_qs << 0.05;
+        QTest::newRow("1H C6D6") << u"RMN1H"_qs << 6 << u"Benzene"_qs << 0.05;
+        QTest::newRow("1H CD3CN") << u"RMN1H"_qs << 7 << u"Acetonitrile"_qs << 0.05;
+        QTest::newRow("1H CD3OD") << u"RMN1H"_qs << 8 << u"Methanol"_qs << 0.05;
+        QTest::newRow("13C CDCl3") << u"RMN13C"_qs << 2 << u"Chloroform"_qs << 1.0;
+        QTest::newRow("13C acetone-d6") << u"RMN13C"_qs << 3 << u"Acetone"_qs << 1.0;
+        QTest::newRow("13C C6D6") << u"RMN13C"_qs << 5 << u"Benzene"_qs << 1.0;
+        QTest::newRow("13C CD3CN") << u"RMN13C"_qs << 6 << u"Acetonitrile"_qs << 1.0;
+        QTest::newRow("13C CD3OD") << u"RMN13C"_qs << 7 << u"Methanol"_qs << 1.0;
+    }
+    void nmrIsotopeShifts()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, column);
+        QFETCH(QString, protio);
+        QFETCH(double, tolerance);
+        const Table rows = rowsOf(table);
+        QList<double> solvent, compound;
+        QString current;
+        for (const QStringList &row : rows) {
+            if (!row.at(0).isEmpty())
+                current = row.at(0);
+            if (row.at(column).isEmpty())
+                continue;
+            if (current.startsWith(QLatin1String("Solvent")))
+                solvent << row.at(column).toDouble();
+            else if (current == protio)
+                compound << row.at(column).toDouble();
+        }
+        QVERIFY(!solvent.isEmpty());
+        QVERIFY(!compound.isEmpty());
+        for (double s : solvent) {
+            bool near = false;
+            for (double c : compound)
+                near = near || std::abs(s - c) <= tolerance;
+            QVERIFY2(near, qPrintable(QString::number(s)));
+        }
+    }
+
+    void miscibility()
+    {
+        const auto solvents = solventsByName();
+        QHash<QString, QStringList> lists;
+        const Table rows = rowsOf(QStringLiteral("Miscibilite"));
+        QVERIFY(!rows.isEmpty());
+        for (const QStringList &row : rows) {
+            const QString name = row.at(0).toLower();
+            QVERIFY2(solvents.contains(name), qPrintable(row.at(0) + QLatin1String(" is not in Solvants")));
+            QVERIFY2(!lists.contains(name), qPrintable(row.at(0)));
+            lists.insert(name, splitList(row.at(3)));
+            if (!row.at(1).isEmpty()) {
+                const double p = row.at(1).toDouble();
+                // Snyder's scale runs from the alkanes (0) to water (10.2).
+                QVERIFY2(isNumber(row.at(1)) && p >= 0 && p <= 10.2, qPrintable(row.at(0)));
+            }
+            if (!row.at(2).isEmpty()) {
+                const double s = row.at(2).toDouble();
+                QVERIFY2(isNumber(row.at(2)) && s > 0 && s <= 100, qPrintable(row.at(0)));
+                // Whatever dissolves only in part separates from water.
+                if (name != QLatin1String("water"))
+                    QVERIFY2((s < 100) == lists.value(name).contains(u"water"_qs),
+                             qPrintable(row.at(0) + QLatin1String(": solubility against the water entry")));
+            }
+        }
+        for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+            for (const QString &other : it.value()) {
+                QVERIFY2(solvents.contains(other), qPrintable(other + QLatin1String(" is not in Solvants")));
+                QVERIFY2(other != it.key(), qPrintable(other));
+                // Immiscibility is mutual: where both solvents have a row, both name the other.
+                if (lists.contains(other))
+                    QVERIFY2(lists.value(other).contains(it.key()),
+                             qPrintable(QStringLiteral("%1 / %2").arg(it.key(), other)));
+            }
+        }
+    }
+
+    // Drying advice that would start a fire or destroy the solvent is a fault, not a gap.
+    void dryingAgentsAreSafe()
+    {
+        const auto solvents = solventsByName();
+        static const QRegularExpression alkaliMetal(QStringLiteral("\\b(sodium|potassium|lithium)\\b(?! (hydroxide|carbonate|sulfate|oxide))"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression halogenated(QStringLiteral("chlor|brom|iod|fluor"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression protic(QStringLiteral("anol$|acid|amine|pyridine|piperidine|acetone|butanone|ketone|water"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const Table rows = rowsOf(QStringLiteral("Dessiccation"));
+        QVERIFY(!rows.isEmpty());
+        QSet<QString> seen;
+        for (const QStringList &row : rows) {
+            QVERIFY2(solvents.contains(row.at(0).toLower()), qPrintable(row.at(0) + QLatin1String(" is not in Solvants")));
+            QVERIFY2(!seen.contains(row.at(0)), qPrintable(row.at(0)));
+            seen.insert(row.at(0));
+            QVERIFY2(!row.at(1).isEmpty(), qPrintable(row.at(0)));
+            const QString agents = row.at(1);
+            if (halogenated.match(row.at(0)).hasMatch() || row.at(0) == QLatin1String("Chloroform"))
+                QVERIFY2(!alkaliMetal.match(agents).hasMatch(), qPrintable(row.at(0) + QLatin1String(": alkali metal with a halogenated solvent")));
+            if (protic.match(row.at(0)).hasMatch())
+                QVERIFY2(!agents.contains(QLatin1String("phosphorus pentoxide"), Qt::CaseInsensitive)
+                             && !alkaliMetal.match(agents).hasMatch(),
+                         qPrintable(row.at(0) + QLatin1String(": an agent that reacts with the solvent")));
+        }
+    }
+
+    // A slush bath sits at the melting point of its solvent; a dry-ice bath at that melting
+    // point too, unless the solvent stays liquid down to the sublimation point of CO2.
+    void coolingBaths()
+    {
+        const auto solvents = solventsByName();
+        const Table rows = rowsOf(QStringLiteral("Refrigeration"));
+        QVERIFY(!rows.isEmpty());
+        const double dryIce = -78.5; // sublimation point of CO2 at 101.325 kPa
+        double nitrogenBoils = std::nan("");
+        for (const QStringList &row : rowsOf(QStringLiteral("Elements")))
+            if (row.at(1) == QLatin1String("N"))
+                nitrogenBoils = row.at(7).toDouble();
+        int related = 0;
+        for (const QStringList &row : rows) {
+            const QString mixture = row.at(0);
+            QVERIFY2(isNumber(row.at(1)), qPrintable(mixture));
+            const double t = row.at(1).toDouble();
+            QVERIFY2(t >= nitrogenBoils - 0.5, qPrintable(mixture + QLatin1String(": colder than liquid nitrogen")));
+            if (mixture == QLatin1String("Liquid N2")) {
+                QVERIFY(std::abs(t - nitrogenBoils) <= 0.5);
+                continue;
+            }
+            const int slash = mixture.indexOf(QLatin1String(" / "));
+            QVERIFY2(slash > 0, qPrintable(mixture));
+            const QString coolant = mixture.left(slash);
+            const QStringList solvent = solvents.value(mixture.mid(slash + 3).toLower());
+            if (coolant == QLatin1String("Liquid N2") || coolant == QLatin1String("Dry ice")) {
+                QVERIFY2(!solvent.isEmpty() && isNumber(solvent.at(3)), qPrintable(mixture + QLatin1String(": no melting point to hold it to")));
+                const double melt = solvent.at(3).toDouble();
+                if (coolant == QLatin1String("Dry ice") && melt < dryIce)
+                    QVERIFY2(t >= dryIce - 1 && t <= dryIce + 8, qPrintable(mixture));
+                else
+                    QVERIFY2(std::abs(t - melt) <= 3, qPrintable(QStringLiteral("%1: %2, melting point %3").arg(mixture).arg(t).arg(melt)));
+                ++related;
+            } else if (mixture == QLatin1String("Ice / water")) {
+                QCOMPARE(t, solvents.value(u"water"_qs).at(3).toDouble());
+            } else {
+                QVERIFY2(coolant == QLatin1String("Ice") && t < 0, qPrintable(mixture));
+            }
+        }
+        QVERIFY(related > 0);
+    }
+
+    // Ten strongest peaks as "m/z (intensity)", strongest first, base peak 100, none above
+    // the molecular mass plus two (isotopes).
+    void massSpectra()
+    {
+        const Table rows = rowsOf(QStringLiteral("Masse"));
+        if (rows.isEmpty())
+            QSKIP("no mass spectra yet");
+        QVERIFY(rows.size() <= 200);
+        const auto solvents = solventsByName();
+        static const QRegularExpression peakRx(QStringLiteral("^(\\d+) \\((\\d+(?:\\.\\d+)?)\\)$"));
+        for (const QStringList &row : rows) {
+            const QString name = row.at(0);
+            QVERIFY2(!name.isEmpty(), "a spectrum without a name");
+            const QStringList solvent = solvents.value(name.toLower());
+            const double molar = solvent.isEmpty() ? std::nan("") : solvent.at(1).toDouble();
+            double last = 1e9;
+            bool ended = false;
+            for (int k = 1; k <= 10; ++k) {
+                const QString cell = row.at(k);
+                if (cell.isEmpty()) {
+                    ended = true;
+                    continue;
+                }
+                QVERIFY2(!ended, qPrintable(name + QLatin1String(": a peak after an empty cell")));
+                const auto m = peakRx.match(cell);
+                QVERIFY2(m.hasMatch(), qPrintable(name + QLatin1String(": ") + cell));
+                const double intensity = m.captured(2).toDouble();
+                if (k == 1)
+                    QVERIFY2(intensity == 100, qPrintable(name + QLatin1String(": base peak not 100")));
+                QVERIFY2(intensity <= last, qPrintable(name + QLatin1String(": intensities not descending")));
+                last = intensity;
+                if (std::isfinite(molar))
+                    QVERIFY2(m.captured(1).toInt() <= molar + 2.5, qPrintable(name + QLatin1String(": ") + cell));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSolventFacts)
+#include "tst_solventfacts.moc"

@@ -1,0 +1,352 @@
+// Checks of the spectroscopy lists against the chart data they are drawn from
+// (data/spectro/*.csv): every list entry has its chart lines in list order and under the
+// picture number the viewer derives from its position, every shift and band lies on the
+// chart's scale with the lower limit first, the overview charts span exactly the entries of
+// their classes, each measured shift lies within the textbook range of its motif, the IR
+// bond colour class fits the bond, and the bond table is the chart bands heading by heading.
+#include "CsvRows.h"
+
+#include <QtTest>
+#include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+using Table = LabrikTest::CsvRows; // row 0 = header
+using LabrikTest::readSourceCsv;
+
+Table table(const QString &name)
+{
+    return LabrikTest::readTableSource(name);
+}
+
+// Chart data and sources beside the tables.
+Table chart(const QString &name)
+{
+    return readSourceCsv(QStringLiteral("data/spectro/") + name + QStringLiteral(".csv"));
+}
+
+// Chart data lines with columns by header name.
+struct Line {
+    QHash<QString, QString> f;
+    QString operator[](const char *column) const { return f.value(QString::fromLatin1(column)); }
+    double num(const char *column) const { return (*this)[column].toDouble(); }
+};
+
+QList<Line> lines(const Table &t)
+{
+    QList<Line> out;
+    for (int r = 1; r < t.size(); ++r) {
+        Line l;
+        for (int c = 0; c < t.first().size() && c < t.at(r).size(); ++c)
+            l.f.insert(t.first().at(c), t.at(r).at(c));
+        out << l;
+    }
+    return out;
+}
+
+QSet<QString> sourceCodes()
+{
+    QSet<QString> codes;
+    const Table t = chart(u"sources"_qs);
+    for (int r = 1; r < t.size(); ++r)
+        codes << t.at(r).at(0);
+    return codes;
+}
+
+bool isNumber(const QString &s)
+{
+    bool ok = false;
+    s.toDouble(&ok);
+    return ok;
+}
+
+// Legend class of an element bonded to carbon or hydrogen, as the colour legend groups them.
+QString partnerClassOf(const QString &element)
+{
+    static const QHash<QString, QString> classes{
+        {u"O"_qs, u"O"_qs}, {u"N"_qs, u"N"_qs}, {u"P"_qs, u"PI"_qs}, {u"I"_qs, u"PI"_qs},
+        {u"Br"_qs, u"Br"_qs}, {u"Cl"_qs, u"Cl"_qs}, {u"S"_qs, u"SF"_qs}, {u"F"_qs, u"SF"_qs}};
+    return classes.value(element, u"other"_qs);
+}
+
+// The elements of a bond formula such as "C–H", "=C–H", "C≡N", "N=C=O" or "P–O–C".
+QStringList bondElements(const QString &bond)
+{
+    static const QRegularExpression element(QStringLiteral("^[A-Z][a-z]?$"));
+    QStringList out;
+    const QStringList parts = bond.split(QRegularExpression(QStringLiteral("[–=≡]")), Qt::SkipEmptyParts);
+    for (const QString &p : parts)
+        out << (element.match(p).hasMatch() ? p : QString());
+    return out;
+}
+
+} // namespace
+
+class TestSpectroFacts : public QObject
+{
+    Q_OBJECT
+
+private:
+    void nmrColumns()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("overviews");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("proton") << u"RMN1Hspectro"_qs << 4 << 15.0 << 250;
+        QTest::newRow("carbon") << u"RMN13Cspectro"_qs << 1 << 230.0 << 418;
+    }
+
+private Q_SLOTS:
+    void nmrEntries_data() { nmrColumns(); }
+
+    // List row i is chart entry i, shown from the picture the viewer derives from i.
+    void nmrEntries()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, overviews);
+        QFETCH(int, limit);
+        const Table list = table(name);
+        const QList<Line> data = lines(chart(name));
+        QVERIFY2(list.size() > overviews + 1, "the list holds no group entry");
+        QVERIFY(list.size() - 1 <= limit);
+
+        QSet<QString> names;
+        for (int i = 1; i < list.size(); ++i) {
+            QVERIFY2(!names.contains(list.at(i).at(0)), qPrintable(u"two entries named "_qs + list.at(i).at(0)));
+            names << list.at(i).at(0);
+        }
+
+        int entry = 0;
+        for (const Line &l : data) {
+            const int e = l["entry"].toInt();
+            QVERIFY2(e == entry || e == entry + 1, qPrintable(u"entry numbers out of order at "_qs + l["motif"]));
+            entry = e;
+            QVERIFY(e >= 1 && e < list.size());
+            QCOMPARE(l["motif"], list.at(e).at(0));
+            // 1H: items 1-4 show 1000-1003, item i >= 5 shows i - 3; 13C: item 1 shows 1000, item i >= 2 shows i.
+            const int picture = e <= overviews ? 999 + e : (overviews == 4 ? e - 3 : e);
+            QCOMPARE(l["picture"].toInt(), picture);
+        }
+        QCOMPARE(entry, list.size() - 1);
+    }
+
+    void nmrShifts_data() { nmrColumns(); }
+
+    // Every line sits on the chart's scale, lower limit first, with known sources.
+    void nmrShifts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, overviews);
+        QFETCH(double, top);
+        const QSet<QString> known = sourceCodes();
+        for (const Line &l : lines(chart(name))) {
+            const QString at = l["motif"] + u" / "_qs + l["label"];
+            QVERIFY2(isNumber(l["low"]) && isNumber(l["high"]), qPrintable(at));
+            QVERIFY2(0 <= l.num("low") && l.num("low") <= l.num("high") && l.num("high") <= top, qPrintable(at));
+            QVERIFY2(l["kind"] == u"range"_qs || (l["kind"] == u"shift"_qs && l.num("low") == l.num("high")),
+                     qPrintable(at + u": a shift is one value, anything else a range"_qs));
+            QVERIFY2(!l["label"].isEmpty(), qPrintable(at));
+            QCOMPARE(l["class"].isEmpty(), l["entry"].toInt() <= overviews);
+            for (const QString &code : l["sources"].split(u';'))
+                QVERIFY2(known.contains(code), qPrintable(at + u": unknown source "_qs + code));
+        }
+    }
+
+    void nmrOverviews_data() { nmrColumns(); }
+
+    // An overview line is the span of every entry of its class, and every class is shown;
+    // the first overview shows all classes, in the order of the other overviews.
+    void nmrOverviews()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, overviews);
+        QMap<QString, QPair<double, double>> span;
+        QMap<int, QStringList> shown;
+        QList<Line> overviewLines;
+        for (const Line &l : lines(chart(name))) {
+            if (l["entry"].toInt() <= overviews) {
+                overviewLines << l;
+                shown[l["entry"].toInt()] << l["label"];
+                continue;
+            }
+            auto it = span.find(l["class"]);
+            if (it == span.end())
+                span.insert(l["class"], {l.num("low"), l.num("high")});
+            else
+                *it = {qMin(it->first, l.num("low")), qMax(it->second, l.num("high"))};
+        }
+        for (const Line &l : overviewLines) {
+            QVERIFY2(span.contains(l["label"]), qPrintable(u"overview of a class without entries: "_qs + l["label"]));
+            QCOMPARE(l.num("low"), span.value(l["label"]).first);
+            QCOMPARE(l.num("high"), span.value(l["label"]).second);
+        }
+        QStringList rest;
+        for (int e = 2; e <= overviews; ++e)
+            rest << shown.value(e);
+        QStringList all = shown.value(1);
+        QCOMPARE(all.mid(0, rest.size()), rest);
+        all.sort();
+        QStringList classes = span.keys();
+        QCOMPARE(all, classes);
+    }
+
+    void nmrShiftsWithinRanges_data() { nmrColumns(); }
+
+    // A measured shift from one source must fall within the textbook range of its motif from
+    // another: a slip in either shows here.
+    void nmrShiftsWithinRanges()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, overviews);
+        QMap<int, QList<QPair<double, double>>> ranges;
+        QList<Line> shifts;
+        int crossChecked = 0;
+        for (const Line &l : lines(chart(name))) {
+            if (l["entry"].toInt() <= overviews)
+                continue;
+            if (l["kind"] == u"range"_qs)
+                ranges[l["entry"].toInt()] << qMakePair(l.num("low"), l.num("high"));
+            else
+                shifts << l;
+        }
+        for (const Line &s : shifts) {
+            const auto rs = ranges.value(s["entry"].toInt());
+            if (rs.isEmpty())
+                continue;
+            bool inside = false;
+            for (const auto &r : rs)
+                inside = inside || (r.first <= s.num("low") && s.num("low") <= r.second);
+            QVERIFY2(inside, qPrintable(s["motif"] + u": "_qs + s["label"] + u" "_qs + s["low"]
+                                        + u" lies outside the motif's range"_qs));
+            ++crossChecked;
+        }
+        QVERIFY2(crossChecked > 0, "no measured shift checks a range");
+    }
+
+    // The IR chart list is the chart data's entries in order, each on one chart 1-6, every
+    // chart used, every band on the 400-4000 cm-1 axis with a legend class that fits its bond.
+    void irCharts()
+    {
+        const Table list = table(u"IRgraphe"_qs);
+        const QList<Line> data = lines(chart(u"IRgraphe"_qs));
+        const QSet<QString> known = sourceCodes();
+        static const QSet<QString> intensities{u"s"_qs, u"m"_qs, u"w"_qs, u"v"_qs, u"w-m"_qs, u"m-s"_qs};
+        static const QSet<QString> widths{QString(), u"broad"_qs, u"sharp"_qs};
+        QVERIFY(list.size() > 1);
+        QSet<QString> names;
+        QSet<int> groups;
+        for (int i = 1; i < list.size(); ++i) {
+            QVERIFY2(!names.contains(list.at(i).at(0)), qPrintable(u"two entries named "_qs + list.at(i).at(0)));
+            names << list.at(i).at(0);
+            groups << list.at(i).at(1).toInt();
+        }
+        QCOMPARE(groups, (QSet<int>{1, 2, 3, 4, 5, 6}));
+
+        int entry = 0;
+        for (const Line &l : data) {
+            const QString at = l["motif"] + u" / "_qs + l["bond"] + u" "_qs + l["vibration"];
+            const int e = l["entry"].toInt();
+            QVERIFY2(e == entry || e == entry + 1, qPrintable(at));
+            entry = e;
+            QVERIFY(e >= 1 && e < list.size());
+            QCOMPARE(l["motif"], list.at(e).at(0));
+            QCOMPARE(l["groupe"], list.at(e).at(1));
+            QVERIFY2(isNumber(l["low"]) && isNumber(l["high"]), qPrintable(at));
+            QVERIFY2(400 <= l.num("low") && l.num("low") <= l.num("high") && l.num("high") <= 4000, qPrintable(at));
+            QVERIFY2(intensities.contains(l["intensity"]) && widths.contains(l["width"]), qPrintable(at));
+            for (const QString &code : l["sources"].split(u';'))
+                QVERIFY2(known.contains(code), qPrintable(at + u": unknown source "_qs + code));
+
+            // C and H alone are green; otherwise the colour is that of one of the other atoms.
+            const QStringList elements = bondElements(l["bond"]);
+            QVERIFY2(elements.size() >= 2 && !elements.contains(QString()), qPrintable(at + u": not a bond formula"_qs));
+            QSet<QString> allowed;
+            for (const QString &el : elements)
+                if (el != u"C"_qs && el != u"H"_qs)
+                    allowed << partnerClassOf(el);
+            if (allowed.isEmpty())
+                allowed << u"HC"_qs;
+            QVERIFY2(allowed.contains(l["partner"]), qPrintable(at + u": colour class "_qs + l["partner"]));
+        }
+        QCOMPARE(entry, list.size() - 1);
+    }
+
+    // The bond table: a heading row (no bond, no frequency) per chart, in chart order, then
+    // that chart's bands in chart order, each frequency written lower limit first.
+    void irBondTable()
+    {
+        static const QStringList titles{u"Aliphatics, halides"_qs, u"Oxygen compounds"_qs, u"Nitrogen compounds"_qs,
+                                        u"S, P, Si compounds"_qs, u"Aromatics"_qs, u"Aryl derivatives"_qs};
+        const Table values = table(u"IRvalues"_qs);
+        QList<Line> bands = lines(chart(u"IRgraphe"_qs));
+        std::stable_sort(bands.begin(), bands.end(),
+                         [](const Line &a, const Line &b) { return a["groupe"].toInt() < b["groupe"].toInt(); });
+        static const QRegularExpression wave(QStringLiteral("^(\\d+)(?:-(\\d+))?$"));
+        int group = 0;
+        int band = 0;
+        for (int r = 1; r < values.size(); ++r) {
+            const QStringList &row = values.at(r);
+            const QString at = u"IRvalues row "_qs + QString::number(r);
+            if (row.at(1).isEmpty()) {
+                QVERIFY2(row.at(2).isEmpty(), qPrintable(at + u": a heading carries no frequency"_qs));
+                const int g = titles.indexOf(row.at(0)) + 1;
+                QVERIFY2(g > group, qPrintable(at + u": heading out of order or unknown"_qs));
+                group = g;
+                continue;
+            }
+            const auto m = wave.match(row.at(2));
+            QVERIFY2(m.hasMatch(), qPrintable(at + u": frequency "_qs + row.at(2)));
+            const int lo = m.captured(1).toInt();
+            const int hi = m.captured(2).isEmpty() ? lo : m.captured(2).toInt();
+            QVERIFY2(400 <= lo && lo <= hi && hi <= 4000, qPrintable(at + u": "_qs + row.at(2)));
+            QVERIFY2(band < bands.size(), qPrintable(at + u": more bonds than chart bands"_qs));
+            const Line &b = bands.at(band++);
+            QCOMPARE(b["groupe"].toInt(), group);
+            QCOMPARE(row.at(0), b["motif"]);
+            QCOMPARE(row.at(1), b["bond"] + u" "_qs + b["vibration"]);
+            QCOMPARE(lo, b["low"].toInt());
+            QCOMPARE(hi, b["high"].toInt());
+        }
+        QCOMPARE(band, bands.size());
+        QCOMPARE(group, 6);
+    }
+
+    // Every source is cited, and a journal is cited under the abbreviation the journal list
+    // explains, followed by year, volume and first page.
+    void sources()
+    {
+        const Table src = chart(u"sources"_qs);
+        QVERIFY(src.size() > 1);
+        QSet<QString> cited;
+        for (const QString &name : {u"RMN1Hspectro"_qs, u"RMN13Cspectro"_qs, u"IRgraphe"_qs})
+            for (const Line &l : lines(chart(name)))
+                for (const QString &code : l["sources"].split(u';'))
+                    cited << code;
+        QStringList journals;
+        const Table ref = table(u"RMNref"_qs);
+        for (int r = 1; r < ref.size(); ++r)
+            journals << ref.at(r).at(0);
+        static const QRegularExpression citation(QStringLiteral("^(.+) (\\d{4}), (\\d+), (\\d+)$"));
+        for (int r = 1; r < src.size(); ++r) {
+            const QString code = src.at(r).at(0);
+            QVERIFY2(cited.contains(code), qPrintable(u"source never cited: "_qs + code));
+            QVERIFY2(!src.at(r).at(2).isEmpty(), qPrintable(code));
+            if (src.at(r).at(1) == u"journal"_qs) {
+                const auto m = citation.match(code);
+                QVERIFY2(m.hasMatch() && journals.contains(m.captured(1)),
+                         qPrintable(code + u": not an abbreviation of the journal list with year, volume, page"_qs));
+            } else {
+                QCOMPARE(src.at(r).at(1), u"book"_qs);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestSpectroFacts)
+#include "tst_spectrofacts.moc"
