@@ -192,8 +192,8 @@ void tst_Pictures::namedPicturesOpenWithinBounds_data()
     QTest::newRow("polarity chart") << QStringLiteral("Miscibilite")
                                     << QStringList{QStringLiteral("img/polarite_c.jpg"), QStringLiteral("img/polarite_ng.jpg")}
                                     << QSize(900, 1300);
-    QTest::newRow("solvent structures") << QStringLiteral("Solvants") << solventStructures() << QSize(274, 189);
-    QTest::newRow("amino-acid structures") << QStringLiteral("Acidesamines") << aminoAcidStructures() << QSize(274, 189);
+    QTest::newRow("solvent structures") << QStringLiteral("Solvants") << solventStructures() << QSize(274, 97);
+    QTest::newRow("amino-acid structures") << QStringLiteral("Acidesamines") << aminoAcidStructures() << QSize(274, 97);
     QTest::newRow("IR charts") << QStringLiteral("IRgraphe") << irCharts() << QSize(513, 2852);
     QTest::newRow("proton NMR charts") << QStringLiteral("RMN1Hspectro") << protonCharts() << QSize(513, 2852);
     QTest::newRow("carbon NMR charts") << QStringLiteral("RMN13Cspectro") << carbonCharts() << QSize(520, 2852);

@@ -82,3 +82,21 @@ def supersampled(size, factor, background):
 
 def down(img, size):
     return img.resize(size, Image.Resampling.LANCZOS)
+
+
+def save_gif_with_colours(img, path, colours):
+    """A GIF whose palette holds the given colours exactly, each with its blends towards white
+    (the anti-aliased edges) and a grey ramp (text), so that no colour that carries meaning is
+    merged into another however few pixels it has."""
+    entries = []
+    for c in colours:
+        for t in (0.0, 0.25, 0.5, 0.75):
+            entries.append(tuple(round(x + (255 - x) * t) for x in c))
+    for g in range(0, 256, 8):
+        entries.append((g, g, g))
+    entries.append((255, 255, 255))
+    unique = list(dict.fromkeys(entries))[:256]
+    palette = Image.new("P", (1, 1))
+    flat = [v for e in unique for v in e]
+    palette.putpalette(flat + flat[:3] * (256 - len(unique)))
+    img.convert("RGB").quantize(palette=palette, dither=Image.Dither.NONE).save(path, "GIF", optimize=False)

@@ -23,7 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-generators=(elements.py crystals.py reactions.py genetic_code.py)
+generators=(elements.py crystals.py reactions.py genetic_code.py structures.py polarity.py ir.py nmr.py)
 
 draw() {
   local out="$1"

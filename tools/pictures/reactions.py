@@ -6,16 +6,13 @@ molecule by RDKit at one fixed bond length, laid out as "A + B -> C + D" and wra
 lines where the reactions page would cut it off. No mechanism is drawn from data we do not hold:
 every <n>m.gif says plainly that the mechanism is not available.
 """
-import io
 import os
 import sys
 
 from PIL import Image, ImageDraw
-from rdkit import Chem, RDLogger
-from rdkit.Chem import rdDepictor, rdMolDescriptors
-from rdkit.Chem.Draw import rdMolDraw2D
 
 import common
+from molecules import molecule_picture
 
 MAX_WIDTH = 510  # the reactions canvas shows about 513 pixels from the picture's left edge
 MARGIN = 8
@@ -24,62 +21,6 @@ ROW_GAP = 14
 BOND_PX = 24
 ARROW_W = 56
 INK = (0, 0, 0)
-
-RDLogger.DisableLog("rdApp.*")
-rdDepictor.SetPreferCoordGen(True)
-
-
-def draw_molecule(mol, width, height, bond_px):
-    d = rdMolDraw2D.MolDraw2DCairo(width, height)
-    o = d.drawOptions()
-    o.fixedBondLength = bond_px
-    o.padding = 0.06
-    o.minFontSize = 11
-    o.bondLineWidth = 1
-    d.DrawMolecule(mol)
-    d.FinishDrawing()
-    return Image.open(io.BytesIO(d.GetDrawingText())).convert("RGB")
-
-
-def formula_picture(formula):
-    """A formula in text, its counts set lower and smaller, as RDKit labels atoms."""
-    k = 4
-    base, small = common.font(13 * k), common.font(9 * k)
-    runs, i = [], 0
-    while i < len(formula):
-        j = i
-        while j < len(formula) and formula[j].isdigit() == formula[i].isdigit():
-            j += 1
-        runs.append((formula[i:j], formula[i].isdigit()))
-        i = j
-    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
-    w = int(sum(probe.textlength(t, font=small if sub else base) for t, sub in runs)) + 8 * k
-    size = (w // k + 1, 24)
-    img, d = common.supersampled(size, k, (255, 255, 255))
-    x = 4 * k
-    for t, sub in runs:
-        f = small if sub else base
-        d.text((x, (4 + (5 if sub else 0)) * k), t, font=f, fill=INK)
-        x += d.textlength(t, font=f)
-    return common.down(img, size)
-
-
-def molecule_picture(smiles, bond_px=BOND_PX):
-    mol = Chem.MolFromSmiles(smiles)
-    if mol is None:
-        raise ValueError("unreadable SMILES: " + smiles)
-    rdDepictor.Compute2DCoords(mol)
-    try:
-        img = draw_molecule(mol, -1, -1, bond_px)
-    except RuntimeError:
-        # RDKit's canvas fitted to the molecule fails on molecules of hydrogen alone (H2):
-        # those are written as their formula.
-        return formula_picture(rdMolDescriptors.CalcMolFormula(mol))
-    if img.width > MAX_WIDTH - 2 * MARGIN and bond_px > 10:
-        # A molecule wider than the canvas on its own is drawn smaller.
-        return molecule_picture(smiles, max(10, int(bond_px * (MAX_WIDTH - 2 * MARGIN) / img.width) - 1))
-    return img
-
 
 def sign_picture(text):
     f = common.font(18, True)
@@ -125,7 +66,7 @@ def equation_picture(reaction_smiles):
         for i, smi in enumerate(side.split(".")):
             if i:
                 items.append(("plus", sign_picture("+")))
-            items.append(("mol", molecule_picture(smi)))
+            items.append(("mol", molecule_picture(smi, BOND_PX, MAX_WIDTH - 2 * MARGIN)))
     rows = layout(items)
     if len(rows) > 1:
         # An equation that needs more than one line puts the arrow at the head of the products.
