@@ -11,6 +11,13 @@ QObject *createQorOptionButton(QWidget *parent);
 QObject *createQorCommand(QWidget *parent);
 QObject *createQorBarElement(QWidget *parent);
 QObject *createQorBarTool(QWidget *parent);
+QObject *createQorProgressBar(QWidget *parent);
+QObject *createQorDrawEdge(QWidget *parent);
+QObject *createQorToolTip(QWidget *parent);
+QObject *createQorToolTips(QWidget *parent);
+QObject *createQorListBox(QWidget *parent);
+QObject *createQorScrollBar(QWidget *parent);
+QObject *createQorTextBox(QWidget *parent);
 
 namespace {
 
@@ -351,7 +358,7 @@ const QorClassInfo kClasses[] = {
      kQorCommandMembers, kQorCommandEvents, &createQorCommand},
     {"QorDrawEdge", "{907a3e65-7c3c-4575-a736-66267f8678f9}", "_QorDrawEdge", "{14873bef-b5b5-476e-ac59-29d5dccca0b0}",
      "__QorDrawEdge", "{758e0a3c-5ae8-4714-a90c-ca9a7fc421a4}", 30007, 0x30191, QSize(2550, 1695),
-     kQorDrawEdgeMembers, {}, nullptr},
+     kQorDrawEdgeMembers, {}, &createQorDrawEdge},
     {"QorFrame", "{4a79da1b-cbec-4070-ba32-ec814d8a4b19}", "_QorFrame", "{29885e2f-ea17-433a-b0a0-40eee7710cb1}",
      "__QorFrame", "{77f3fa8f-3209-44ae-bbc8-d65cb4df20ad}", 30006, 0x30191, QSize(2745, 1905),
      kQorFrameMembers, {}, &createQorFrame},
@@ -360,23 +367,23 @@ const QorClassInfo kClasses[] = {
      kQorLabelMembers, kQorLabelEvents, &createQorLabel},
     {"QorListBox", "{28229405-32f1-4bca-8e22-20e24181af55}", "_QorListBox", "{a0cc565b-c0a1-4c1d-a7b5-ae460188dc18}",
      "__QorListBox", "{fff81206-02b9-42db-8af8-6baec544f948}", 30004, 0x30191, QSize(1770, 1905),
-     kQorListBoxMembers, kQorListBoxEvents, nullptr},
+     kQorListBoxMembers, kQorListBoxEvents, &createQorListBox},
     {"QorOptionButton", "{882ec70c-4fcb-4dec-9768-ba09f4f15fb0}", "_QorOptionButton", "{80383465-cb32-4789-a043-495c0ed4516e}",
      "__QorOptionButton", "{c3cb04de-1d3c-49a0-bfaf-9d21a3094220}", 30003, 0x20191, QSize(1575, 195),
      kQorOptionButtonMembers, kQorOptionButtonEvents, &createQorOptionButton},
     {"QorProgressBar", "{e92b5c5e-7c65-4af7-a033-664a93c1b45d}", "_QorProgressBar", "{c90e42c3-48b8-4fb4-92c0-846f3ce5a506}",
      "__QorProgressBar", "{86a8674b-af76-41ed-802d-7fc89992bcaf}", 30002, 0x20191, QSize(4800, 375),
-     kQorProgressBarMembers, kQorProgressBarEvents, nullptr},
+     kQorProgressBarMembers, kQorProgressBarEvents, &createQorProgressBar},
     {"QorScrollBar", "{269471dc-0b5d-47db-b31a-0197cfdb1d90}", "_QorScrollBar", "{3e0b5e27-eb08-4aef-b14c-59a0470e3e5e}",
      "__QorScrollBar", "{694d330d-7a26-4d7d-9e11-20199b22045d}", 30001, 0x20191, QSize(270, 1545),
-     kQorScrollBarMembers, {}, nullptr},
+     kQorScrollBarMembers, {}, &createQorScrollBar},
     {"QorTextBox", "{b9c1606d-62ee-41b6-85ed-c5a276ba161c}", "_QorTextBox", "{fbbe4b84-1cf7-4f2d-a829-d68f612cdcb7}",
      "__QorTextBox", "{d7eacb3c-9d7d-438a-bd7c-539de0e12c19}", 30000, 0x20191, QSize(1740, 360),
-     kQorTextBoxMembers, kQorTextBoxEvents, nullptr},
+     kQorTextBoxMembers, kQorTextBoxEvents, &createQorTextBox},
     {"QorToolTip", "{d7dd54e0-73a1-460f-84a5-4186e1a585d9}", "_QorToolTip", "{e66946a5-e676-4bea-b98b-5b21e924ec6e}",
-     nullptr, nullptr, 0, 0, QSize(), kQorToolTipMembers, {}, nullptr},
+     nullptr, nullptr, 0, 0, QSize(), kQorToolTipMembers, {}, &createQorToolTip},
     {"QorToolTips", "{bb9badb8-6dc5-4c70-8934-0ef0dbbca13c}", "_QorToolTips", "{530bf82f-eca3-45c1-8d6d-6f4987bce164}",
-     nullptr, nullptr, 0, 0, QSize(), kQorToolTipsMembers, {}, nullptr},
+     nullptr, nullptr, 0, 0, QSize(), kQorToolTipsMembers, {}, &createQorToolTips},
 };
 
 } // namespace

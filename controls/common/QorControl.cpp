@@ -209,6 +209,16 @@ int QorControl::liveObjects()
     return gLiveObjects.loadRelaxed();
 }
 
+QorLiveObject::QorLiveObject()
+{
+    gLiveObjects.ref();
+}
+
+QorLiveObject::~QorLiveObject()
+{
+    gLiveObjects.deref();
+}
+
 void QorControl::setSite(QorSite *site)
 {
     d->site = site;
@@ -266,6 +276,29 @@ qint32 QorControl::readLong(QorPropertyBag &bag, const QString &key, qint32 def)
         return def;
     }
     return qint32(qint64(std::nearbyint(n)));
+}
+
+double QorControl::readDouble(QorPropertyBag &bag, const QString &key, double def)
+{
+    const QVariant v = bag.ReadProperty(key, def);
+    bool ok = false;
+    const double n = v.toDouble(&ok);
+    if (!ok || v.typeId() == QMetaType::QFont || !std::isfinite(n)) {
+        d->recordReadError(objectName(), key);
+        return def;
+    }
+    return n;
+}
+
+float QorControl::readSingle(QorPropertyBag &bag, const QString &key, float def)
+{
+    const double n = readDouble(bag, key, def);
+    // A double past the range of a Single is as unreadable as text.
+    if (!std::isfinite(float(n))) {
+        d->recordReadError(objectName(), key);
+        return def;
+    }
+    return float(n);
 }
 
 OleColor QorControl::readColor(QorPropertyBag &bag, const QString &key, OleColor def)

@@ -77,6 +77,8 @@ protected:
 
     // Typed bag reads. A value that does not convert yields def and is recorded.
     qint32 readLong(QorPropertyBag &bag, const QString &key, qint32 def);
+    double readDouble(QorPropertyBag &bag, const QString &key, double def);
+    float readSingle(QorPropertyBag &bag, const QString &key, float def);
     OleColor readColor(QorPropertyBag &bag, const QString &key, OleColor def);
     bool readBool(QorPropertyBag &bag, const QString &key, bool def);
     QString readString(QorPropertyBag &bag, const QString &key, const QString &def);
@@ -118,6 +120,15 @@ protected:
 private:
     struct Private;
     const std::unique_ptr<Private> d;
+};
+
+// Held by the library's objects that are not controls (the tool tips), so that they count
+// among the live objects as the controls do.
+struct QORXP_EXPORT QorLiveObject {
+    QorLiveObject();
+    ~QorLiveObject();
+    QorLiveObject(const QorLiveObject &) = delete;
+    QorLiveObject &operator=(const QorLiveObject &) = delete;
 };
 
 // Sets a property by name as late binding does: the exact spelling first, then any case.

@@ -71,6 +71,40 @@ QMetaProperty findProperty(const QObject *object, const char *name)
     return index >= 0 ? mo->property(index) : QMetaProperty();
 }
 
+// Members with arguments: methods, and properties read or written with an index (a let
+// is the invokable let<Name>(index, value)). An argument goes as a Variant or converted to
+// the parameter's type; a member that takes one QVariantList receives all the arguments.
+qint32 invokeWithArguments(QObject *object, const QByteArray &name, QVariantList &args, QVariant *result)
+{
+    const QMetaObject *mo = object->metaObject();
+    const QMetaType listType = QMetaType::fromType<QVariantList>(), variantType = QMetaType::fromType<QVariant>();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod method = mo->method(i);
+        if (method.name() != name || method.methodType() == QMetaMethod::Signal)
+            continue;
+        const int n = method.parameterCount();
+        const bool takesList = n == 1 && method.parameterMetaType(0) == listType;
+        if (!takesList && (n != args.size() || n > 9))
+            continue;
+        QVariantList values = takesList ? QVariantList{QVariant(args)} : args;
+        QGenericArgument a[9];
+        for (int j = 0; j < values.size(); ++j) {
+            const QMetaType type = method.parameterMetaType(j);
+            if (type != variantType && !values[j].convert(type))
+                return DISP_E_TYPEMISMATCH_;
+            a[j] = type == variantType ? QGenericArgument("QVariant", &values[j]) : QGenericArgument(type.name(), values[j].constData());
+        }
+        QVariant ret = method.returnMetaType().id() == QMetaType::Void ? QVariant() : QVariant(method.returnMetaType());
+        const QGenericReturnArgument r = ret.isValid() ? QGenericReturnArgument(method.typeName(), ret.data()) : QGenericReturnArgument();
+        if (!method.invoke(object, Qt::DirectConnection, r, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]))
+            return DISP_E_TYPEMISMATCH_;
+        if (result)
+            *result = ret;
+        return S_OK_;
+    }
+    return DISP_E_BADPARAMCOUNT_;
+}
+
 } // namespace
 
 QObject *createObject(const QString &progId, QWidget *parent)
@@ -122,6 +156,12 @@ qint32 invokeDispatch(QObject *object, quint32 dispid, MemberKind kind, QVariant
     if (!m || !(m->kinds & kind))
         return DISP_E_MEMBERNOTFOUND_;
     try {
+        if (kind == Method && !args.isEmpty())
+            return invokeWithArguments(object, m->name, args, result);
+        if (kind == Get && !args.isEmpty())
+            return invokeWithArguments(object, m->name, args, result);
+        if (kind == Let && args.size() > 1)
+            return invokeWithArguments(object, "let" + QByteArray(m->name), args, result);
         if (kind == Method) {
             const QMetaObject *mo = object->metaObject();
             const int index = mo->indexOfMethod(QByteArray(m->name) + "()");

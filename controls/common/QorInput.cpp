@@ -84,6 +84,13 @@ qint16 keyAscii(const QKeyEvent *e)
     // Delete is not a character key, though some keyboards give it the DEL code as text.
     if (e->key() == Qt::Key_Delete)
         return -1;
+    // Ctrl with a letter types the control code (Ctrl+A 1 … Ctrl+Z 26), whatever text the
+    // toolkit puts in the event; with Alt too it is a character of the layout instead.
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if ((m & Qt::ControlModifier) && !(m & Qt::AltModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return qint16(e->key() - Qt::Key_A + 1);
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        return 9;
     const QString text = e->text();
     if (text.isEmpty() || text.at(0).unicode() >= 256)
         return -1;

@@ -17,6 +17,10 @@ labrik_add_test(tst_qorframework SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorframew
 labrik_add_test(tst_qorcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorcontrols.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EventRecorder.h LIBS QorXp Qor_SubClasser)
 
+labrik_add_test(tst_qorprogressbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorprogressbar.cpp LIBS QorXp)
+labrik_add_test(tst_qortooltips SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortooltips.cpp LIBS QorXp)
+labrik_add_test(tst_qordrawedge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qordrawedge.cpp ${CMAKE_CURRENT_LIST_DIR}/PixelProbe.h LIBS QorXp)
+
 # How the main window hosts the library's controls.
 labrik_add_test(tst_hostedcontrols SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hostedcontrols.cpp LIBS labrik_core)
 
@@ -28,3 +32,8 @@ labrik_add_test(tst_qoroption SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qoroption.cp
 # Not a test: saves a picture of the controls to look at (qor_gallery out.png).
 add_executable(qor_gallery ${CMAKE_CURRENT_LIST_DIR}/qor_gallery.cpp)
 target_link_libraries(qor_gallery PRIVATE QorXp)
+labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxRecorder.h ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
+labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
+labrik_add_test(tst_qortextbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortextbox.cpp LIBS QorXp)

@@ -1,4 +1,5 @@
 #include "EventRecorder.h"
+#include "PixelProbe.h"
 #include "QorCheckBox.h"
 #include "QorCom.h"
 #include "QorFactory.h"
@@ -20,20 +21,6 @@ struct TestSite : QorSite {
     bool running = true;
     bool userMode() const override { return running; }
 };
-
-constexpr qint64 kTransparent = -1;
-
-// The colour a pixel shows, or kTransparent where the container shows through.
-qint64 shown(const QorControl &c, int x, int y)
-{
-    const QRgb p = c.shownImage().pixel(x, y);
-    return qAlpha(p) == 0 ? kTransparent : qint64(fromQRgb(p));
-}
-
-QString hex(qint64 v)
-{
-    return v == kTransparent ? QStringLiteral("transparent") : QStringLiteral("0x%1").arg(v, 6, 16, QLatin1Char('0'));
-}
 
 // A frame of the given size with its design properties read from a bag.
 std::unique_ptr<QorFrame> makeFrame(QSize size, const QString &caption, OleColor border, OleColor back, int backStyle = 1)

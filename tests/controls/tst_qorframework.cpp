@@ -584,32 +584,53 @@ void TestQorFramework::classObjectsForEveryClassId()
 
 void TestQorFramework::everyMemberAndEventOfABuiltClassExists()
 {
+    // Every gap is listed at once, so a class that lacks several members shows them all.
+    QStringList missing;
     for (const QorClassInfo &c : classTable()) {
         if (!c.create)
             continue;
         std::unique_ptr<QObject> object(c.create(nullptr));
         const QMetaObject *mo = object->metaObject();
+        // Late binding reaches a member with arguments through the invokable of its name (and
+        // an indexed let through let<Name>), so either form counts.
+        const auto hasInvokable = [mo](const QByteArray &name) {
+            for (int i = 0; i < mo->methodCount(); ++i)
+                if (mo->method(i).name() == name && mo->method(i).methodType() != QMetaMethod::Signal)
+                    return true;
+            return false;
+        };
         for (const QorMemberInfo &m : c.members) {
             const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(m.name);
             if (m.kinds & Method) {
-                QVERIFY2(mo->indexOfMethod(QByteArray(m.name) + "()") >= 0, qPrintable(where));
+                if (!hasInvokable(m.name))
+                    missing << where + QStringLiteral(" (method)");
+                continue;
+            }
+            if (mo->indexOfProperty(m.name) < 0 && hasInvokable(m.name)) {
+                if (hasInvokable("let" + QByteArray(m.name)) != bool(m.kinds & (Let | Set)))
+                    missing << where + QStringLiteral(" (indexed let)");
                 continue;
             }
             const QMetaProperty prop = mo->property(mo->indexOfProperty(m.name));
-            QVERIFY2(prop.isValid() && prop.isReadable(), qPrintable(where));
-            QCOMPARE(prop.isWritable(), bool(m.kinds & (Let | Set)));
+            if (!prop.isValid() || !prop.isReadable())
+                missing << where + QStringLiteral(" (property)");
+            else if (prop.isWritable() != bool(m.kinds & (Let | Set)))
+                missing << where + QStringLiteral(" (writable)");
         }
         for (const QorEventInfo &e : c.events) {
-            const QString where = QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(e.name);
             const int params = e.params[0] ? int(QByteArray(e.params).count(',')) + 1 : 0;
+            // An event that shares its name with a method is the signal <Name>Event.
+            const QByteArray signalName = hasInvokable(e.name) ? QByteArray(e.name) + "Event" : QByteArray(e.name);
             bool found = false;
             for (int i = 0; i < mo->methodCount() && !found; ++i) {
                 const QMetaMethod sig = mo->method(i);
-                found = sig.methodType() == QMetaMethod::Signal && sig.name() == e.name && sig.parameterCount() == params;
+                found = sig.methodType() == QMetaMethod::Signal && sig.name() == signalName && sig.parameterCount() == params;
             }
-            QVERIFY2(found, qPrintable(where));
+            if (!found)
+                missing << QLatin1String(c.className) + QLatin1Char('.') + QLatin1String(e.name) + QStringLiteral(" (event)");
         }
     }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TestQorFramework::canUnloadFollowsLiveObjects()

@@ -1,0 +1,69 @@
+"""Molecule drawings by RDKit at a fixed bond length, shared by the reaction and structure pictures."""
+import io
+
+from PIL import Image, ImageDraw
+from rdkit import Chem, RDLogger
+from rdkit.Chem import rdDepictor, rdMolDescriptors
+from rdkit.Chem.Draw import rdMolDraw2D
+
+import common
+
+INK = (0, 0, 0)
+
+RDLogger.DisableLog("rdApp.*")
+rdDepictor.SetPreferCoordGen(True)
+
+
+def draw_molecule(mol, width, height, bond_px):
+    d = rdMolDraw2D.MolDraw2DCairo(width, height)
+    o = d.drawOptions()
+    o.fixedBondLength = bond_px
+    o.padding = 0.06
+    o.minFontSize = 11
+    o.bondLineWidth = 1
+    d.DrawMolecule(mol)
+    d.FinishDrawing()
+    return Image.open(io.BytesIO(d.GetDrawingText())).convert("RGB")
+
+
+def formula_picture(formula):
+    """A formula in text, its counts set lower and smaller, as RDKit labels atoms."""
+    k = 4
+    base, small = common.font(13 * k), common.font(9 * k)
+    runs, i = [], 0
+    while i < len(formula):
+        j = i
+        while j < len(formula) and formula[j].isdigit() == formula[i].isdigit():
+            j += 1
+        runs.append((formula[i:j], formula[i].isdigit()))
+        i = j
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    w = int(sum(probe.textlength(t, font=small if sub else base) for t, sub in runs)) + 8 * k
+    size = (w // k + 1, 24)
+    img, d = common.supersampled(size, k, (255, 255, 255))
+    x = 4 * k
+    for t, sub in runs:
+        f = small if sub else base
+        d.text((x, (4 + (5 if sub else 0)) * k), t, font=f, fill=INK)
+        x += d.textlength(t, font=f)
+    return common.down(img, size)
+
+
+def molecule_picture(smiles, bond_px, max_width, max_height=None):
+    """The molecule at RDKit's natural drawing size, or smaller where it would exceed the bounds."""
+    mol = Chem.MolFromSmiles(smiles)
+    if mol is None:
+        raise ValueError("unreadable SMILES: " + smiles)
+    rdDepictor.Compute2DCoords(mol)
+    try:
+        img = draw_molecule(mol, -1, -1, bond_px)
+    except RuntimeError:
+        # RDKit's canvas fitted to the molecule fails on molecules of hydrogen alone (H2):
+        # those are written as their formula.
+        return formula_picture(rdMolDescriptors.CalcMolFormula(mol))
+    shrink = min(max_width / img.width, (max_height or img.height) / img.height)
+    if shrink < 1:
+        # Too large: drawn again on a canvas of the bounded size, which RDKit fills by scaling
+        # the molecule down.
+        img = draw_molecule(mol, max(1, int(img.width * shrink)), max(1, int(img.height * shrink)), bond_px)
+    return img

@@ -1,0 +1,110 @@
+"""NMR charts: Data/nmr/1h/<picture>.gif and Data/nmr/13c/<picture>.gif, one per entry of
+data/spectro/RMN1Hspectro.csv and RMN13Cspectro.csv, named by their `picture` column.
+
+Each chart has a δ axis falling from left to right (15 to 0 ppm for protons, 230 to 0 ppm for
+carbon-13), one row per line of the entry: a correlation range as a bar, a measured shift as a
+mark with its value; under the rows, the sources the lines cite (sources.csv).
+"""
+import os
+import sys
+import textwrap
+
+import common
+
+WIDTH = 510  # proton charts are painted 100 twips into the canvas, so at most about 513 wide
+LABEL_W = 176
+PLOT_X0, PLOT_X1 = LABEL_W + 8, WIDTH - 14
+AXIS_H = 34
+ROW_H = 20
+SCALES = {"1h": (15.0, 1.0, 1), "13c": (230.0, 10.0, 20)}  # top, minor step, labelled step
+BAR = (0x2B, 0x5C, 0xB8)
+MARK = (0xC0, 0x20, 0x20)
+GRID = (0xE4, 0xE4, 0xE4)
+INK = (0x20, 0x20, 0x20)
+
+
+def x_of(delta, top):
+    return PLOT_X1 - delta / top * (PLOT_X1 - PLOT_X0)
+
+
+def source_lines(codes, refs):
+    lines = []
+    for c in codes:
+        kind, ref = refs.get(c, ("journal", c))
+        text = c if kind == "journal" else "%s: %s" % (c, ref.split(": ")[0])
+        lines += textwrap.wrap(text, 92, subsequent_indent="    ")
+    return lines
+
+
+def chart(nucleus, lines, refs):
+    top, minor, labelled = SCALES[nucleus]
+    codes = []
+    for ln in lines:
+        for c in ln["sources"].split(";"):
+            c = c.strip()
+            if c and c not in codes:
+                codes.append(c)
+    foot = ["Sources:"] + source_lines(codes, refs)
+    k = 3
+    H = AXIS_H + ROW_H * len(lines) + 8 + 12 * len(foot) + 6
+    img, d = common.supersampled((WIDTH, H), k, (255, 255, 255))
+    small = common.font(9 * k)
+    label_font = common.font(10 * k, condensed=True)
+
+    # Axis on top: minor ticks, labelled ticks, grid lines down through the rows.
+    rows_bottom = AXIS_H + ROW_H * len(lines)
+    n = int(round(top / minor))
+    for i in range(n + 1):
+        v = i * minor
+        x = x_of(v, top)
+        major = abs(v / labelled - round(v / labelled)) < 1e-9
+        d.line((x * k, (AXIS_H - (7 if major else 4)) * k, x * k, AXIS_H * k), fill=INK, width=k)
+        if major:
+            d.line((x * k, AXIS_H * k, x * k, rows_bottom * k), fill=GRID, width=k)
+            common.draw_centered(d, x * k, (AXIS_H - 19) * k, "%g" % v, small, INK)
+    d.line((PLOT_X0 * k, AXIS_H * k, PLOT_X1 * k, AXIS_H * k), fill=INK, width=k)
+    d.text((4 * k, (AXIS_H - 20) * k), "\u03b4 (ppm)", font=common.font(10 * k, True), fill=INK)
+
+    for i, ln in enumerate(lines):
+        y = AXIS_H + i * ROW_H
+        mid = y + ROW_H / 2
+        text = ln["label"]
+        while common.text_size(d, text, label_font)[0] > (LABEL_W - 6) * k and len(text) > 2:
+            text = text[:-2] + "\u2026"
+        d.text((4 * k, (mid - 7) * k), text, font=label_font, fill=INK)
+        lo, hi = float(ln["low"]), float(ln["high"])
+        if ln["kind"] == "shift" or lo == hi:
+            x = x_of(lo, top)
+            d.line((x * k, (mid - 7) * k, x * k, (mid + 7) * k), fill=MARK, width=2 * k)
+            value = "%g" % lo
+            tw, _ = common.text_size(d, value, small)
+            tx = x + 4 if x + 4 + tw / k < PLOT_X1 + 12 else x - 4 - tw / k
+            d.text((tx * k, (mid - 7) * k), value, font=small, fill=MARK)
+        else:
+            xa, xb = x_of(hi, top), x_of(lo, top)
+            d.rectangle((xa * k, (mid - 5) * k, max(xb, xa + 2) * k, (mid + 5) * k), fill=BAR)
+
+    y = rows_bottom + 8
+    for j, text in enumerate(foot):
+        d.text((4 * k, (y + 12 * j) * k), text, font=common.font(9 * k, j == 0), fill=INK)
+    return common.down(img, (WIDTH, H))
+
+
+def main(out_root):
+    spectro = os.path.join(common.REPO, "data", "spectro")
+    refs = {r["code"]: (r["type"], r["reference"]) for r in common.read_csv(os.path.join(spectro, "sources.csv"))}
+    total = 0
+    for nucleus, name in (("1h", "RMN1Hspectro.csv"), ("13c", "RMN13Cspectro.csv")):
+        out = common.out_dir(out_root, "nmr", nucleus)
+        charts = {}
+        for r in common.read_csv(os.path.join(spectro, name)):
+            charts.setdefault(int(r["picture"]), []).append(r)
+        for picture, lines in sorted(charts.items()):
+            common.save_gif_with_colours(chart(nucleus, lines, refs), "%s/%d.gif" % (out, picture),
+                                         [BAR, MARK, GRID, INK])
+        total += len(charts)
+    print("nmr: %d charts" % total)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else common.DATA_OUT)
