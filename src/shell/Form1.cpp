@@ -7,6 +7,8 @@
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
 #include "shell/Main.h"
+#include "shell/SaveHtmlDialogs.h"
+#include "shell/SavePageAsHtml.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -58,6 +60,7 @@ Form1::Form1(QWidget *parent)
 
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
+    commandBars->targets.saveAsHtml = savePageAsHtmlTarget(*this, makeSaveHtmlCommand(this));
     shared->window = this;
     shared->findBar = findBar.get();
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
