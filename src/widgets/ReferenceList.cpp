@@ -31,6 +31,12 @@ QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect
     return list;
 }
 
+void showListCaptions(QTreeWidget *list, const QStringList &captions)
+{
+    list->setHeaderLabels(captions);
+    list->setHeaderHidden(false);
+}
+
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible)
 {
     auto *combo = new QComboBox(parent);

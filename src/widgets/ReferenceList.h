@@ -20,6 +20,10 @@ struct ListColumn {
 QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
                                std::initializer_list<ListColumn> columns, bool visible);
 
+// Shows the list's own header row with the captions the user reads, for a list without a
+// header band over it.
+void showListCaptions(QTreeWidget *list, const QStringList &captions);
+
 // A drop-down list placed on a page.
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible = true);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "widgets/ReferenceList.h"
+
+#include <QFrame>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+namespace Labrik {
+
+// The band above a reference list that carries the captions the user reads: one caption over
+// each column of the list below (the widths are the list's column widths, in twips), on a
+// light gradient.
+QFrame *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
+                       std::initializer_list<ListColumn> captions, bool visible);
+
+// A plain white strip that holds a pair of option buttons of its own.
+QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible);
+
+} // namespace Labrik
