@@ -198,6 +198,17 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
     grdFrame27 = makeHeaderBand(sds, QStringLiteral("grdFrame27"), at(360, 830, 6090, 255),
                                 {{"Composition", 2980}, {"4 %", 2850}}, false);
 
+    // Each band's captions stay over the columns of the list in sight below it.
+    const struct {
+        QFrame *band;
+        QList<int> lists;
+    } follows[] = {{grdFrame10, {9}},  {grdFrame11, {10}}, {grdFrame12, {11, 13}}, {grdFrame13, {14}},
+                   {grdFrame3, {12}},  {grdFrame21, {17}}, {grdFrame22, {18}},     {grdFrame24, {21}},
+                   {grdFrame25, {22}}, {grdFrame27, {23}}, {grdFrame23, {19, 20}}};
+    for (const auto &f : follows)
+        for (int i : f.lists)
+            bandFollowsLists(f.band, {L3[size_t(i)]});
+
     // Genetic-code search, in the frame at (7200, 4740) of the page.
     const int gx = 7200, gy = 4740;
     for (int i = 0; i < 3; ++i) {
@@ -387,6 +398,7 @@ void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &
     default: return;
     }
     appendListRows(list, rows);
+    fitColumnsToCells(list);
 }
 
 void BiochemistryPage::addItem(int selector, int, const QString &text)

@@ -37,4 +37,8 @@ void fillComboBox(QComboBox *combo, std::initializer_list<const char *> items, i
 // The rows of a run of the loader, added to a list in one insertion.
 void appendListRows(QTreeWidget *list, const QList<QStringList> &rows);
 
+// Widens each column whose cells need more room than it has, so no cell is cut short; never
+// narrows a column, and leaves columns of width 0 (kept out of sight) as they are.
+void fitColumnsToCells(QTreeWidget *list);
+
 } // namespace Labrik
