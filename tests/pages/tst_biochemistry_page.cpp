@@ -53,6 +53,15 @@ private:
         QVERIFY(b->isChecked());
     }
 
+    // The clicks made, then the list, header band and option pair in front ("none": no pair).
+    static void switchColumns()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("options");
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -68,10 +77,7 @@ private Q_SLOTS:
 
     void biomolecules_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("band");
-        QTest::addColumn<QString>("options");
+        switchColumns();
         QTest::newRow("design") << QStringList{} << "ListView3(9)" << "grdFrame10" << "Option5(0)";
         QTest::newRow("synthetic") << QStringList{"option 1"} << "ListView3(10)" << "grdFrame11" << "Option5(0)";
         QTest::newRow("natural again") << QStringList{"option 1", "option 0"} << "ListView3(9)" << "grdFrame10"
@@ -143,10 +149,7 @@ private Q_SLOTS:
 
     void sdsPage_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("band");
-        QTest::addColumn<QString>("options");
+        switchColumns();
         QTest::newRow("design") << QStringList{} << "ListView3(17)" << "grdFrame21" << "none";
         QTest::newRow("separation") << QStringList{"tab 3", "tab 1"} << "ListView3(17)" << "grdFrame21" << "none";
         QTest::newRow("protein standards") << QStringList{"tab 2"} << "ListView3(18)" << "grdFrame22" << "none";
