@@ -391,6 +391,7 @@ private Q_SLOTS:
         QTest::newRow("elements 122") << "Elements" << 122 << 121 << LoadOutcome::Stopped << 1;
         QTest::newRow("elements empty") << "Elements" << 0 << 0 << LoadOutcome::Complete << 0;
         QTest::newRow("genetic code 23") << "Codegenetique" << 23 << 23 << LoadOutcome::Complete << 0;
+        QTest::newRow("genetic code empty") << "Codegenetique" << 0 << 0 << LoadOutcome::Complete << 0;
         QTest::newRow("genetic code 26") << "Codegenetique" << 26 << 23 << LoadOutcome::Stopped << 3;
         QTest::newRow("journals 40") << "RMNref" << 40 << 31 << LoadOutcome::Complete << 9;
         QTest::newRow("journals 20") << "RMNref" << 20 << 20 << LoadOutcome::Stopped << 0;

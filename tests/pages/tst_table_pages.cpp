@@ -16,6 +16,7 @@
 #include "shell/Splash.h"
 #include "widgets/Prompt.h"
 
+#include <QHeaderView>
 #include <QtTest>
 
 #include <memory>
@@ -211,6 +212,39 @@ private Q_SLOTS:
         for (int i = 0; i < rows.size(); ++i) {
             const QVariant value = ResistorColourTable.cell(rows.at(i), column);
             QVERIFY2(value.isValid() && !value.toString().isEmpty(), qPrintable(box->itemText(i)));
+        }
+    }
+
+    // With the tables in, each band caption stands whole over its column of the list below,
+    // however far the columns were widened for their cells.
+    void bandCaptionsOverTheirColumns_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<int>("list");
+        QTest::newRow("natural amino acids") << "grdFrame10" << 9;
+        QTest::newRow("fatty acids") << "grdFrame3" << 12;
+        QTest::newRow("protein standards") << "grdFrame22" << 18;
+        QTest::newRow("resolving gels") << "grdFrame25" << 22;
+        QTest::newRow("staining") << "grdFrame23" << 19;
+    }
+
+    void bandCaptionsOverTheirColumns()
+    {
+        QFETCH(QString, band);
+        QFETCH(int, list);
+        const auto *b = m_form->findChild<QFrame *>(band);
+        const QTreeWidget *l = m_form->shared->ListView3[size_t(list)];
+        QVERIFY(b && l);
+        const QList<QLabel *> captions = b->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(captions.size(), l->columnCount());
+        const int origin = l->x() + l->viewport()->x() - b->x();
+        for (int c = 0; c < l->columnCount(); ++c) {
+            const QLabel *caption = captions.at(c);
+            const int columnLeft = origin + l->header()->sectionViewportPosition(c);
+            QVERIFY2(qAbs(caption->x() - columnLeft) <= 4, qPrintable(caption->text()));
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text() + QLatin1String(" is cut off")));
+            QVERIFY(caption->width() <= l->columnWidth(c));
         }
     }
 
