@@ -3,3 +3,5 @@
 labrik_add_test(tst_calculations_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calculations_page.cpp LIBS labrik_core)
 # The solvents page's tabs and lists under an open find bar.
 labrik_add_test(tst_solvents_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solvents_page.cpp LIBS labrik_core)
+# The periodic-table page, its windows and the find bar.
+labrik_add_test(tst_elements_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elements_page.cpp LIBS labrik_core)
