@@ -73,9 +73,35 @@ QFont arial(double points, bool bold = true)
 
 // The main window's windows close with it, so no secondary window outlives its owner.
 constexpr int FormBorderTwips = 120; // the frame of a fixed dialog, both sides together
-constexpr int FormTitleTwips = 420;  // its title bar and lower frame
+constexpr int FormTitleTwips = 120;  // the design heights leave the title bar out
 
 } // namespace
+
+namespace {
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QObject *parent, std::function<void()> onClick)
+        : QObject(parent)
+        , m_onClick(std::move(onClick))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_onClick();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+} // namespace
+
+void onClick(QWidget *widget, std::function<void()> handler)
+{
+    widget->installEventFilter(new ClickFilter(widget, std::move(handler)));
+}
 
 std::array<QLabel *, 15> makePropertyLabels(QWidget *box)
 {
@@ -181,12 +207,12 @@ Formhelp::Formhelp(QWidget *mainWindow)
     };
     const Note notes[] = {
         {3, "Atomic mass (ua)", true},
-        {6, "Melting point (°C)   tp = triple point", true},
-        {7, "Boiling point (°C)   sp = sublimation point", true},
-        {5, "Density (g/cm³; the gases g/L at 0 °C, 1 atm)", true},
+        {6, "Melting point (°C)", true},
+        {7, "Boiling point (°C)", true},
+        {5, "Density", true},
         {8, "Electronegativity", true},
         {9, "1st ionization potential (eV)", true},
-        {14, "Covalent / metallic / Van der Waals (Å) radius", true},
+        {14, "Radii: covalent/metallic/Van der Waals (Å)", true},
         {4, "Electronic configuration", true},
         {1, "Name", true},
         {2, "Atomic number", false},
@@ -197,8 +223,9 @@ Formhelp::Formhelp(QWidget *mainWindow)
         {13, "Crystal structure", false},
     };
     const QPoint sheetOrigin(3240, 240);
-    QFont noteFont(QStringLiteral("Tahoma"));
-    noteFont.setPointSizeF(8.25);
+    // A narrow face: the explanations are longer than the room beside the sample sheet.
+    QFont noteFont(QStringLiteral("Liberation Sans"));
+    noteFont.setPointSizeF(8);
     for (const Note &n : notes) {
         const SheetLabel &s = kSheet[n.label];
         const int mid = sheetOrigin.y() + s.top + s.height / 2;
@@ -209,7 +236,7 @@ Formhelp::Formhelp(QWidget *mainWindow)
         // The sample's text, not its box, is what the line points at.
         const int textTwips = sample->fontMetrics().horizontalAdvance(sample->text()) * 15;
         if (n.left) {
-            label->setGeometry(twipsRect(60, mid - 127, 3000, 255));
+            label->setGeometry(twipsRect(0, mid - 127, 3060, 255));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             const int textLeft = sheetOrigin.x() + s.left;
             m_lines.append(QLine(twips(3070), twips(mid), twips(textLeft - 30), twips(mid)));
@@ -230,6 +257,9 @@ Formhelp::Formhelp(QWidget *mainWindow)
         {120, 5280, 3000, "Half-life time"},
         {120, 5520, 3000, "s = second   min = minute   h = hour"},
         {120, 5760, 3000, "d = day   y = year"},
+        {120, 6120, 3000, "tp = triple point   sp = sublimation point"},
+        {120, 6360, 3000, "Density in g/cm³; the gases in g/L"},
+        {120, 6600, 3000, "at 0 °C and 1 atm"},
         {6180, 4740, 2700, "Decomposition mode(s)"},
         {6180, 5040, 2700, "α = alpha particle"},
         {6180, 5280, 2700, "β− = negative electron"},
@@ -259,21 +289,6 @@ void Formhelp::paintEvent(QPaintEvent *event)
     p.drawLines(m_lines);
 }
 
-namespace {
-// The large photo closes on a click.
-class ClickCloses : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            if (auto *w = qobject_cast<QWidget *>(watched))
-                w->window()->close();
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
 
 Form5::Form5(QWidget *mainWindow)
     : OwnedWindow(mainWindow, "Form5", QStringLiteral("Titre"), 4470, 4485)
@@ -283,7 +298,7 @@ Form5::Form5(QWidget *mainWindow)
     Image1->setGeometry(twipsRect(0, 0, 4455, 4215));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->installEventFilter(new ClickCloses(Image1));
+    onClick(Image1, [this] { close(); });
 }
 
 void Form5::showPhoto(const QString &elementName, const QString &path)

@@ -6,12 +6,16 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 
 namespace QorXp {
 class QorFrame;
 }
 
 namespace Labrik {
+
+// Runs `handler` when the left mouse button is released over `widget` (a picture's Click).
+void onClick(QWidget *widget, std::function<void()> handler);
 
 // The value labels of an element sheet inside a property box: (0) symbol, (1) name,
 // (2) atomic number ... (14) radii, placed and styled as on the periodic-table page.

@@ -31,26 +31,6 @@ constexpr int OptZoomElementPicture = 58;
 constexpr int OptHelpTips = 57;
 constexpr int OptElementPhoto = 74;
 
-// A label that reports its clicks.
-class ClickFilter : public QObject
-{
-public:
-    ClickFilter(QObject *parent, std::function<void()> onClick)
-        : QObject(parent)
-        , m_onClick(std::move(onClick))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_onClick();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
 QLabel *darkRedLabel(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment align)
 {
     auto *label = new QLabel(text, parent);
@@ -222,7 +202,7 @@ ElementsPage::ElementsPage(QWidget *frame, PageShared &shared)
     imgato->setAlignment(Qt::AlignCenter);
     imgato->setCursor(Qt::PointingHandCursor);
     imgato->hide();
-    imgato->installEventFilter(new ClickFilter(imgato, [this] { ShowElementPhoto(); }));
+    onClick(imgato, [this] { ShowElementPhoto(); });
 
     if (shared.findBar)
         shared.findBar->closedByPicture = [this] {
