@@ -63,12 +63,17 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, c
     return label;
 }
 
-QFont arial(double points, bool bold = true)
+QFont designFont(const char *family, double points, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f{QString::fromLatin1(family)};
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+QFont arial(double points, bool bold = true)
+{
+    return designFont("Arial", points, bold);
 }
 
 // The main window's windows close with it, so no secondary window outlives its owner.
@@ -129,7 +134,7 @@ std::array<QLabel *, 15> makeIsotopeLabels(QWidget *box)
             bool bold;
             QColor colour;
             const char *tip;
-        } cols[3] = {{240, 495, true, TitleBlue, "Numéro atomique"},
+        } cols[3] = {{240, 495, true, TitleBlue, "Nombre de masse"}, // the isotope's mass number
                      {840, 855, false, MenuText, "Temp de demi-vie"},
                      {1800, 735, false, MenuText, "Mode(s) de décomposition"}};
         for (int c = 0; c < 3; ++c) {
@@ -173,9 +178,7 @@ QPushButton *OwnedWindow::makeOk(int left, int top)
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(twipsRect(left, top, 1095, 350));
     ok->setDefault(true);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    ok->setFont(f);
+    ok->setFont(designFont("Tahoma", 8.25, false));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     return ok;
 }
@@ -308,10 +311,7 @@ void Form5::showPhoto(const QString &elementName, const QString &path)
     if (picture.status == PictureStatus::Loaded) {
         Image1->setPixmap(picture.pixmap.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
-        QFont f(QStringLiteral("MS Sans Serif"));
-        f.setPointSizeF(8.25);
-        f.setBold(true);
-        Image1->setFont(f);
+        Image1->setFont(designFont("MS Sans Serif", 8.25, true));
         Image1->setText(QStringLiteral("Image unavailable"));
     }
 }
@@ -360,10 +360,7 @@ Form4::Form4(QWidget *mainWindow)
     Picture1->setGeometry(twipsRect(2040, 1320, 615, 615));
     Label2->setGeometry(twipsRect(240, 1560, 4215, 255));
     Label1->setGeometry(twipsRect(120, 120, 3015, 255));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    Label1->setFont(f);
+    Label1->setFont(designFont("MS Sans Serif", 8.25, true));
 }
 
 Form2::Form2(QWidget *mainWindow)
@@ -372,15 +369,9 @@ Form2::Form2(QWidget *mainWindow)
     cmdOK = makeOk(1560, 2640);
     Picture1->setGeometry(twipsRect(1680, 840, 815, 815));
     Label2->setGeometry(twipsRect(240, 1080, 3735, 255));
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    Label2->setFont(bold);
+    Label2->setFont(designFont("MS Sans Serif", 8.25, true));
     Label1->setGeometry(twipsRect(240, 240, 3735, 255));
-    QFont a(QStringLiteral("Arial"));
-    a.setPointSizeF(8.25);
-    a.setBold(true);
-    Label1->setFont(a);
+    Label1->setFont(arial(8.25));
 }
 
 Formhelp *ShowElementLegend(QWidget *mainWindow)

@@ -40,9 +40,10 @@ void fillElements()
 void setIsotopes(int row, const QStringList &isotopes)
 {
     for (int i = 0; i < isotopes.size(); ++i) {
-        ElementTable.set(row, 15 + 3 * i, isotopes[i]);
-        ElementTable.set(row, 16 + 3 * i, isotopes[i].isEmpty() ? QString() : QStringLiteral("1 d"));
-        ElementTable.set(row, 17 + 3 * i, isotopes[i].isEmpty() ? QString() : QStringLiteral("2b-"));
+        // "null": a cell that holds nothing at all, as a database Null leaves it.
+        ElementTable.set(row, 15 + 3 * i, isotopes[i] == QLatin1String("null") ? QVariant() : QVariant(isotopes[i]));
+        ElementTable.set(row, 16 + 3 * i, QStringLiteral("1 d"));
+        ElementTable.set(row, 17 + 3 * i, QStringLiteral("2b-"));
     }
 }
 
@@ -179,6 +180,7 @@ private Q_SLOTS:
         QTest::newRow("five") << QStringList{"1", "2", "3", "4", "5"} << 5 << 2355;
         QTest::newRow("gap first") << QStringList{"", "7"} << 0 << 555;
         QTest::newRow("gap after one") << QStringList{"3", "", "9"} << 1 << 915;
+        QTest::newRow("nothing stored") << QStringList{"3", "null", "9"} << 1 << 915;
     }
     void isotopeBox()
     {
