@@ -284,6 +284,7 @@ private Q_SLOTS:
         QTest::newRow("row 105") << 105 << "106" << "106b";
         QTest::newRow("row 106") << 106 << "106" << "106b";
         QTest::newRow("row 116") << 116 << "106" << "106b";
+        QTest::newRow("row 117") << 117 << "106" << "106b";
     }
     void photoFiles()
     {
@@ -384,6 +385,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.picture(QStringLiteral("cristal/Hexagonal.bmp"), QSize(40, 30));
+        // A structure without a picture first: the next window starts from the design again.
+        ShowCrystalStructure(&f.form, f.dir.path(), QStringLiteral("Monoclinic"))->close();
         QPointer<Form4> w = ShowCrystalStructure(&f.form, f.dir.path(), QStringLiteral("Hexagonal"));
         QVERIFY(w);
         QCOMPARE(w->Label1->text(), QStringLiteral("Hexagonal"));
