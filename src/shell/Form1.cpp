@@ -9,6 +9,7 @@
 #include "shell/Main.h"
 #include "shell/SaveHtmlDialogs.h"
 #include "shell/SavePageAsHtml.h"
+#include "shell/Options.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -63,6 +64,8 @@ Form1::Form1(QWidget *parent)
     commandBars->targets.saveAsHtml = savePageAsHtmlTarget(*this, makeSaveHtmlCommand(this));
     shared->window = this;
     shared->findBar = findBar.get();
+    shared->option = [](int index) { return optionNumber(index); };
+    shared->appFolder = [] { return currentAppFolder(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pages = createPages(frames, *shared);

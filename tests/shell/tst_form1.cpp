@@ -121,6 +121,22 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
     row(QStringLiteral("Comboana"), f.page<SpectroscopyPage>()->Comboana);
     row(QStringLiteral("QorFrame1"), f.page<ElementsPage>()->QorFrame1);
     row(QStringLiteral("QorFrame2"), f.page<ElementsPage>()->QorFrame2);
+    const ElementsPage &elements = *f.page<ElementsPage>();
+    for (int i = 0; i < 118; ++i)
+        element("Command7", i, elements.Command7[size_t(i)]);
+    for (int i = 0; i < 15; ++i) {
+        element("lblatome", i, elements.lblatome[size_t(i)]);
+        element("Label11", i, elements.Label11[size_t(i)]);
+    }
+    for (int i = 0; i < 4; ++i)
+        element("cmdpre", i, elements.cmdpre[size_t(i)]);
+    element("Shape2", 10, elements.Shape2[10]);
+    element("Shape2", 11, elements.Shape2[11]);
+    row(QStringLiteral("Shape1"), elements.Shape1);
+    row(QStringLiteral("cmdhelp"), elements.cmdhelp);
+    row(QStringLiteral("Command9"), elements.Command9);
+    row(QStringLiteral("Picture1"), elements.Picture1);
+    row(QStringLiteral("imgato"), elements.imgato);
 
     const CalculationsPage &calc = *f.page<CalculationsPage>();
     for (int i = 0; i < 7; ++i)
