@@ -35,6 +35,20 @@ ValueTable GeneticCodeTable(23, 8);
 ValueTable NmrReferenceTable(51, 2);
 ValueTable ResistorColourTable(13, 8);
 
+QString elementText(int row, int column)
+{
+    const QVariant v = ElementTable.cell(row, column);
+    return v.isValid() ? valueText(v) : QString();
+}
+
+QList<ElementIsotope> elementIsotopes(int row)
+{
+    QList<ElementIsotope> isotopes;
+    for (int k = ElFirstIsotope; !elementText(row, k).isEmpty(); k += 3)
+        isotopes.append({elementText(row, k), elementText(row, k + 1), elementText(row, k + 2)});
+    return isotopes;
+}
+
 QVariant CountElements;
 QVariant CountRadioactiveIsotopes;
 QVariant CountSolventsNmr;

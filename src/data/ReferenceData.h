@@ -2,6 +2,8 @@
 
 #include "data/Schema.h"
 
+#include <QList>
+#include <QString>
 #include <QVariant>
 #include <QVector>
 
@@ -32,6 +34,28 @@ extern ValueTable ElementTable;        // 121 x 31: row = atomic number - 1, col
 extern ValueTable GeneticCodeTable;    // 23 x 8: amino acid, six codons, column 7 always empty
 extern ValueTable NmrReferenceTable;   // 51 x 2: rows 1..31 journal abbreviation and name
 extern ValueTable ResistorColourTable; // 13 x 8: colour name and its values
+
+// Columns of ElementTable that readers address by meaning.
+enum ElementColumn {
+    ElName = 0, ElSymbol = 1, ElNumber = 2, ElMass = 3, ElConfiguration = 4, ElDensity = 5, ElMelt = 6,
+    ElBoil = 7, ElElectronegativity = 8, ElIonisation = 9, ElRadii = 10, ElOxidation = 11, ElState = 12,
+    ElFamily = 13, ElCrystal = 14, ElFirstIsotope = 15,
+};
+
+// One radioactive isotope of an element: mass number ("3*" when it occurs in nature),
+// half-life with its unit, decay mode(s) as stored (Latin letters for the Greek ones).
+struct ElementIsotope {
+    QString isotope;
+    QString halfLife;
+    QString decay;
+};
+
+// A cell of ElementTable as text; nothing stored (or a row outside the table) gives "".
+QString elementText(int row, int column);
+// The isotope triples of a row from column 15 in steps of 3, ending at the first triple whose
+// isotope cell is empty or holds nothing: a gap hides every later triple, and the always-empty
+// column 30 ends the walk after the fifth.
+QList<ElementIsotope> elementIsotopes(int row);
 
 // Row counts shown by the statistics; an invalid QVariant means never written.
 extern QVariant CountElements;

@@ -43,10 +43,12 @@ TableSchema table(int selector, const char *name, const char *select, const char
     }
     t.programWide = hasProgramWideCell(kinds);
     if (!t.programWide) {
-        if (t.groups.empty())
-            t.runs.push_back(LoadRun{t.exactRows > 0 ? t.exactRows : -1, {}, Count::None, 0});
+        if (t.groups.empty()) {
+            const bool upTo = t.exactRows == 0 && t.maxRows > 0;
+            t.runs.push_back(LoadRun{t.exactRows > 0 ? t.exactRows : upTo ? t.maxRows : -1, upTo, {}, Count::None, 0});
+        }
         for (int size : t.groups)
-            t.runs.push_back(LoadRun{size, {}, Count::None, 0});
+            t.runs.push_back(LoadRun{size, false, {}, Count::None, 0});
     }
     return t;
 }
@@ -114,20 +116,22 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));
     v.push_back(table(17, "Acidesgras", "SELECT lipid, name, form, mw, mt, s FROM Acidesgras", "tttnnn", 33));
     v.push_back(table(18, "Codegenetique", "SELECT aa, c1,c2,c3,c4,c5,c6 FROM Codegenetique", "tTTTTTT", 0, 23));
-    v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 250));
-    v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 418));
-    v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 5));
-    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttn", 25));
-    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 51, 0, {21, 30}));
-    v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 47));
-    v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 78, 0, {47, 31}));
+    // The chart lists take at most 250 and 418 entries, as many as the charts drawn.
+    v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 0, 250));
+    v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 0, 418));
+    v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 4));
+    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttn", 20));
+    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));
+    v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 36));
+    v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
     v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttn", 159));
     v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tn", 89));
     v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 200));
     v.push_back(table(29, "RMNref", "SELECT ref, journal FROM RMNref", "TT", 31));
     v.push_back(table(30, "IRgraphe", "SELECT motif3, groupe FROM IRgraphe", "tc"));
     v.push_back(table(31, "IRvalues", "SELECT group, molec, wave FROM IRvalues", "ttt"));
-    v.push_back(table(32, "Resistancescouleurs", "SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs", "tCCCCNCC", 13));
+    // The colour code has twelve colours; the program-wide table has room for a thirteenth.
+    v.push_back(table(32, "Resistancescouleurs", "SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs", "tCCCCNCC", 12));
     v.push_back(table(33, "Resistancesnormalisees", "SELECT E3, E6, E12, E24, E48, E96, E192 FROM Resistancesnormalisees", "nnnnnnn"));
     v.push_back(table(34, "Resistancescms", "SELECT code, valeur FROM Resistancescms", "tc"));
     v.push_back(table(35, "Reaction", "SELECT orga FROM Reaction", "t"));

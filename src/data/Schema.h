@@ -26,11 +26,13 @@ enum class Count {
     SolubilityProducts, Complexes, AminoAcids, Carbohydrates, FattyAcids, ProtonNmr, CarbonNmr, IrCharts, IrTable,
 };
 
-// One run of rows into one list: `rows` rows (-1: to the end of the data), list columns taken
-// from `fields` (empty: every field in order), and, after each row, `count` set to the rows the
+// One run of rows into one list: `rows` rows (-1: to the end of the data; with `upTo`, at most
+// that many, and an earlier end of the data ends the run normally), list columns taken from
+// `fields` (empty: every field in order), and, after each row, `count` set to the rows the
 // table has taken in so far minus `countOffset`.
 struct LoadRun {
     int rows = -1;
+    bool upTo = false;
     std::vector<int> fields;
     Count count = Count::None;
     int countOffset = 0;
@@ -42,11 +44,12 @@ struct TableSchema {
     QString selectText;        // the statement the program issues, character for character
     std::vector<ColumnSchema> columns;
     int exactRows = 0;         // > 0: the table must hold exactly this many rows
-    int maxRows = 0;           // > 0: a program-wide table holds at most this many rows
+    int maxRows = 0;           // > 0: the table holds at most this many rows (a list takes no more)
     std::vector<int> groups;   // sizes of the consecutive row groups split between lists
 
     // How the start-up load takes the table in. A table of lists has one run per group (one
-    // run of exactRows, or of every row, without groups); a program-wide table has none.
+    // run of exactRows, of at most maxRows, or of every row, without groups); a program-wide
+    // table has none.
     bool programWide = false;
     std::vector<LoadRun> runs;
     Count zeroFirst = Count::None;      // set to 0 before the table is opened

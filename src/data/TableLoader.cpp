@@ -27,9 +27,19 @@ constexpr std::array<SqlMember, 35> sqlMembers{
     &SelectTexts::SqlResistancesnormalisees, &SelectTexts::SqlResistancescms, &SelectTexts::SqlReaction};
 
 // Row being read (1-based), for the messages of the error path; 0 while the table is opened.
+// `rowsLeft`: rows the load had no room for.
 struct LoadState {
     int row = 0;
+    int rowsLeft = 0;
 };
+
+// Walks the rows no target has room for, so the load can report them rather than drop them
+// unnoticed; their cells are never read.
+void countRowsLeft(Recordset &rs, LoadState &state)
+{
+    for (; !rs.eof(); rs.moveNext())
+        ++state.rowsLeft;
+}
 
 std::vector<int> allFields(int count)
 {
@@ -75,7 +85,7 @@ ReadOutcome loadLists(const TableSchema &table, Recordset &rs, LoadState &state,
         PendingRows pending(target, table.selector, int(r));
         for (int n = 0; run.rows < 0 || n < run.rows; ++n) {
             if (rs.eof()) {
-                if (run.rows < 0)
+                if (run.rows < 0 || run.upTo)
                     break;
                 if (taken == 0)
                     return ReadOutcome::Complete; // an empty table: targets empty, counts untouched
@@ -96,6 +106,7 @@ ReadOutcome loadLists(const TableSchema &table, Recordset &rs, LoadState &state,
     if (table.completeCount != Count::None)
         setCount(table.completeCount, taken);
     target.tableComplete(table.selector);
+    countRowsLeft(rs, state);
     return ReadOutcome::Complete;
 }
 
@@ -130,8 +141,11 @@ ReadOutcome loadIntoTable(const TableSchema &schema, Recordset &rs, LoadState &s
 {
     for (int r = 0; !rs.eof(); ++r) {
         state.row = r + 1;
-        if (r >= table.rows())
+        if (r >= table.rows()) {
+            // A full table keeps its rows; nothing is written past its end.
+            countRowsLeft(rs, state);
             return ReadOutcome::Stopped;
+        }
         const QVariantList cells = rowFields(rs, columns);
         const QString name = valueText(cells.at(0)); // a row without a name is not stored
         storeRow(table, r, cells);
@@ -152,6 +166,7 @@ ReadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
         storeRow(NmrReferenceTable, r, rowFields(rs, 2));
         rs.moveNext();
     }
+    countRowsLeft(rs, state);
     return ReadOutcome::Complete;
 }
 
@@ -203,13 +218,13 @@ ReadResult readTable(Connection *connection, const TableSchema &table, const QSt
         Recordset rs(*connection, selectText);
         const ReadOutcome outcome = table.programWide ? loadProgramWide(table, rs, state, target)
                                                       : loadLists(table, rs, state, target);
-        return {outcome, state.row};
+        return {outcome, state.row, state.rowsLeft};
     } catch (const DbError &e) {
         if (e.number() == ErrTableNotFound || e.number() == ErrConnectionClosed)
-            return {ReadOutcome::NoDatabase, state.row};
+            return {ReadOutcome::NoDatabase, state.row, 0};
         if (e.number() == ErrInvalidUseOfNull || e.number() == ErrProviderFailure)
-            return {ReadOutcome::Unreadable, state.row};
-        return {ReadOutcome::Stopped, state.row};
+            return {ReadOutcome::Unreadable, state.row, 0};
+        return {ReadOutcome::Stopped, state.row, 0};
     }
 }
 

@@ -34,6 +34,7 @@ enum class ReadOutcome {
 struct ReadResult {
     ReadOutcome outcome = ReadOutcome::Complete;
     int row = 0;
+    int rowsLeft = 0; // rows after the last one the table's load takes (a full table), not read
 };
 
 // Reads the table with the given SELECT text from the connection (none: closed) into the

@@ -15,9 +15,10 @@ QByteArray solutionsPage(const SolutionsInput &in, const PageSettings &s, RowCla
     writeListTable(page, QStringLiteral("Couples - RedOx"), plainHeaders({{"Reaction", 30}, {"E° (V)", 20}}),
                    in.redoxCouples, 2);
     const QStringList indicators = plainHeaders({{"Name", 30}, {"pH", 15}, {"Colors", 30}});
-    writeListTable(page, QStringLiteral("Colored indicators - Acid/Base (Merck)"), indicators, in.indicatorsFirst, 3);
-    writeListTable(page, QStringLiteral("Colored indicators - Acid/Base (Riedel deHaën)"), indicators,
-                   in.indicatorsSecond, 3);
+    // Our indicator and fluorochrome lists are grouped by kind, not by catalogue: the section
+    // titles carry the lists' own captions.
+    writeListTable(page, QStringLiteral("Colored indicators - Acid/Base (Phthaleins)"), indicators, in.indicatorsFirst, 3);
+    writeListTable(page, QStringLiteral("Colored indicators - Acid/Base (Other dyes)"), indicators, in.indicatorsSecond, 3);
     writeListTable(page, QStringLiteral("Colored indicators - Fluorescence"), indicators, in.fluorescenceIndicators, 3);
     writeListTable(page, QStringLiteral("Constants - Solubility of salts"),
                    plainHeaders({{"Name", 20}, {"Formula", 20}, {"Ks", 15}}), in.solubilityProducts, 3);
@@ -25,8 +26,8 @@ QByteArray solutionsPage(const SolutionsInput &in, const PageSettings &s, RowCla
                    plainHeaders({{"Equilibrium", 20}, {"Kd", 20}}), in.complexes, 2);
     if (in.fluorochromes) {
         const QStringList dyes = plainHeaders({{"Name", 40}, {"lambda ex (nm)", 20}, {"lambda em (nm)", 20}});
-        writeListTable(page, QStringLiteral("Fluorochroms (Carl-Zeiss)"), dyes, in.fluorochromesFirst, 3);
-        writeListTable(page, QStringLiteral("Fluorochroms (Olympus)"), dyes, in.fluorochromesSecond, 3);
+        writeListTable(page, QStringLiteral("Fluorochroms (Dyes)"), dyes, in.fluorochromesFirst, 3);
+        writeListTable(page, QStringLiteral("Fluorochroms (Fluorescent proteins)"), dyes, in.fluorochromesSecond, 3);
     }
     return page.finish();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "pages/Page.h"
+#include "widgets/TabStrip.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <array>
 
 namespace Labrik {
 
@@ -14,7 +20,41 @@ class BiochemistryPage : public Page
 public:
     BiochemistryPage(QWidget *frame, PageShared &shared);
 
+    std::array<QLabel *, 1> Label19{}; // "Biomolecules"
+    std::array<QLabel *, 2> Label17{}; // "SDS-PAGE", "Genetic code"
+
+    // Biomolecules: the tabs, the option pairs (0, 1 on the page; 2, 3 on grdFrame15) and
+    // the header bands of the lists.
+    TabStrip *TabStrip9 = nullptr;
+    std::array<QRadioButton *, 4> Option5{};
+    QWidget *grdFrame15 = nullptr;
+    QFrame *grdFrame10 = nullptr; // natural amino acids
+    QFrame *grdFrame11 = nullptr; // synthetic amino acids
+    QFrame *grdFrame12 = nullptr; // nitrogen bases
+    QFrame *grdFrame13 = nullptr; // carbohydrates
+    QFrame *grdFrame3 = nullptr;  // fatty acids
+
+    // SDS-PAGE, everything on grdFrame20: the tabs, the option pairs (6, 7 on grdFrame20;
+    // 8, 9 on grdFrame26; Option4(0..5) lie on the solutions page) and the bands.
+    QWidget *grdFrame20 = nullptr;
+    TabStrip *TabStrip8 = nullptr;
+    std::array<QRadioButton *, 10> Option4{};
+    QWidget *grdFrame26 = nullptr;
+    QFrame *grdFrame21 = nullptr; // separation domains
+    QFrame *grdFrame22 = nullptr; // protein standards
+    QFrame *grdFrame23 = nullptr; // staining
+    QFrame *grdFrame24 = nullptr; // stock solutions
+    QFrame *grdFrame25 = nullptr; // resolving gels
+    QFrame *grdFrame27 = nullptr; // stacking gel
+
     QComboBox *Comb2 = nullptr; // amino acids of the genetic-code search
+
+    // Show the list of the selected tab (1-based; other tabs do nothing).
+    void TabStrip9_Click();
+    void TabStrip8_Click();
+    // Switch the two lists of an option pair: Option5 0..3, Option4 6..9 (others do nothing).
+    void Option5_Click(int index);
+    void Option4_Click(int index);
 
     QString statusName() const override { return QStringLiteral("Biochemistry"); }
     int startModule() const override { return 3; }

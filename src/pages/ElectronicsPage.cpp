@@ -29,6 +29,10 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     combo[10] = makeComboBox(frame, controlName("Combo2", 10), twipsRect(ex + 1680, ey + 1740, 735, 315), false);
     shared.ListView3[29] = makeReferenceList(frame, controlName("ListView3", 29), twipsRect(ex + 3240, ey + 435, 2415, 2540),
                                              {{"code", 1080}, {"valeur", 1080}}, false);
+    showListCaptions(shared.ListView3[28], {QStringLiteral("E3"), QStringLiteral("E6"), QStringLiteral("E12"),
+                                            QStringLiteral("E24"), QStringLiteral("E48"), QStringLiteral("E96"),
+                                            QStringLiteral("E192")});
+    showListCaptions(shared.ListView3[29], {QStringLiteral("Code"), QStringLiteral("Value (\u03A9)")});
     for (int i = 4; i <= 10; ++i)
         combo[size_t(i)]->setCurrentIndex(-1);
 }
@@ -49,19 +53,38 @@ void ElectronicsPage::addItem(int selector, int r, const QString &text)
     }
     if (selector != 32)
         return;
-    // Which band lists show a colour depends on its row only.
+    // Which band lists show a colour depends on its row only; each list keeps the row of every
+    // item it takes, so a choice leads back to its row whatever the list holds.
     auto &combo = shared().Combo2;
+    const auto take = [&](int index) {
+        appendComboItem(combo[size_t(index)], text);
+        m_bandRows[size_t(index - FirstBandList)] << r;
+    };
     if (r < 10)
-        appendComboItem(combo[7], text);
+        take(7);
     if (r == 0 || r == 1 || r == 3 || r == 4 || r == 7 || r == 8 || r == 9)
-        appendComboItem(combo[8], text);
+        take(8);
     if (r == 2 || r == 3 || r == 4 || r == 5 || r == 6 || r == 8 || r == 9 || r == 11)
-        appendComboItem(combo[9], text);
+        take(9);
     if (r > 1) {
-        appendComboItem(combo[4], text);
-        appendComboItem(combo[5], text);
-        appendComboItem(combo[6], text);
+        take(4);
+        take(5);
+        take(6);
     }
+}
+
+int ElectronicsPage::bandRow(int combo, int item) const
+{
+    if (combo < FirstBandList || combo > LastBandList)
+        return -1;
+    return m_bandRows[size_t(combo - FirstBandList)].value(item, -1);
+}
+
+int ElectronicsPage::bandItemCount(int combo) const
+{
+    if (combo < FirstBandList || combo > LastBandList)
+        return 0;
+    return int(m_bandRows[size_t(combo - FirstBandList)].size());
 }
 
 void ElectronicsPage::tableComplete(int selector)

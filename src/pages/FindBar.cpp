@@ -5,6 +5,7 @@
 #include "widgets/MatchCaseBox.h"
 #include "widgets/Twips.h"
 
+#include <QApplication>
 #include <QIcon>
 
 namespace Labrik {
@@ -20,8 +21,120 @@ QRect barRect(int left, int top, int width, int height)
 }
 } // namespace
 
+QVector<int> findRows(const QTreeWidget *list, const QString &text, bool matchCase)
+{
+    QVector<int> rows;
+    if (!list || text.isEmpty())
+        return rows;
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int count = list->topLevelItemCount();
+    for (int i = 0; i < count; ++i)
+        if (list->topLevelItem(i)->text(0).contains(text, cs))
+            rows.append(i + 1);
+    return rows;
+}
+
+namespace {
+// On show within the window, whether or not the window itself is on screen yet.
+bool shownInWindow(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->isWindow())
+            return true;
+        if (w->isHidden())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QTreeWidget *FindBar::searchedList() const
+{
+    if (!m_shared)
+        return nullptr;
+    for (QTreeWidget *list : {m_shared->ListView1, m_shared->ListView3[26]})
+        if (list && shownInWindow(list))
+            return list;
+    return nullptr;
+}
+
+void FindBar::RunFind(bool matchCase, Caller caller)
+{
+    Command11[0]->setEnabled(false);
+    if (caller == Caller::MatchCase) {
+        FindMatchNumber = 1;
+        FindScanRow = 1;
+        Text1->setText(QStringLiteral("0"));
+    }
+    QTreeWidget *list = searchedList();
+    if (!list)
+        return;
+    if (caller == Caller::Text) {
+        FindMatchNumber = 1;
+        FindScanRow = 1;
+        Text1->setText(QStringLiteral("0"));
+        Text2->setText(QStringLiteral("0"));
+    }
+    ListView2_6->clear();
+    const QString text = TextBoxM6->text();
+    if (text.isEmpty()) {
+        Command11[1]->setEnabled(false);
+        return;
+    }
+    Command11[1]->setEnabled(true);
+    // Each match keeps its row, so steps reach the right one of two rows with the same text.
+    QList<QTreeWidgetItem *> matches;
+    for (int row : findRows(list, text, matchCase)) {
+        auto *item = new QTreeWidgetItem(QStringList(list->topLevelItem(row - 1)->text(0)));
+        item->setData(0, Qt::UserRole, row);
+        matches.append(item);
+    }
+    ListView2_6->addTopLevelItems(matches);
+}
+
+void FindBar::StepFindMatch(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    const int m = ListView2_6->topLevelItemCount();
+    if (m == 0) {
+        if (beep)
+            beep();
+        return;
+    }
+    Command11[0]->setEnabled(true);
+    QTreeWidget *list = searchedList();
+    if (!list)
+        return;
+    const int n = Text1->text().toInt();
+    const bool moves = index == 1 ? n < m : n > 1;
+    if (moves) {
+        FindMatchNumber = index == 1 ? n + 1 : n - 1;
+        FindScanRow = ListView2_6->topLevelItem(FindMatchNumber - 1)->data(0, Qt::UserRole).toInt();
+        if (QTreeWidgetItem *item = list->topLevelItem(FindScanRow - 1)) {
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+        }
+        Text2->setText(QString::number(FindScanRow));
+    }
+    list->setFocus(Qt::OtherFocusReason);
+    if (moves)
+        Text1->setText(QString::number(FindMatchNumber));
+}
+
+void FindBar::Picture2_Click()
+{
+    if (m_shared)
+        closeSearchPanel(*m_shared);
+    if (closedByPicture)
+        closedByPicture();
+}
+
 void FindBar::create(QStatusBar *bar, PageShared &shared)
 {
+    m_shared = &shared;
+    if (!beep)
+        beep = [] { QApplication::beep(); };
     bar->setFixedHeight(twips(StatusBarHeight));
 
     statusPanel3 = new QLabel(bar);
@@ -39,7 +152,7 @@ void FindBar::create(QStatusBar *bar, PageShared &shared)
     Picture2->setAutoRaise(true);
     Picture2->setFocusPolicy(Qt::NoFocus);
     Picture2->setCursor(Qt::PointingHandCursor);
-    QObject::connect(Picture2, &QToolButton::clicked, bar, [&shared] { closeSearchPanel(shared); });
+    QObject::connect(Picture2, &QToolButton::clicked, bar, [this] { Picture2_Click(); });
 
     TextBoxM6 = new QLineEdit(bar);
     TextBoxM6->setObjectName(QStringLiteral("TextBoxM6"));
@@ -71,6 +184,15 @@ void FindBar::create(QStatusBar *bar, PageShared &shared)
         w->hide();
         w->raise();
     }
+    QObject::connect(TextBoxM6, &QLineEdit::textChanged, bar,
+                     [this] { RunFind(matchCaseValue(case1), Caller::Text); });
+    // "Next" is the window's default button: Enter in the text box steps forward.
+    QObject::connect(TextBoxM6, &QLineEdit::returnPressed, bar, [this] { StepFindMatch(1); });
+    // The box raises Changed before it stores the new value: search with the value it carries.
+    onMatchCaseChanged(case1, bar, std::function<void(int)>([this](int value) { RunFind(value != 0, Caller::MatchCase); }));
+    for (int i : {0, 1})
+        QObject::connect(Command11[size_t(i)], &QPushButton::clicked, bar, [this, i] { StepFindMatch(i); });
+
     statusPanel3->show(); // the panel is always there; it is empty while the bar is closed
     Command11[0]->setEnabled(false);
     Command11[1]->setEnabled(false);

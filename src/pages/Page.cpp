@@ -49,16 +49,6 @@ QList<QTreeWidget *> Page::gridLineLists() const
     return {};
 }
 
-QString Page::exportName() const
-{
-    return {};
-}
-
-bool Page::exportHtml(const QString &) const
-{
-    return false;
-}
-
 void Page::addRows(int, int, const QList<QStringList> &)
 {
 }

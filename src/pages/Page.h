@@ -53,12 +53,6 @@ public:
     // The lists whose grid lines the options switch.
     virtual QList<QTreeWidget *> gridLineLists() const;
 
-    // "Save as HTML" of the page as it is on screen: the file name the save dialog suggests
-    // (empty when the page cannot be saved), and the writing of the page into the file the
-    // command settled on. Writers read the lists through their models, never the widgets.
-    virtual QString exportName() const;
-    virtual bool exportHtml(const QString &path) const;
-
     // By default a page takes no table of the start-up load.
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void addItem(int selector, int row, const QString &text) override;

@@ -3,8 +3,10 @@
 #include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
 #include "pages/ElectronicsPage.h"
+#include "pages/ElementWindows.h"
 #include "pages/ElementsPage.h"
 #include "pages/FramePage.h"
+#include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
@@ -28,6 +30,8 @@ std::vector<std::unique_ptr<Page>> createPages(const PageFrames &f, PageShared &
     pages.push_back(std::make_unique<FramePage>(f.frmbiblio, shared, QStringLiteral("References"), CmdReferences));
     pages.push_back(std::make_unique<FramePage>(f.frmdon, shared, QStringLiteral("Donate"), CmdDonate));
     pages.push_back(std::make_unique<FramePage>(f.frmrech, shared, QString(), 0));
+    shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
+    connectStructureWindow(shared);
     return pages;
 }
 

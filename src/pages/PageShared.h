@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -34,9 +35,17 @@ struct PageShared {
         return lists;
     }
 
+    // The solvent properties list, searched by the find bar.
+    QTreeWidget *ListView1 = nullptr;
+    // The settings as numbers (OptionValues) and the program folder, as the shell knows them.
+    std::function<double(int index)> option = [](int) { return 0.0; };
+    std::function<QString()> appFolder = [] { return QString(); };
+
     int TableSelector = 0;
     int RowCounter = 0;
     int CurrentElement = 0;
+    QString CurrentCrystalStructure;
+    int FindComboElement = 0;
     int FindItemCount = 0;
     int Decimals = 0;
     int NmrPeakTable = 1;

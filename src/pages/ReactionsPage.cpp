@@ -13,6 +13,7 @@ ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
     Combo5 = makeComboBox(frame, QStringLiteral("Combo5"), twipsRect(240, 240, 3420, 315));
     shared.ListView3[31] = makeReferenceList(frame, controlName("ListView3", 31), twipsRect(240 + 240, 780 + 480, 3405, 6525),
                                              {{"Fonction", 3150}, {"groupeir", 0}}, true);
+    showListCaptions(shared.ListView3[31], {QStringLiteral("Nom de réaction"), QString()});
 }
 
 void ReactionsPage::clearCharts()

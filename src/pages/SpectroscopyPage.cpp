@@ -40,6 +40,11 @@ SpectroscopyPage::SpectroscopyPage(QWidget *frame, PageShared &shared)
                               {{"Fonction", 3150}, {"groupeir", 0}}, false);
     L3[27] = makeReferenceList(frame, controlName("ListView3", 27), twipsRect(4800, 840, 8175, 6945),
                                {{"Fonction", 2050}, {"molec", 3050}, {"wave", 2820}}, false);
+    const QString group = QStringLiteral("Functional group");
+    for (int i : {15, 16})
+        showListCaptions(L3[size_t(i)], {group});
+    showListCaptions(L3[5], {group, QString()});
+    showListCaptions(L3[27], {group, QStringLiteral("Bond"), QStringLiteral("Frequency (cm-1)")});
     // A mode the user picks shows that mode; code that selects a mode runs the handler itself.
     QObject::connect(Comboana, &QComboBox::activated, Comboana, [this] { Comboana_Click(); });
 }

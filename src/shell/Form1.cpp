@@ -7,6 +7,9 @@
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
 #include "shell/Main.h"
+#include "shell/SaveHtmlDialogs.h"
+#include "shell/SavePageAsHtml.h"
+#include "shell/Options.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -58,8 +61,11 @@ Form1::Form1(QWidget *parent)
 
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
+    commandBars->targets.saveAsHtml = savePageAsHtmlTarget(*this, makeSaveHtmlCommand(this));
     shared->window = this;
     shared->findBar = findBar.get();
+    shared->option = [](int index) { return optionNumber(index); };
+    shared->appFolder = [] { return currentAppFolder(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pages = createPages(frames, *shared);

@@ -71,6 +71,11 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
     form.shared->CurrentElement = 0;
     PagesTarget target(form);
     const ReadResult result = readTable(DbConnection, *schema, selectText, target);
+    // Rows past what the program has room for are left in the file; say so rather than drop
+    // them unnoticed.
+    if (result.rowsLeft > 0)
+        qWarning("The table %s holds %d row(s) more than the program takes; they were not read.",
+                 qPrintable(schema->name), result.rowsLeft);
     switch (result.outcome) {
     case ReadOutcome::Complete:
         return LoadOutcome::Complete;

@@ -2,7 +2,9 @@
 
 #include "widgets/Twips.h"
 
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace Labrik {
 
@@ -29,6 +31,12 @@ QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect
     list->setHeaderHidden(true);
     list->setVisible(visible);
     return list;
+}
+
+void showListCaptions(QTreeWidget *list, const QStringList &captions)
+{
+    list->setHeaderLabels(captions);
+    list->setHeaderHidden(false);
 }
 
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible)
@@ -63,6 +71,22 @@ void appendListRows(QTreeWidget *list, const QList<QStringList> &rows)
     for (const QStringList &texts : rows)
         items << new QTreeWidgetItem(texts);
     list->addTopLevelItems(items);
+}
+
+void fitColumnsToCells(QTreeWidget *list)
+{
+    const QFontMetrics metrics(list->font());
+    // The item's text margins and the focus frame, as the view draws them.
+    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 6;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->columnWidth(c) == 0)
+            continue;
+        int need = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            need = qMax(need, metrics.horizontalAdvance(list->topLevelItem(i)->text(c)) + margin);
+        if (need > list->columnWidth(c))
+            list->setColumnWidth(c, need);
+    }
 }
 
 } // namespace Labrik

@@ -20,6 +20,10 @@ struct ListColumn {
 QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
                                std::initializer_list<ListColumn> columns, bool visible);
 
+// Shows the list's own header row with the captions the user reads, for a list without a
+// header band over it.
+void showListCaptions(QTreeWidget *list, const QStringList &captions);
+
 // A drop-down list placed on a page.
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible = true);
 
@@ -32,5 +36,9 @@ void fillComboBox(QComboBox *combo, std::initializer_list<const char *> items, i
 
 // The rows of a run of the loader, added to a list in one insertion.
 void appendListRows(QTreeWidget *list, const QList<QStringList> &rows);
+
+// Widens each column whose cells need more room than it has, so no cell is cut short; never
+// narrows a column, and leaves columns of width 0 (kept out of sight) as they are.
+void fitColumnsToCells(QTreeWidget *list);
 
 } // namespace Labrik

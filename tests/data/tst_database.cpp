@@ -311,8 +311,11 @@ private Q_SLOTS:
         QTest::newRow("missing field") << "Resistancescms" << QByteArray("code,valeur\n01,100\n02\n") << "line 3";
         QTest::newRow("null in a list-bound number") << "Resistancescms" << QByteArray("code,valeur\n01,\n") << "line 2";
         QTest::newRow("text in a computed column") << "IRgraphe" << QByteArray("motif3,groupe\nAlcohols,three\n") << "line 2";
+        // The first row past the table's bound is refused: line 1 is the header.
+        const int domains = tableByName(QStringLiteral("Sdspagedomain"))->rowLimit();
         QTest::newRow("more rows than the table holds") << "Sdspagedomain"
-            << QByteArray("domaine,conc\na,1\nb,2\nc,3\nd,4\ne,5\nf,6\n") << "line 7";
+            << (QByteArray("domaine,conc\n") + QByteArray("a,1\n").repeated(domains + 2))
+            << QStringLiteral("line %1").arg(domains + 2);
         QTest::newRow("more rows than the program-wide table") << "Codegenetique"
             << (QByteArray("aa,c1,c2,c3,c4,c5,c6\n") + QByteArray("X,A,,,,,\n").repeated(24)) << "line 25";
         QTest::newRow("unclosed quote") << "Reaction" << QByteArray("orga\n\"Aldol\nDiels\n") << "line 2";

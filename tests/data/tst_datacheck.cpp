@@ -92,6 +92,18 @@ QString tableRuleBreach(const TableSchema &schema, const QList<QVariantList> &ro
             if (g < 1 || g > 6)
                 return at + QStringLiteral("groupe must name a chart 1 to 6");
         }
+        // The gel table is split between the resolving-gel and the stacking-gel list by row.
+        if (name == QLatin1String("Sdspagegels") && schema.groups.size() == 2) {
+            const QString first = cellText(row.at(0));
+            const bool stacking = first.startsWith(QLatin1String("Stacking gel"));
+            const int split = schema.groups[0];
+            if (r < split && stacking)
+                return at + QStringLiteral("a stacking gel before the split at row %1").arg(split + 1);
+            if (r >= split && first.startsWith(QLatin1String("Resolving gel")))
+                return at + QStringLiteral("a resolving gel after the split at row %1").arg(split + 1);
+            if (r == split && !stacking)
+                return at + QStringLiteral("the stacking-gel list must start with its heading");
+        }
         if (name == QLatin1String("RMNref") && cellText(row.at(0)).isEmpty())
             return at + QStringLiteral("an empty abbreviation would end the journal list early");
     }

@@ -231,12 +231,31 @@ private Q_SLOTS:
         QTest::newRow("constants empty") << "Constantes" << 0 << L({0, 1, 2, 3, 4}, "ListView2")
                                          << QList<int>{0, 0, 0, 0, 0} << "constants" << QVariant();
         QTest::newRow("staining empty") << "Sdspagestain" << 0 << L({19, 20}) << QList<int>{0, 0} << "" << QVariant();
-        QTest::newRow("gels short") << "Sdspagegels" << 50 << L({22, 23}) << QList<int>{47, 3} << "" << QVariant();
-        QTest::newRow("kits long") << "Sdspagekits" << 30 << L({18}) << QList<int>{25} << "" << QVariant();
+        // The SDS-PAGE splits follow the shipped tables, so they come from the schema.
+        const TableSchema &stain = *tableByName(QStringLiteral("Sdspagestain"));
+        const TableSchema &gels = *tableByName(QStringLiteral("Sdspagegels"));
+        const TableSchema &kits = *tableByName(QStringLiteral("Sdspagekits"));
+        QTest::newRow("staining full") << "Sdspagestain" << stain.exactRows << L({19, 20})
+                                       << QList<int>{stain.groups[0], stain.groups[1]} << "" << QVariant();
+        QTest::newRow("gels short") << "Sdspagegels" << gels.groups[0] + 3 << L({22, 23})
+                                    << QList<int>{gels.groups[0], 3} << "" << QVariant();
+        QTest::newRow("gels long") << "Sdspagegels" << gels.exactRows + 5 << L({22, 23})
+                                   << QList<int>{gels.groups[0], gels.groups[1]} << "" << QVariant();
+        QTest::newRow("kits long") << "Sdspagekits" << kits.exactRows + 5 << L({18}) << QList<int>{kits.exactRows}
+                                   << "" << QVariant();
         QTest::newRow("mass spectra short") << "Masse" << 150 << L({26}) << QList<int>{150} << "massspec"
                                             << QVariant(150);
-        QTest::newRow("proton charts short") << "RMN1Hspectro" << 240 << L({15}) << QList<int>{240} << "protonnmr"
-                                             << QVariant(240);
+        // The chart lists take at most their bound; fewer rows end the list normally.
+        const int protonBound = tableByName(QStringLiteral("RMN1Hspectro"))->maxRows;
+        const int carbonBound = tableByName(QStringLiteral("RMN13Cspectro"))->maxRows;
+        QTest::newRow("proton charts within the bound") << "RMN1Hspectro" << 40 << L({15}) << QList<int>{40}
+                                                        << "protonnmr" << QVariant(40);
+        QTest::newRow("proton charts long") << "RMN1Hspectro" << protonBound + 3 << L({15}) << QList<int>{protonBound}
+                                            << "protonnmr" << QVariant(protonBound);
+        QTest::newRow("carbon charts within the bound") << "RMN13Cspectro" << 19 << L({16}) << QList<int>{19}
+                                                        << "carbonnmr" << QVariant(19);
+        QTest::newRow("carbon charts full") << "RMN13Cspectro" << carbonBound << L({16}) << QList<int>{carbonBound}
+                                            << "carbonnmr" << QVariant(carbonBound);
         QTest::newRow("proton charts empty") << "RMN1Hspectro" << 0 << L({15}) << QList<int>{0} << "protonnmr"
                                              << QVariant();
         QTest::newRow("solubility short") << "Solubilite" << 100 << L({24}) << QList<int>{100} << "solubility"
@@ -281,6 +300,7 @@ private Q_SLOTS:
             {QStringLiteral("constants"), CountConstants},
             {QStringLiteral("massspec"), CountSolventsMassSpec},
             {QStringLiteral("protonnmr"), CountProtonNmr},
+            {QStringLiteral("carbonnmr"), CountCarbonNmr},
             {QStringLiteral("solubility"), CountSolubilityProducts},
             {QStringLiteral("carbohydrates"), CountCarbohydrates}};
         if (!countName.isEmpty()) {
@@ -366,15 +386,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("kept");
         QTest::addColumn<LoadOutcome>("outcome");
-        QTest::newRow("elements 118") << "Elements" << 118 << 118 << LoadOutcome::Complete;
-        QTest::newRow("elements 122") << "Elements" << 122 << 121 << LoadOutcome::Stopped;
-        QTest::newRow("elements empty") << "Elements" << 0 << 0 << LoadOutcome::Complete;
-        QTest::newRow("genetic code 23") << "Codegenetique" << 23 << 23 << LoadOutcome::Complete;
-        QTest::newRow("genetic code 24") << "Codegenetique" << 24 << 23 << LoadOutcome::Stopped;
-        QTest::newRow("journals 40") << "RMNref" << 40 << 31 << LoadOutcome::Complete;
-        QTest::newRow("journals 20") << "RMNref" << 20 << 20 << LoadOutcome::Stopped;
-        QTest::newRow("colours 13") << "Resistancescouleurs" << 13 << 13 << LoadOutcome::Complete;
-        QTest::newRow("colours 14") << "Resistancescouleurs" << 14 << 13 << LoadOutcome::Stopped;
+        QTest::addColumn<int>("left"); // rows reported as not read
+        QTest::newRow("elements 118") << "Elements" << 118 << 118 << LoadOutcome::Complete << 0;
+        QTest::newRow("elements 122") << "Elements" << 122 << 121 << LoadOutcome::Stopped << 1;
+        QTest::newRow("elements empty") << "Elements" << 0 << 0 << LoadOutcome::Complete << 0;
+        QTest::newRow("genetic code 23") << "Codegenetique" << 23 << 23 << LoadOutcome::Complete << 0;
+        QTest::newRow("genetic code empty") << "Codegenetique" << 0 << 0 << LoadOutcome::Complete << 0;
+        QTest::newRow("genetic code 26") << "Codegenetique" << 26 << 23 << LoadOutcome::Stopped << 3;
+        QTest::newRow("journals 40") << "RMNref" << 40 << 31 << LoadOutcome::Complete << 9;
+        QTest::newRow("journals 20") << "RMNref" << 20 << 20 << LoadOutcome::Stopped << 0;
+        QTest::newRow("colours 12") << "Resistancescouleurs" << 12 << 12 << LoadOutcome::Complete << 0;
+        QTest::newRow("colours 13") << "Resistancescouleurs" << 13 << 13 << LoadOutcome::Complete << 0;
+        QTest::newRow("colours 14") << "Resistancescouleurs" << 14 << 13 << LoadOutcome::Stopped << 1;
     }
 
     void programWideTables()
@@ -383,10 +406,17 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(int, kept);
         QFETCH(LoadOutcome, outcome);
+        QFETCH(int, left);
         setRowCount(table, rows);
         openFixture();
         Form1 form;
         form.shared->CurrentElement = 7;
+        // The rows a full table has no room for are reported, never written past its end.
+        if (left > 0)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The table %1 holds %2 row(s) more than the "
+                                                                          "program takes; they were not read.")
+                                                               .arg(table)
+                                                               .arg(left)));
         QCOMPARE(load(form, table), outcome);
         QCOMPARE(form.shared->CurrentElement, 0); // never left at the row of an interrupted load
         QVERIFY(m_answers.texts.isEmpty());
@@ -413,7 +443,7 @@ private Q_SLOTS:
             QCOMPARE(form.page<BiochemistryPage>()->Comb2->count(), kept);
             QCOMPARE(form.page<BiochemistryPage>()->Comb2->itemText(kept - 1), GeneticCodeTable.cell(kept - 1, 0).toString());
         } else if (table == QLatin1String("Resistancescouleurs")) {
-            QCOMPARE(ResistorColourTable.cell(12, 7), QVariant(qlonglong(13)));
+            QCOMPARE(ResistorColourTable.cell(kept - 1, 7), QVariant(qlonglong(kept)));
         }
     }
 
@@ -422,6 +452,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QList<int>>("sizes"); // Combo2(4) .. Combo2(9)
+        QTest::newRow("12 colours") << 12 << QList<int>{10, 10, 10, 10, 7, 8};
         QTest::newRow("13 colours") << 13 << QList<int>{11, 11, 11, 10, 7, 8};
         QTest::newRow("10 colours") << 10 << QList<int>{8, 8, 8, 10, 7, 7};
     }
@@ -442,6 +473,13 @@ private Q_SLOTS:
         QCOMPARE(form.shared->Combo2[9]->itemText(0), c.arg(3));
         for (int i = 4; i <= 9; ++i)
             QCOMPARE(form.shared->Combo2[size_t(i)]->currentIndex(), -1);
+        // Each item leads back to the row it came from: digits from row 2 on, multipliers from row 0.
+        const ElectronicsPage &page = *form.page<ElectronicsPage>();
+        for (int i = 0; i < sizes.at(0); ++i)
+            QCOMPARE(page.bandRow(4, i), i + 2);
+        for (int i = 0; i < sizes.at(3); ++i)
+            QCOMPARE(page.bandRow(7, i), i);
+        QCOMPARE(page.bandRow(9, sizes.at(5) - 1), rows > 11 ? 11 : 9);
     }
 
     // A Null where a list needs text names the table and row and offers the reinstall;

@@ -6,6 +6,8 @@
 // bond colour class fits the bond, and the bond table is the chart bands heading by heading.
 #include "CsvRows.h"
 
+#include "data/Schema.h"
+
 #include <QtTest>
 #include <QFile>
 #include <QHash>
@@ -98,8 +100,9 @@ private:
         QTest::addColumn<int>("overviews");
         QTest::addColumn<double>("top");
         QTest::addColumn<int>("limit");
-        QTest::newRow("proton") << u"RMN1Hspectro"_qs << 4 << 15.0 << 250;
-        QTest::newRow("carbon") << u"RMN13Cspectro"_qs << 1 << 230.0 << 418;
+        // The lists take at most as many entries as the schema bounds them to.
+        QTest::newRow("proton") << u"RMN1Hspectro"_qs << 4 << 15.0 << Labrik::tableByName(u"RMN1Hspectro"_qs)->maxRows;
+        QTest::newRow("carbon") << u"RMN13Cspectro"_qs << 1 << 230.0 << Labrik::tableByName(u"RMN13Cspectro"_qs)->maxRows;
     }
 
 private Q_SLOTS:

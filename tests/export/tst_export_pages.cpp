@@ -360,7 +360,7 @@ void TestExportPages::writerLines_data()
         return solutionsPage(in, settings(), rows);
     }) << QByteArrayList{"<title>Solutions</title>",
                          "<td width=\"20%\"><b>E\xB0 (V)</b></td>",
-                         "<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Colored indicators - Acid/Base (Riedel deHa\xEBn)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+                         "<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Colored indicators - Acid/Base (Other dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                          "<td>Ag(NH3)2+</td>", "<td>1.7E7</td>", "</tr>", "</table>", rule,
                          "</body></html>"}
        << QByteArrayList{"<td>DAPI</td>"};
@@ -370,7 +370,7 @@ void TestExportPages::writerLines_data()
         in.fluorochromesSecond = dyes.get();
         in.fluorochromes = true;
         return solutionsPage(in, settings(), rows);
-    }) << QByteArrayList{"<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Olympus)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+    }) << QByteArrayList{"<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Fluorescent proteins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                          "</td></tr></table>",
                          "<table class=tmaintable border=\"0\" cellpadding=\"5\" width=\"99%\" align=\"center\" cellspacing=\"0\">",
                          "<tr class=theader>", "<td width=\"40%\"><b>Name</b></td>", "<td width=\"20%\"><b>lambda ex (nm)</b></td>",

@@ -3,3 +3,9 @@
 labrik_add_test(tst_calculations_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calculations_page.cpp LIBS labrik_core)
 # The solvents page's tabs and lists under an open find bar.
 labrik_add_test(tst_solvents_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solvents_page.cpp LIBS labrik_core)
+# The biochemistry page's tabs and option pairs: the list, band and options in front.
+labrik_add_test(tst_biochemistry_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_biochemistry_page.cpp LIBS labrik_core)
+# The table pages filled from the shipped database: lists, program-wide tables, combo maps.
+labrik_add_test(tst_table_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages.cpp LIBS labrik_core)
+# The periodic-table page, its windows and the find bar.
+labrik_add_test(tst_elements_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elements_page.cpp LIBS labrik_core)

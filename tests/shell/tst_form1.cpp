@@ -96,12 +96,47 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
         element("Combo2", i, f.shared->Combo2[size_t(i)]);
 
     row(QStringLiteral("Comb2"), f.page<BiochemistryPage>()->Comb2);
+    const BiochemistryPage &bio = *f.page<BiochemistryPage>();
+    element("Label19", 0, bio.Label19[0]);
+    element("Label17", 0, bio.Label17[0]);
+    element("Label17", 1, bio.Label17[1]);
+    row(QStringLiteral("TabStrip9"), bio.TabStrip9);
+    row(QStringLiteral("TabStrip8"), bio.TabStrip8);
+    for (int i = 0; i < 4; ++i)
+        element("Option5", i, bio.Option5[size_t(i)]);
+    for (int i = 6; i < 10; ++i)
+        element("Option4", i, bio.Option4[size_t(i)]);
+    for (auto [name, member] : {std::pair{"grdFrame3", static_cast<QWidget *>(bio.grdFrame3)},
+                                {"grdFrame10", bio.grdFrame10}, {"grdFrame11", bio.grdFrame11},
+                                {"grdFrame12", bio.grdFrame12}, {"grdFrame13", bio.grdFrame13},
+                                {"grdFrame15", bio.grdFrame15}, {"grdFrame20", bio.grdFrame20},
+                                {"grdFrame21", bio.grdFrame21}, {"grdFrame22", bio.grdFrame22},
+                                {"grdFrame23", bio.grdFrame23}, {"grdFrame24", bio.grdFrame24},
+                                {"grdFrame25", bio.grdFrame25}, {"grdFrame26", bio.grdFrame26},
+                                {"grdFrame27", bio.grdFrame27}})
+        row(QString::fromLatin1(name), member);
     row(QStringLiteral("Combo3"), f.page<ElectronicsPage>()->Combo3);
     row(QStringLiteral("Combo4"), f.page<ElectronicsPage>()->Combo4);
     row(QStringLiteral("Combo5"), f.page<ReactionsPage>()->Combo5);
     row(QStringLiteral("Comboana"), f.page<SpectroscopyPage>()->Comboana);
     row(QStringLiteral("QorFrame1"), f.page<ElementsPage>()->QorFrame1);
     row(QStringLiteral("QorFrame2"), f.page<ElementsPage>()->QorFrame2);
+    const ElementsPage &elements = *f.page<ElementsPage>();
+    for (int i = 0; i < 118; ++i)
+        element("Command7", i, elements.Command7[size_t(i)]);
+    for (int i = 0; i < 15; ++i) {
+        element("lblatome", i, elements.lblatome[size_t(i)]);
+        element("Label11", i, elements.Label11[size_t(i)]);
+    }
+    for (int i = 0; i < 4; ++i)
+        element("cmdpre", i, elements.cmdpre[size_t(i)]);
+    element("Shape2", 10, elements.Shape2[10]);
+    element("Shape2", 11, elements.Shape2[11]);
+    row(QStringLiteral("Shape1"), elements.Shape1);
+    row(QStringLiteral("cmdhelp"), elements.cmdhelp);
+    row(QStringLiteral("Command9"), elements.Command9);
+    row(QStringLiteral("Picture1"), elements.Picture1);
+    row(QStringLiteral("imgato"), elements.imgato);
 
     const CalculationsPage &calc = *f.page<CalculationsPage>();
     for (int i = 0; i < 7; ++i)
