@@ -42,11 +42,12 @@ struct TableSchema {
     QString selectText;        // the statement the program issues, character for character
     std::vector<ColumnSchema> columns;
     int exactRows = 0;         // > 0: the table must hold exactly this many rows
-    int maxRows = 0;           // > 0: a program-wide table holds at most this many rows
+    int maxRows = 0;           // > 0: the table holds at most this many rows; fewer, or none, is whole
     std::vector<int> groups;   // sizes of the consecutive row groups split between lists
 
     // How the start-up load takes the table in. A table of lists has one run per group (one
-    // run of exactRows, or of every row, without groups); a program-wide table has none.
+    // run of exactRows, of at most maxRows, or of every row, without groups); a program-wide
+    // table has none.
     bool programWide = false;
     std::vector<LoadRun> runs;
     Count zeroFirst = Count::None;      // set to 0 before the table is opened

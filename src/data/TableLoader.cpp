@@ -75,7 +75,8 @@ ReadOutcome loadLists(const TableSchema &table, Recordset &rs, LoadState &state,
         PendingRows pending(target, table.selector, int(r));
         for (int n = 0; run.rows < 0 || n < run.rows; ++n) {
             if (rs.eof()) {
-                if (run.rows < 0)
+                // A bound, not a fixed count: a table may end before it.
+                if (run.rows < 0 || table.exactRows == 0)
                     break;
                 if (taken == 0)
                     return ReadOutcome::Complete; // an empty table: targets empty, counts untouched
