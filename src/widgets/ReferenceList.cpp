@@ -2,9 +2,49 @@
 
 #include "widgets/Twips.h"
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace Labrik {
+
+namespace {
+
+// Room a cell takes around its text.
+constexpr int CellMargin = 12;
+
+// Tool tips of the cells whose values the column cuts.
+class CutCellTips : public QObject
+{
+public:
+    explicit CutCellTips(QTreeWidget *list) : QObject(list), m_list(list) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || watched != m_list->viewport())
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = m_list->indexAt(help->pos());
+        const QString text = index.data().toString();
+        const QRect cell = m_list->visualRect(index);
+        const QRect shown = cell.intersected(m_list->viewport()->rect());
+        if (!index.isValid() || text.isEmpty()
+            || m_list->fontMetrics().horizontalAdvance(text) + CellMargin <= shown.width()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), text, m_list->viewport(), cell);
+        return true;
+    }
+
+private:
+    QTreeWidget *m_list;
+};
+
+} // namespace
 
 QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
                                std::initializer_list<ListColumn> columns, bool visible)
@@ -27,6 +67,7 @@ QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect
     list->setHeaderLabels(captions);
     // The pages' header bands carry the captions the user reads.
     list->setHeaderHidden(true);
+    list->viewport()->installEventFilter(new CutCellTips(list));
     list->setVisible(visible);
     return list;
 }
@@ -63,6 +104,18 @@ void appendListRows(QTreeWidget *list, const QList<QStringList> &rows)
     for (const QStringList &texts : rows)
         items << new QTreeWidgetItem(texts);
     list->addTopLevelItems(items);
+}
+
+int cellWidthFor(const QTreeWidget *list, const QString &text)
+{
+    return list->fontMetrics().horizontalAdvance(text) + CellMargin;
+}
+
+void fitOptionPair(QAbstractButton *first, QAbstractButton *second)
+{
+    for (QAbstractButton *b : {first, second})
+        b->resize(qMax(b->width(), b->sizeHint().width()), b->height());
+    second->move(qMax(second->x(), first->geometry().right() + 9), second->y());
 }
 
 } // namespace Labrik

@@ -1,0 +1,117 @@
+#include "widgets/HeaderBand.h"
+
+#include "widgets/ReferenceList.h"
+#include "widgets/Twips.h"
+
+#include <QHeaderView>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace Labrik {
+
+HeaderBand::HeaderBand(QWidget *parent, const QString &name, const QRect &rect, QRgb colour)
+    : QWidget(parent)
+    , m_colour(colour)
+{
+    setObjectName(name);
+    setGeometry(rect);
+    // The design's small type, so each heading fits over its column.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+}
+
+QLabel *HeaderBand::addLabel(const QString &text, int left, const QString &name)
+{
+    auto *label = new QLabel(text, this);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    fitLabel(label, twips(left));
+    m_labels << label;
+    return label;
+}
+
+// The whole heading shows: the label is as wide as its text, never cut at a fixed width.
+void HeaderBand::fitLabel(QLabel *label, int left)
+{
+    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    label->setGeometry(left, 0, width, height());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void HeaderBand::followColumns(const QTreeWidget *list, const QList<int> &columns)
+{
+    const int origin = list->mapTo(parentWidget(), QPoint(0, 0)).x() - x() + list->frameWidth();
+    const int count = int(qMin(columns.size(), m_labels.size()));
+    for (int k = 0; k < count; ++k) {
+        const int column = columns.at(k);
+        const int at = origin + list->header()->sectionViewportPosition(column) + 4;
+        fitLabel(m_labels.at(k), at);
+    }
+}
+
+void HeaderBand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, m_colour.lighter(106));
+    shade.setColorAt(1, m_colour.darker(104));
+    p.fillRect(rect(), shade);
+    p.setPen(m_colour.darker(125));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts)
+{
+    if (lists.isEmpty())
+        return;
+    const QList<QLabel *> &labels = band->labels();
+    QList<int> columns;
+    for (int c = 0; c < labels.size(); ++c)
+        columns << c;
+    // The lists under one band share their columns, so the headings stand over each of them.
+    QTreeWidget *first = lists.first();
+    const int count = first->columnCount();
+    QList<int> needed(count), widths(count);
+    for (int c = 0; c < count; ++c) {
+        needed[c] = c < labels.size() ? labels[c]->width() + 8 : 0;
+        for (QTreeWidget *list : lists)
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                needed[c] = qMax(needed[c], cellWidthFor(list, list->topLevelItem(i)->text(c)));
+        widths[c] = qMax(first->columnWidth(c), needed[c]);
+    }
+    // Room inside the frame, beside a vertical scroll bar.
+    const int room = first->width() - 2 * first->frameWidth()
+                     - first->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, first);
+    int over = -room;
+    for (int w : widths)
+        over += w;
+    const auto shrink = [&over, &widths](int c, int least) {
+        const int give = qMax(0, qMin(over, widths[c] - least));
+        widths[c] -= give;
+        over -= give;
+    };
+    // Too wide: first the room columns have beyond their widest value, then the text columns,
+    // in the order given, down to half their design width or their heading (a cut text shows
+    // whole in its tool tip). Numbers keep their room; what still does not fit scrolls sideways.
+    for (int c = count - 1; c >= 0 && over > 0; --c)
+        shrink(c, needed[c]);
+    for (int c : texts)
+        if (c < count && over > 0)
+            shrink(c, qMax(c < labels.size() ? labels[c]->width() + 8 : 0, first->columnWidth(c) / 2));
+    for (QTreeWidget *list : lists) {
+        for (int c = 0; c < count && c < list->columnCount(); ++c)
+            list->setColumnWidth(c, widths[c]);
+        if (!list->property("labrikBandFollows").toBool()) {
+            list->setProperty("labrikBandFollows", true);
+            QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, band,
+                             [band, list, columns] { band->followColumns(list, columns); });
+        }
+    }
+    band->followColumns(first, columns);
+}
+
+} // namespace Labrik
