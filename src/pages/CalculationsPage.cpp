@@ -118,6 +118,10 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
                                                  i == 0);
     }
 
+    // The base units have no dimensions of their own: their list has no dimension columns.
+    ListView7[0]->setColumnHidden(3, true);
+    ListView7[0]->setColumnHidden(4, true);
+
     Label8 = new QLabel(QStringLiteral("Constants"), page);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setFont(headingFont);
@@ -593,6 +597,7 @@ void CalculationsPage::TabStrip5_Click()
     // The base units have no dimensions of their own.
     Label2_29->setVisible(tab != 1);
     Label2_38->setVisible(tab != 1);
+    frmunit2->followColumns(ListView7[size_t(tab - 1)], {0, 1, 2, 3, 4});
 }
 
 void CalculationsPage::TabStrip6_Click()
@@ -638,8 +643,12 @@ void CalculationsPage::tableComplete(int selector)
     // band fit them, the same in every list under it, and the headings follow.
     if (selector == 6)
         fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
-    else if (selector == 7)
-        fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin(), ListView7.end()), frmunit2, {1, 0, 4, 3});
+    else if (selector == 7) {
+        // The base units, without dimension columns, have room of their own.
+        fitColumnsUnderBand({ListView7[0]}, frmunit2, {1, 0});
+        fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin() + 1, ListView7.end()), frmunit2, {1, 0, 4, 3});
+        TabStrip5_Click();
+    }
 }
 
 } // namespace Labrik

@@ -77,6 +77,8 @@ void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, co
     const int count = first->columnCount();
     QList<int> needed(count), widths(count);
     for (int c = 0; c < count; ++c) {
+        if (first->isColumnHidden(c))
+            continue; // takes no room
         needed[c] = c < labels.size() ? labels[c]->width() + 8 : 0;
         for (QTreeWidget *list : lists)
             for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -104,7 +106,8 @@ void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, co
             shrink(c, qMax(c < labels.size() ? labels[c]->width() + 8 : 0, first->columnWidth(c) / 2));
     for (QTreeWidget *list : lists) {
         for (int c = 0; c < count && c < list->columnCount(); ++c)
-            list->setColumnWidth(c, widths[c]);
+            if (!first->isColumnHidden(c))
+                list->setColumnWidth(c, widths[c]);
         if (!list->property("labrikBandFollows").toBool()) {
             list->setProperty("labrikBandFollows", true);
             QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, band,

@@ -272,6 +272,16 @@ void TestCalcPage::unitAndConstantTabs()
         QCOMPARE(c.Label2_29->isVisibleTo(c.frmunit2), dimensions);
         QCOMPARE(c.Label2_38->isVisibleTo(c.frmunit2), dimensions);
         QVERIFY(c.Label2_37->isVisibleTo(c.frmunit2) && c.Label2_35->isVisibleTo(c.frmunit2));
+        // The list shows dimension columns where the band heads them, and the headings stand
+        // over their columns.
+        QTreeWidget *list = c.ListView7[size_t(tab - 1)];
+        QCOMPARE(list->isColumnHidden(3), !dimensions);
+        QCOMPARE(list->isColumnHidden(4), !dimensions);
+        const QList<QLabel *> &labels = c.frmunit2->labels();
+        for (int k = 1; k < (dimensions ? 5 : 3); ++k) {
+            const int columnLeft = list->x() - c.frmunit2->x() + list->header()->sectionViewportPosition(k);
+            QVERIFY2(qAbs(labels[k]->x() - columnLeft) < 8, qPrintable(labels[k]->text()));
+        }
     }
     // The other strip keeps its own choice.
     QCOMPARE(visibleNames(strip == 5 ? QList<QWidget *>(c.ListView2.begin(), c.ListView2.end())
