@@ -68,7 +68,8 @@ void setLoadRules(std::vector<TableSchema> &v)
     t(7).completeCount = Count::UnitDimensions;
     run(8, 1).count = Count::AcidBaseIndicators;
     run(8, 2).count = Count::FluorescenceIndicators;
-    run(8, 2).countOffset = 123;
+    // The fluorescence indicators are counted from the first row after the two dye lists.
+    run(8, 2).countOffset = t(8).groups.at(0) + t(8).groups.at(1);
     t(10).zeroFirst = Count::CoolingMixtures;
     run(10, 0).count = Count::CoolingMixtures;
     t(11).completeCount = Count::AcidBaseCouples;
@@ -105,12 +106,12 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(5, "RMN13C", "SELECT solvant,carbone,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN13C", "ttnnnnnnn"));
     v.push_back(table(6, "Constantes", "SELECT cst,abrev,valeur,unit FROM Constantes", "ttnt", 45, 0, {10, 6, 14, 11, 4}));
     v.push_back(table(7, "Unites", "SELECT nom,unites,ab,abd1,abd2 FROM Unites", "ttttt", 75, 0, {7, 13, 13, 8, 24, 4, 6}));
-    v.push_back(table(8, "Indicateurscolores", "SELECT indic,zone,color FROM Indicateurscolores", "ttt", 179, 0, {60, 63, 56}));
+    v.push_back(table(8, "Indicateurscolores", "SELECT indic,zone,color FROM Indicateurscolores", "ttt", 53, 0, {19, 24, 10}));
     v.push_back(table(9, "Dessiccation", "SELECT solvant,agent FROM Dessiccation", "tt"));
     v.push_back(table(10, "Refrigeration", "SELECT mixture,temp FROM Refrigeration", "tn"));
-    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttnnnn", 143, 0, {51, 92}));
+    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttnnnn", 95, 0, {28, 67}));
     v.push_back(table(12, "Couplesredox", "SELECT reaction,pot FROM Couplesredox", "tn"));
-    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tnn", 560, 0, {242, 318}));
+    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tnn", 118, 0, {68, 50}));
     v.push_back(table(14, "Acidesamines", "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines", "tttnnnnnnnn", 73, 0, {20, 53}));
     v.push_back(table(15, "Basesazotees", "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees", "ttnnnnn", 13, 0, {6, 7}));
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));
@@ -124,9 +125,9 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));
     v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 36));
     v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
-    v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttn", 159));
-    v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tn", 89));
-    v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 200));
+    v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttn", 139));
+    v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tn", 84));
+    v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 0, 200));
     v.push_back(table(29, "RMNref", "SELECT ref, journal FROM RMNref", "TT", 31));
     v.push_back(table(30, "IRgraphe", "SELECT motif3, groupe FROM IRgraphe", "tc"));
     v.push_back(table(31, "IRvalues", "SELECT group, molec, wave FROM IRvalues", "ttt"));

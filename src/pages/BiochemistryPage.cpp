@@ -2,7 +2,7 @@
 
 #include "pages/PageShared.h"
 #include "widgets/ControlName.h"
-#include "widgets/HeaderBand.h"
+#include "widgets/CaptionBand.h"
 #include "widgets/ReferenceList.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"

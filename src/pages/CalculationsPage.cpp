@@ -69,29 +69,6 @@ TextBoxM *makeBox(QWidget *parent, const QString &name, const QRect &geometry, i
     return box;
 }
 
-// A tab strip: the rows of tabs and the panel below them. A click on the tab already
-// selected runs the handler again, as does a change of tab made from the keyboard.
-TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QStringList &captions, QFrame *&body,
-                       const std::function<void()> &handler)
-{
-    body = new QFrame(parent);
-    body->setObjectName(name + QStringLiteral(".Body"));
-    body->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new TabStrip(parent);
-    bar->setObjectName(name);
-    for (const QString &caption : captions)
-        bar->addTab(caption);
-    QObject::connect(bar, &TabStrip::tabBarClicked, bar, [bar, handler](int index) {
-        if (index < 0)
-            return;
-        const QSignalBlocker blocker(bar);
-        bar->setCurrentIndex(index);
-        handler();
-    });
-    QObject::connect(bar, &TabStrip::currentChanged, bar, [handler](int) { handler(); });
-    return bar;
-}
-
 // The texts of a calculator's boxes, in its own box order.
 template<std::size_t N>
 std::array<QString, N> textsOf(const QList<TextBoxM *> &boxes)
@@ -102,21 +79,37 @@ std::array<QString, N> textsOf(const QList<TextBoxM *> &boxes)
     return texts;
 }
 
-// The tabs take the rows they need at the top of the strip's area; the panel the rest.
-void placeTabStrip(TabStrip *bar, QFrame *body, const QRect &area)
-{
-    const int height = bar->heightForWidth(area.width());
-    bar->setGeometry(area.left(), area.top(), area.width(), height);
-    body->setGeometry(area.left(), area.top() + height - 1, area.width(), area.height() - height + 1);
-}
-
 } // namespace
 
 CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     : Page(frame, shared)
 {
     QWidget *page = frame;
-    // Units and constants, behind everything else of the page.
+    // --- Units and constants ---
+    QFont small = page->font();
+    small.setPointSizeF(8.25);
+    QFont headingFont = page->font();
+    headingFont.setBold(true);
+
+    Label5_0 = new QLabel(QStringLiteral("SI Units and derivatives"), page);
+    Label5_0->setObjectName(controlName("Label5", 0));
+    Label5_0->setFont(headingFont);
+    Label5_0->setGeometry(twipsRect(120, 120, 3000, 270));
+    TabStrip5 = makeTabStrip(page, QStringLiteral("TabStrip5"),
+                             {QStringLiteral("SI units"), QStringLiteral("Space / Time"), QStringLiteral("Mecanical"),
+                              QStringLiteral("Temperature / Heat"), QStringLiteral("Electromagnetism"),
+                              QStringLiteral("Molecular physics"), QStringLiteral("Radiations")},
+                             TabStrip5Body, [this] { TabStrip5_Click(); });
+    TabStrip5->setFont(small);
+    placeTabStrip(TabStrip5, TabStrip5Body, twipsRect(120, 480, 6780, 3615));
+    frmunit2 = new HeaderBand(page, QStringLiteral("frmunit2"), twipsRect(355, 1220, 6290, 270));
+    Label2_37 = frmunit2->addLabel(QStringLiteral("Name"), 65, controlName("Label2", 37));
+    Label2_36 = frmunit2->addLabel(QStringLiteral("Unit"), 1870, controlName("Label2", 36));
+    Label2_35 = frmunit2->addLabel(QStringLiteral("Symb."), 3000, controlName("Label2", 35));
+    Label2_29 = frmunit2->addLabel(QStringLiteral("Dimension"), 3680, controlName("Label2", 29));
+    Label2_38 = frmunit2->addLabel(QStringLiteral("Dimension SI units"), 4640, controlName("Label2", 38));
+    Label2_29->hide();
+    Label2_38->hide();
     for (int i = 0; i < 7; ++i) {
         const int last = (i == 1 || i == 2 || i == 4) ? 1440 : 1700;
         ListView7[size_t(i)] = makeReferenceList(page, controlName("ListView7", i), twipsRect(360, 1470, 6285, 2330),
@@ -124,15 +117,47 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
                                                   {"Unité dérivé 1", 975}, {"Unité dérivée 2", last}},
                                                  i == 0);
     }
+
+    // The base units have no dimensions of their own: their list has no dimension columns.
+    ListView7[0]->setColumnHidden(3, true);
+    ListView7[0]->setColumnHidden(4, true);
+
+    Label8 = new QLabel(QStringLiteral("Constants"), page);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setFont(headingFont);
+    Label8->setGeometry(twipsRect(120, 4320, 3000, 270));
+    TabStrip6 = makeTabStrip(page, QStringLiteral("TabStrip6"),
+                             {QStringLiteral("Universal"), QStringLiteral("Electromagnetic"),
+                              QStringLiteral("Atomic / nuclear"), QStringLiteral("Physico-chemical"),
+                              QStringLiteral("Mathematical")},
+                             TabStrip6Body, [this] { TabStrip6_Click(); });
+    TabStrip6->setFont(small);
+    placeTabStrip(TabStrip6, TabStrip6Body, twipsRect(120, 4680, 6780, 3375));
+    frmunit1 = new HeaderBand(page, QStringLiteral("frmunit1"), twipsRect(345, 5145, 6300, 255));
+    const char *constantHeadings[4] = {"Name", "Symbol", "Value", "Units"};
+    const int constantLefts[4] = {65, 2840, 3690, 4960};
+    for (int i = 0; i < 4; ++i)
+        Label2[size_t(i)] = frmunit1->addLabel(QString::fromLatin1(constantHeadings[i]), constantLefts[i],
+                                              controlName("Label2", i));
     for (int i = 0; i < 5; ++i)
         ListView2[size_t(i)] = makeReferenceList(page, controlName("ListView2", i), twipsRect(360, 5405, 6285, 2325),
                                                  {{"Nom", 2750}, {"Symbole", 840}, {"Valeur", 1300},
                                                   {"Unité", i == 2 ? 1140 : 1390}},
                                                  i == 0);
+    // Where the tabs take more rows than the design's one, band and lists move down under them.
+    const auto clearOfTabs = [](TabStrip *bar, QWidget *band, const auto &lists) {
+        const int below = bar->geometry().bottom() + 3 - band->y();
+        if (below <= 0)
+            return;
+        band->move(band->x(), band->y() + below);
+        for (QTreeWidget *list : lists)
+            list->setGeometry(list->geometry().adjusted(0, below, 0, 0));
+    };
+    clearOfTabs(TabStrip5, frmunit2, ListView7);
+    clearOfTabs(TabStrip6, frmunit1, ListView2);
+    tableComplete(6);
+    tableComplete(7);
     UnitCategory = UnitKeyword::Length;
-
-    QFont headingFont = page->font();
-    headingFont.setBold(true);
 
     // --- Calculators ---
     Label6 = new QLabel(QStringLiteral("Calculations"), page);
@@ -269,8 +294,6 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
 
     // The window design's small type (8.25 points) on every control of this half of
     // the page, so the formula lines and captions fit their places.
-    QFont small = page->font();
-    small.setPointSizeF(8.25);
     QList<QWidget *> controls{TabStrip4, grdFrame2, grdFrame6, TextBoxM3, TextBoxM4, TextBoxM5, Command8[0], Command8[1],
                               TabStrip3, TextBoxM1, TextBoxM2};
     for (auto *b : TextBoxM7)
@@ -562,6 +585,30 @@ void CalculationsPage::ConvertTemperature()
     convertBetweenLists(convertTemperatureUnits, 7, 8);
 }
 
+// ---------------------------------------------------------------- units and constants
+
+void CalculationsPage::TabStrip5_Click()
+{
+    const int tab = TabStrip5->currentIndex() + 1;
+    if (tab < 1 || tab > int(ListView7.size()))
+        return;
+    for (int i = 0; i < int(ListView7.size()); ++i)
+        ListView7[size_t(i)]->setVisible(i == tab - 1);
+    // The base units have no dimensions of their own.
+    Label2_29->setVisible(tab != 1);
+    Label2_38->setVisible(tab != 1);
+    frmunit2->followColumns(ListView7[size_t(tab - 1)], {0, 1, 2, 3, 4});
+}
+
+void CalculationsPage::TabStrip6_Click()
+{
+    const int tab = TabStrip6->currentIndex() + 1;
+    if (tab < 1 || tab > int(ListView2.size()))
+        return;
+    for (int i = 0; i < int(ListView2.size()); ++i)
+        ListView2[size_t(i)]->setVisible(i == tab - 1);
+}
+
 // ---------------------------------------------------------------- the page
 
 std::optional<bool> CalculationsPage::commandState(int command) const
@@ -588,6 +635,20 @@ void CalculationsPage::addRows(int selector, int run, const QList<QStringList> &
         appendListRows(ListView2[size_t(run)], rows);
     else if (selector == 7 && run >= 0 && run < int(ListView7.size()))
         appendListRows(ListView7[size_t(run)], rows);
+}
+
+void CalculationsPage::tableComplete(int selector)
+{
+    // Headings and values show whole (a long constant keeps its exponent): the columns under a
+    // band fit them, the same in every list under it, and the headings follow.
+    if (selector == 6)
+        fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
+    else if (selector == 7) {
+        // The base units, without dimension columns, have room of their own.
+        fitColumnsUnderBand({ListView7[0]}, frmunit2, {1, 0});
+        fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin() + 1, ListView7.end()), frmunit2, {1, 0, 4, 3});
+        TabStrip5_Click();
+    }
 }
 
 } // namespace Labrik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Page.h"
+#include "widgets/HeaderBand.h"
 #include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
 
@@ -26,8 +27,27 @@ public:
     CalculationsPage(QWidget *frame, PageShared &shared);
 
     // --- Units (0..6) and constants (0..4) ---
+    QLabel *Label5_0 = nullptr; // "SI Units and derivatives"
+    TabStrip *TabStrip5 = nullptr;
+    QFrame *TabStrip5Body = nullptr;
+    HeaderBand *frmunit2 = nullptr;
+    QLabel *Label2_37 = nullptr; // "Name"
+    QLabel *Label2_36 = nullptr; // "Unit"
+    QLabel *Label2_35 = nullptr; // "Symb."
+    QLabel *Label2_29 = nullptr; // "Dimension", tabs 2 to 7 only
+    QLabel *Label2_38 = nullptr; // "Dimension SI units", tabs 2 to 7 only
     std::array<QTreeWidget *, 7> ListView7{};
+    QLabel *Label8 = nullptr; // "Constants"
+    TabStrip *TabStrip6 = nullptr;
+    QFrame *TabStrip6Body = nullptr;
+    HeaderBand *frmunit1 = nullptr;
+    std::array<QLabel *, 4> Label2{}; // Label2(0..3): "Name", "Symbol", "Value", "Units"
     std::array<QTreeWidget *, 5> ListView2{};
+
+    // Shows the unit list of the selected tab; the first tab (base units) has no dimension columns.
+    void TabStrip5_Click();
+    // Shows the constants list of the selected tab.
+    void TabStrip6_Click();
 
     QString statusName() const override { return QStringLiteral("Calculations"); }
     int startModule() const override { return 5; }
@@ -35,6 +55,7 @@ public:
     std::optional<bool> commandState(int command) const override;
     QList<QTreeWidget *> gridLineLists() const override;
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
+    void tableComplete(int selector) override;
 
     // --- Calculators ---
     QLabel *Label6 = nullptr;

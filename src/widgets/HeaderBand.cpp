@@ -1,122 +1,120 @@
 #include "widgets/HeaderBand.h"
 
+#include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
-#include <QEvent>
-#include <QFontMetrics>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTreeWidget>
 
 namespace Labrik {
 
-namespace {
-
-class HeaderBand : public QFrame
+HeaderBand::HeaderBand(QWidget *parent, const QString &name, const QRect &rect, QRgb colour)
+    : QWidget(parent)
+    , m_colour(colour)
 {
-public:
-    using QFrame::QFrame;
+    setObjectName(name);
+    setGeometry(rect);
+    // The design's small type, so each heading fits over its column.
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+}
 
-    QList<QLabel *> labels;
-    QList<int> designWidths; // pixels
-    QList<QPointer<QTreeWidget>> lists;
+QLabel *HeaderBand::addLabel(const QString &text, int left, const QString &name)
+{
+    auto *label = new QLabel(text, this);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    fitLabel(label, twips(left));
+    m_labels << label;
+    return label;
+}
 
-    // Each caption over its column of the list in sight (the first list while none is), set
-    // smaller rather than cut off where the column is narrower than the caption.
-    void placeCaptions()
-    {
-        QTreeWidget *list = nullptr;
-        for (QTreeWidget *l : lists)
-            if (l && (!list || (list->isHidden() && !l->isHidden())))
-                list = l;
-        int designLeft = 0;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            int left = designLeft;
-            int width = designWidths.at(i);
-            designLeft += width;
-            if (list && i < list->columnCount()) {
-                left = list->x() + list->viewport()->x() - x() + list->header()->sectionViewportPosition(int(i));
-                width = list->columnWidth(int(i));
-            }
-            QLabel *label = labels.at(i);
-            const int room = qMax(0, width - 4);
-            label->setGeometry(left + 3, 0, room, height());
-            QFont font = this->font();
-            while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6.5)
-                font.setPointSizeF(font.pointSizeF() - 0.5);
-            label->setFont(font);
+// The whole heading shows: the label is as wide as its text, never cut at a fixed width.
+void HeaderBand::fitLabel(QLabel *label, int left)
+{
+    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    label->setGeometry(left, 0, width, height());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void HeaderBand::followColumns(const QTreeWidget *list, const QList<int> &columns)
+{
+    const int origin = list->mapTo(parentWidget(), QPoint(0, 0)).x() - x() + list->frameWidth();
+    const int count = int(qMin(columns.size(), m_labels.size()));
+    for (int k = 0; k < count; ++k) {
+        const int column = columns.at(k);
+        const int at = origin + list->header()->sectionViewportPosition(column) + 4;
+        fitLabel(m_labels.at(k), at);
+    }
+}
+
+void HeaderBand::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient shade(0, 0, 0, height());
+    shade.setColorAt(0, m_colour.lighter(106));
+    shade.setColorAt(1, m_colour.darker(104));
+    p.fillRect(rect(), shade);
+    p.setPen(m_colour.darker(125));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts)
+{
+    if (lists.isEmpty())
+        return;
+    const QList<QLabel *> &labels = band->labels();
+    QList<int> columns;
+    for (int c = 0; c < labels.size(); ++c)
+        columns << c;
+    // The lists under one band share their columns, so the headings stand over each of them.
+    QTreeWidget *first = lists.first();
+    const int count = first->columnCount();
+    QList<int> needed(count), widths(count);
+    for (int c = 0; c < count; ++c) {
+        if (first->isColumnHidden(c))
+            continue; // takes no room
+        needed[c] = c < labels.size() ? labels[c]->width() + 8 : 0;
+        for (QTreeWidget *list : lists)
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                needed[c] = qMax(needed[c], cellWidthFor(list, list->topLevelItem(i)->text(c)));
+        widths[c] = qMax(first->columnWidth(c), needed[c]);
+    }
+    // Room inside the frame, beside a vertical scroll bar.
+    const int room = first->width() - 2 * first->frameWidth()
+                     - first->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, first);
+    int over = -room;
+    for (int w : widths)
+        over += w;
+    const auto shrink = [&over, &widths](int c, int least) {
+        const int give = qMax(0, qMin(over, widths[c] - least));
+        widths[c] -= give;
+        over -= give;
+    };
+    // Too wide: first the room columns have beyond their widest value, then the text columns,
+    // in the order given, down to half their design width or their heading (a cut text shows
+    // whole in its tool tip). Numbers keep their room; what still does not fit scrolls sideways.
+    for (int c = count - 1; c >= 0 && over > 0; --c)
+        shrink(c, needed[c]);
+    for (int c : texts)
+        if (c < count && over > 0)
+            shrink(c, qMax(c < labels.size() ? labels[c]->width() + 8 : 0, first->columnWidth(c) / 2));
+    for (QTreeWidget *list : lists) {
+        for (int c = 0; c < count && c < list->columnCount(); ++c)
+            if (!first->isColumnHidden(c))
+                list->setColumnWidth(c, widths[c]);
+        if (!list->property("labrikBandFollows").toBool()) {
+            list->setProperty("labrikBandFollows", true);
+            QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, band,
+                             [band, list, columns] { band->followColumns(list, columns); });
         }
     }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-        gradient.setColorAt(1, QColor(0xC9, 0xD6, 0xEE));
-        painter.fillRect(rect(), gradient);
-        painter.setPen(QColor(0x9D, 0xAE, 0xCF));
-        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-        QFrame::paintEvent(event);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
-            || event->type() == QEvent::Resize)
-            placeCaptions();
-        return QFrame::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-QFrame *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
-                       std::initializer_list<ListColumn> captions, bool visible)
-{
-    auto *band = new HeaderBand(parent);
-    band->setObjectName(name);
-    band->setGeometry(rect);
-    for (const ListColumn &c : captions) {
-        auto *label = new QLabel(QString::fromUtf8(c.caption), band);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        band->labels << label;
-        band->designWidths << twips(c.width);
-    }
-    band->placeCaptions();
-    band->setVisible(visible);
-    return band;
-}
-
-void bandFollowsLists(QFrame *band, std::initializer_list<QTreeWidget *> lists)
-{
-    auto *b = dynamic_cast<HeaderBand *>(band);
-    if (!b)
-        return;
-    for (QTreeWidget *list : lists) {
-        b->lists << list;
-        list->installEventFilter(b);
-        QObject::connect(list->header(), &QHeaderView::sectionResized, b, [b] { b->placeCaptions(); });
-        QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, b, [b] { b->placeCaptions(); });
-    }
-    b->placeCaptions();
-}
-
-QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible)
-{
-    auto *strip = new QWidget(parent);
-    strip->setObjectName(name);
-    strip->setGeometry(rect);
-    strip->setAutoFillBackground(true);
-    QPalette palette = strip->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    strip->setPalette(palette);
-    strip->setVisible(visible);
-    return strip;
+    band->followColumns(first, columns);
 }
 
 } // namespace Labrik

@@ -1,27 +1,47 @@
 #pragma once
 
-#include "widgets/ReferenceList.h"
-
-#include <QFrame>
-#include <QRect>
-#include <QString>
+#include <QColor>
+#include <QLabel>
+#include <QList>
 #include <QWidget>
 
-#include <initializer_list>
+class QTreeWidget;
 
 namespace Labrik {
 
-// The band above a reference list that carries the captions the user reads: one caption over
-// each column of the list below (the widths are the list's design column widths, in twips),
-// on a light gradient.
-QFrame *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
-                       std::initializer_list<ListColumn> captions, bool visible);
+// The band above a reference list: a shaded strip whose labels are the column headings the
+// user reads, each placed over its column.
+class HeaderBand : public QWidget
+{
+public:
+    static constexpr QRgb DefaultColour = 0xD8E4F8;
 
-// The band's captions follow the columns of the list in sight among `lists` (those it lies
-// over): their widths and the list's sideways scrolling.
-void bandFollowsLists(QFrame *band, std::initializer_list<QTreeWidget *> lists);
+    HeaderBand(QWidget *parent, const QString &name, const QRect &rect, QRgb colour = DefaultColour);
 
-// A plain white strip that holds a pair of option buttons of its own.
-QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible);
+    // A heading at `left` twips from the band's left edge; `name` for the design's named labels.
+    QLabel *addLabel(const QString &text, int left, const QString &name = QString());
+    const QList<QLabel *> &labels() const { return m_labels; }
+
+    // Puts the labels over the columns of `list` as they are now (label k over column
+    // `columns[k]`), for a list whose columns were widened to fit their values.
+    void followColumns(const QTreeWidget *list, const QList<int> &columns);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void fitLabel(QLabel *label, int left);
+
+    QColor m_colour;
+    QList<QLabel *> m_labels;
+};
+
+// Sets the columns of the lists under `band` (heading k over column k) so that every heading
+// and every value shows whole: a column narrower than its heading or widest value grows. Where
+// that is wider than the list, the room comes from columns wider than they need, then from the
+// `texts` columns in that order (their cut texts show whole in their tool tips); numbers keep
+// theirs, and what still does not fit scrolls sideways. The headings follow the columns and
+// their scrolling.
+void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0});
 
 } // namespace Labrik

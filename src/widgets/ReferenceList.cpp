@@ -2,11 +2,51 @@
 
 #include "widgets/Twips.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolTip>
 
 namespace Labrik {
+
+namespace {
+
+// Room a cell takes around its text.
+constexpr int CellMargin = 12;
+
+// Tool tips of the cells whose values the column cuts.
+class CutCellTips : public QObject
+{
+public:
+    explicit CutCellTips(QTreeWidget *list) : QObject(list), m_list(list) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || watched != m_list->viewport())
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = m_list->indexAt(help->pos());
+        const QString text = index.data().toString();
+        const QRect cell = m_list->visualRect(index);
+        const QRect shown = cell.intersected(m_list->viewport()->rect());
+        if (!index.isValid() || text.isEmpty()
+            || m_list->fontMetrics().horizontalAdvance(text) + CellMargin <= shown.width()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), text, m_list->viewport(), cell);
+        return true;
+    }
+
+private:
+    QTreeWidget *m_list;
+};
+
+} // namespace
 
 QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
                                std::initializer_list<ListColumn> columns, bool visible)
@@ -29,6 +69,7 @@ QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect
     list->setHeaderLabels(captions);
     // The pages' header bands carry the captions the user reads.
     list->setHeaderHidden(true);
+    list->viewport()->installEventFilter(new CutCellTips(list));
     list->setVisible(visible);
     return list;
 }
@@ -75,18 +116,27 @@ void appendListRows(QTreeWidget *list, const QList<QStringList> &rows)
 
 void fitColumnsToCells(QTreeWidget *list)
 {
-    const QFontMetrics metrics(list->font());
-    // The item's text margins and the focus frame, as the view draws them.
-    const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 6;
     for (int c = 0; c < list->columnCount(); ++c) {
         if (list->columnWidth(c) == 0)
             continue;
         int need = 0;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
-            need = qMax(need, metrics.horizontalAdvance(list->topLevelItem(i)->text(c)) + margin);
+            need = qMax(need, cellWidthFor(list, list->topLevelItem(i)->text(c)));
         if (need > list->columnWidth(c))
             list->setColumnWidth(c, need);
     }
+}
+
+int cellWidthFor(const QTreeWidget *list, const QString &text)
+{
+    return list->fontMetrics().horizontalAdvance(text) + CellMargin;
+}
+
+void fitOptionPair(QAbstractButton *first, QAbstractButton *second)
+{
+    for (QAbstractButton *b : {first, second})
+        b->resize(qMax(b->width(), b->sizeHint().width()), b->height());
+    second->move(qMax(second->x(), first->geometry().right() + 9), second->y());
 }
 
 } // namespace Labrik

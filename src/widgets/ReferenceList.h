@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QRect>
 #include <QString>
@@ -16,13 +17,22 @@ struct ListColumn {
 };
 
 // A reference list: a report view (item text and sub-items as columns) with whole-row selection
-// and no editing. Its own header row stays hidden under the page's header band.
+// and no editing. Its own header row stays hidden under the page's header band. A cell whose
+// value does not fit its column shows the whole value in its tool tip.
 QTreeWidget *makeReferenceList(QWidget *parent, const QString &name, const QRect &rect,
                                std::initializer_list<ListColumn> columns, bool visible);
 
 // Shows the list's own header row with the captions the user reads, for a list without a
 // header band over it.
 void showListCaptions(QTreeWidget *list, const QStringList &captions);
+
+// Two option buttons side by side: each as wide as its caption at least, the second moved
+// clear of the first.
+void fitOptionPair(QAbstractButton *first, QAbstractButton *second);
+
+// The width a cell needs to show `text` whole, margins included.
+int cellWidthFor(const QTreeWidget *list, const QString &text);
+
 
 // A drop-down list placed on a page.
 QComboBox *makeComboBox(QWidget *parent, const QString &name, const QRect &rect, bool visible = true);

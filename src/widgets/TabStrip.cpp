@@ -1,7 +1,9 @@
 #include "widgets/TabStrip.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -197,6 +199,34 @@ void TabStrip::changeEvent(QEvent *event)
         update();
     }
     QWidget::changeEvent(event);
+}
+
+TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QStringList &captions, QFrame *&body,
+                       const std::function<void()> &handler)
+{
+    body = new QFrame(parent);
+    body->setObjectName(name + QStringLiteral(".Body"));
+    body->setFrameShape(QFrame::StyledPanel);
+    auto *bar = new TabStrip(parent);
+    bar->setObjectName(name);
+    for (const QString &caption : captions)
+        bar->addTab(caption);
+    QObject::connect(bar, &TabStrip::tabBarClicked, bar, [bar, handler](int index) {
+        if (index < 0)
+            return;
+        const QSignalBlocker blocker(bar);
+        bar->setCurrentIndex(index);
+        handler();
+    });
+    QObject::connect(bar, &TabStrip::currentChanged, bar, [handler](int) { handler(); });
+    return bar;
+}
+
+void placeTabStrip(TabStrip *bar, QFrame *body, const QRect &area)
+{
+    const int height = bar->heightForWidth(area.width());
+    bar->setGeometry(area.left(), area.top(), area.width(), height);
+    body->setGeometry(area.left(), area.top() + height - 1, area.width(), area.height() - height + 1);
 }
 
 } // namespace Labrik

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
+class QFrame;
+
 namespace Labrik {
 
 // A row of tabs that wraps into further rows when its captions do not fit its width,
@@ -55,5 +59,13 @@ private:
     QStringList m_texts;
     int m_current = -1;
 };
+
+// A tab strip and the panel below its tabs. A click on the tab already selected runs the
+// handler again, as does a change of tab made from the keyboard.
+TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QStringList &captions, QFrame *&body,
+                       const std::function<void()> &handler);
+
+// The tabs take the rows they need at the top of the strip's area; the panel the rest.
+void placeTabStrip(TabStrip *bar, QFrame *body, const QRect &area);
 
 } // namespace Labrik

@@ -205,18 +205,39 @@ private Q_SLOTS:
                 names << QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i);
             return names;
         };
-        QTest::newRow("indicators full") << "Indicateurscolores" << 179 << L({0, 1, 6}) << QList<int>{60, 63, 56}
-                                         << "fluorescence" << QVariant(56);
-        QTest::newRow("indicators short, no phantom row") << "Indicateurscolores" << 100 << L({0, 1, 6})
-                                                         << QList<int>{60, 40, 0} << "acidbase" << QVariant(100);
-        QTest::newRow("indicators long") << "Indicateurscolores" << 185 << L({0, 1, 6}) << QList<int>{60, 63, 56}
-                                         << "acidbase" << QVariant(123);
-        QTest::newRow("couples short, count unset") << "Couplesacidebase" << 100 << L({2, 3}) << QList<int>{51, 49}
-                                                    << "couples" << QVariant();
-        QTest::newRow("couples full") << "Couplesacidebase" << 143 << L({2, 3}) << QList<int>{51, 92} << "couples"
-                                      << QVariant(143);
-        QTest::newRow("fluorochromes full") << "Fluorochromes" << 560 << L({7, 8}) << QList<int>{242, 318}
-                                            << "fluorochromes" << QVariant(560);
+        // The solution tables split by the sizes the schema gives their groups.
+        const auto groups = [](const char *table) {
+            const std::vector<int> &g = tableByName(QLatin1String(table))->groups;
+            return QList<int>(g.begin(), g.end());
+        };
+        const QList<int> ind = groups("Indicateurscolores");
+        const int indRows = ind[0] + ind[1] + ind[2];
+        QTest::newRow("indicators full") << "Indicateurscolores" << indRows << L({0, 1, 6}) << ind << "fluorescence"
+                                         << QVariant(ind[2]);
+        QTest::newRow("indicators short, no phantom row")
+            << "Indicateurscolores" << ind[0] + ind[1] - 5 << L({0, 1, 6}) << QList<int>{ind[0], ind[1] - 5, 0}
+            << "acidbase" << QVariant(ind[0] + ind[1] - 5);
+        QTest::newRow("indicators long") << "Indicateurscolores" << indRows + 6 << L({0, 1, 6}) << ind << "acidbase"
+                                         << QVariant(ind[0] + ind[1]);
+        QTest::newRow("fluorescence indicators counted from their first row")
+            << "Indicateurscolores" << indRows - 3 << L({0, 1, 6}) << QList<int>{ind[0], ind[1], ind[2] - 3}
+            << "fluorescence" << QVariant(ind[2] - 3);
+        const QList<int> couples = groups("Couplesacidebase");
+        QTest::newRow("couples short, count unset")
+            << "Couplesacidebase" << couples[0] + 10 << L({2, 3}) << QList<int>{couples[0], 10} << "couples" << QVariant();
+        QTest::newRow("couples full") << "Couplesacidebase" << couples[0] + couples[1] << L({2, 3}) << couples
+                                      << "couples" << QVariant(couples[0] + couples[1]);
+        const QList<int> dyes = groups("Fluorochromes");
+        QTest::newRow("fluorochromes full") << "Fluorochromes" << dyes[0] + dyes[1] << L({7, 8}) << dyes
+                                            << "fluorochromes" << QVariant(dyes[0] + dyes[1]);
+        const int solubility = tableByName(QStringLiteral("Solubilite"))->exactRows;
+        QTest::newRow("solubility full") << "Solubilite" << solubility << L({24}) << QList<int>{solubility}
+                                         << "solubility" << QVariant(solubility);
+        QTest::newRow("solubility short") << "Solubilite" << solubility - 20 << L({24}) << QList<int>{solubility - 20}
+                                          << "solubility" << QVariant(solubility - 20);
+        const int complexes = tableByName(QStringLiteral("Complexes"))->exactRows;
+        QTest::newRow("complexes long") << "Complexes" << complexes + 4 << L({25}) << QList<int>{complexes}
+                                        << "complexes" << QVariant(complexes);
         QTest::newRow("amino acids in the first run") << "Acidesamines" << 15 << L({9, 10}) << QList<int>{15, 0}
                                                       << "aminoacids" << QVariant(0);
         QTest::newRow("amino acids long") << "Acidesamines" << 100 << L({9, 10}) << QList<int>{20, 53} << "aminoacids"
@@ -256,10 +277,11 @@ private Q_SLOTS:
                                                         << "carbonnmr" << QVariant(19);
         QTest::newRow("carbon charts full") << "RMN13Cspectro" << carbonBound << L({16}) << QList<int>{carbonBound}
                                             << "carbonnmr" << QVariant(carbonBound);
+        QTest::newRow("mass spectra empty") << "Masse" << 0 << L({26}) << QList<int>{0} << "massspec" << QVariant();
+        QTest::newRow("mass spectra long") << "Masse" << 230 << L({26}) << QList<int>{200} << "massspec"
+                                           << QVariant(200);
         QTest::newRow("proton charts empty") << "RMN1Hspectro" << 0 << L({15}) << QList<int>{0} << "protonnmr"
                                              << QVariant();
-        QTest::newRow("solubility short") << "Solubilite" << 100 << L({24}) << QList<int>{100} << "solubility"
-                                          << QVariant(100);
         QTest::newRow("carbohydrates empty") << "Carbohydrates" << 0 << L({14}) << QList<int>{0} << "carbohydrates"
                                              << QVariant();
     }
@@ -302,6 +324,7 @@ private Q_SLOTS:
             {QStringLiteral("protonnmr"), CountProtonNmr},
             {QStringLiteral("carbonnmr"), CountCarbonNmr},
             {QStringLiteral("solubility"), CountSolubilityProducts},
+            {QStringLiteral("complexes"), CountComplexes},
             {QStringLiteral("carbohydrates"), CountCarbohydrates}};
         if (!countName.isEmpty()) {
             const QVariant actual = counts.value(countName);
@@ -501,7 +524,9 @@ private Q_SLOTS:
         QFETCH(QString, list);
         const TableSchema *schema = tableByName(table);
         QList<QVariantList> rows = makeRows(*schema, schema->exactRows > 0 ? schema->exactRows : 80);
-        const int badRow = table == QLatin1String("Indicateurscolores") ? 70 : 3;
+        // In the indicators, a row of the second run.
+        const int firstRun = schema->groups.empty() ? 0 : schema->groups.front();
+        const int badRow = table == QLatin1String("Indicateurscolores") ? firstRun + 5 : 3;
         rows[badRow - 1][column] = QVariant();
         setRows(table, rows);
         setRowCount(QStringLiteral("Dessiccation"), 2);
@@ -524,7 +549,7 @@ private Q_SLOTS:
         } else {
             auto *tree = form.findChild<QTreeWidget *>(list);
             QVERIFY(tree);
-            QCOMPARE(tree->topLevelItemCount(), table == QLatin1String("Indicateurscolores") ? badRow - 61 : badRow - 1);
+            QCOMPARE(tree->topLevelItemCount(), table == QLatin1String("Indicateurscolores") ? badRow - 1 - firstRun : badRow - 1);
         }
         QCOMPARE(form.shared->CurrentElement, 0);
         QCOMPARE(load(form, QStringLiteral("Dessiccation")), LoadOutcome::Complete);

@@ -9,3 +9,7 @@ labrik_add_test(tst_biochemistry_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bioc
 labrik_add_test(tst_table_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages.cpp LIBS labrik_core)
 # The periodic-table page, its windows and the find bar.
 labrik_add_test(tst_elements_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elements_page.cpp LIBS labrik_core)
+# The solutions page's four quadrants: which list each tab and option pair shows, captions.
+labrik_add_test(tst_solutions_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solutions_page.cpp LIBS labrik_core)
+# The solvents, solutions and units/constants lists from the shipped database, every tab drawn.
+labrik_add_test(tst_table_pages_shipped SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages_shipped.cpp LIBS labrik_core)

@@ -9,6 +9,7 @@
 #include "shell/Settings.h"
 #include "shell/Splash.h"
 
+#include <QHeaderView>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +97,9 @@ private Q_SLOTS:
     void tabLayout_data();
     void tabLayout();
     void tabSwitchEmptyingRules();
+    void unitAndConstantTabs_data();
+    void unitAndConstantTabs();
+    void longValuesShowWhole();
     void calculateAndClear();
     void refusedDilutionWritesNothing();
     void fractionBoxesFollowTheUser();
@@ -208,7 +212,7 @@ void TestCalcPage::everyTabCaptionInSight()
     // first controls.
     auto form = makeForm();
     CalculationsPage &c = *form->page<CalculationsPage>();
-    for (TabStrip *bar : {c.TabStrip4, c.TabStrip3}) {
+    for (TabStrip *bar : {c.TabStrip4, c.TabStrip3, c.TabStrip5, c.TabStrip6}) {
         for (int tab = 1; tab <= bar->count(); ++tab) {
             clickTab(bar, tab);
             QRegion taken;
@@ -224,6 +228,91 @@ void TestCalcPage::everyTabCaptionInSight()
     }
     QVERIFY(c.TabStrip4->geometry().bottom() <= c.grdFrame6->geometry().top());
     QVERIFY(c.TabStrip3->geometry().bottom() < c.List[1]->geometry().top());
+    QVERIFY(c.TabStrip5->geometry().bottom() < c.frmunit2->geometry().top());
+    QVERIFY(c.TabStrip6->geometry().bottom() < c.frmunit1->geometry().top());
+    QVERIFY(c.frmunit2->geometry().bottom() < c.ListView7[0]->geometry().top() + 2);
+    QVERIFY(c.frmunit1->geometry().bottom() < c.ListView2[0]->geometry().top() + 2);
+}
+
+// The units and constants strips: one list per tab; the dimension headings only where the
+// units have dimensions (not on the base units).
+void TestCalcPage::unitAndConstantTabs_data()
+{
+    QTest::addColumn<int>("strip"); // 5 or 6
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("dimensions");
+    const char *units[] = {"SI units", "Space / Time", "Mecanical", "Temperature / Heat", "Electromagnetism",
+                           "Molecular physics", "Radiations"};
+    for (int tab = 1; tab <= 7; ++tab)
+        QTest::newRow(units[tab - 1]) << 5 << tab << QStringLiteral("ListView7(%1)").arg(tab - 1) << (tab != 1);
+    const char *constants[] = {"Universal", "Electromagnetic", "Atomic / nuclear", "Physico-chemical", "Mathematical"};
+    for (int tab = 1; tab <= 5; ++tab)
+        QTest::newRow(constants[tab - 1]) << 6 << tab << QStringLiteral("ListView2(%1)").arg(tab - 1) << false;
+}
+
+void TestCalcPage::unitAndConstantTabs()
+{
+    QFETCH(int, strip);
+    QFETCH(int, tab);
+    QFETCH(QString, shown);
+    QFETCH(bool, dimensions);
+    auto form = makeForm();
+    CalculationsPage &c = *form->page<CalculationsPage>();
+    // Start from another tab of each strip, so the switch itself must set every state.
+    clickTab(c.TabStrip5, tab == 4 ? 3 : 4);
+    clickTab(c.TabStrip6, tab == 2 ? 3 : 2);
+    TabStrip *bar = strip == 5 ? c.TabStrip5 : c.TabStrip6;
+    QCOMPARE(bar->tabText(tab - 1), QString::fromUtf8(QTest::currentDataTag()));
+    clickTab(bar, tab);
+    const QList<QWidget *> lists = strip == 5 ? QList<QWidget *>(c.ListView7.begin(), c.ListView7.end())
+                                              : QList<QWidget *>(c.ListView2.begin(), c.ListView2.end());
+    QCOMPARE(visibleNames(lists), QStringList{shown});
+    if (strip == 5) {
+        QCOMPARE(c.Label2_29->isVisibleTo(c.frmunit2), dimensions);
+        QCOMPARE(c.Label2_38->isVisibleTo(c.frmunit2), dimensions);
+        QVERIFY(c.Label2_37->isVisibleTo(c.frmunit2) && c.Label2_35->isVisibleTo(c.frmunit2));
+        // The list shows dimension columns where the band heads them, and the headings stand
+        // over their columns.
+        QTreeWidget *list = c.ListView7[size_t(tab - 1)];
+        QCOMPARE(list->isColumnHidden(3), !dimensions);
+        QCOMPARE(list->isColumnHidden(4), !dimensions);
+        const QList<QLabel *> &labels = c.frmunit2->labels();
+        for (int k = 1; k < (dimensions ? 5 : 3); ++k) {
+            const int columnLeft = list->x() - c.frmunit2->x() + list->header()->sectionViewportPosition(k);
+            QVERIFY2(qAbs(labels[k]->x() - columnLeft) < 8, qPrintable(labels[k]->text()));
+        }
+    }
+    // The other strip keeps its own choice.
+    QCOMPARE(visibleNames(strip == 5 ? QList<QWidget *>(c.ListView2.begin(), c.ListView2.end())
+                                     : QList<QWidget *>(c.ListView7.begin(), c.ListView7.end())),
+             QStringList{strip == 5 ? QStringLiteral("ListView2(%1)").arg(tab == 2 ? 2 : 1)
+                                    : QStringLiteral("ListView7(%1)").arg(tab == 4 ? 2 : 3)});
+}
+
+// A constant wider than its design column (its exponent would be cut) widens the column in
+// every constants list, and the headings over the later columns move with it.
+void TestCalcPage::longValuesShowWhole()
+{
+    auto form = makeForm();
+    CalculationsPage &c = *form->page<CalculationsPage>();
+    const QString value = QStringLiteral("1.25663706212E-06 (exact before 2019)");
+    c.addRows(6, 0, {{QStringLiteral("Magnetic constant"), QStringLiteral("µ0"), value, QStringLiteral("N/A²")}});
+    c.addRows(6, 4, {{QStringLiteral("Pi"), QStringLiteral("π"), QStringLiteral("3.14159265358979"), QString()}});
+    const int unitsBefore = c.Label2[3]->x();
+    c.tableComplete(6);
+    const int needed = c.ListView2[0]->fontMetrics().horizontalAdvance(value);
+    for (QTreeWidget *list : c.ListView2)
+        QVERIFY(list->columnWidth(2) > needed);
+    QVERIFY(c.Label2[3]->x() > unitsBefore);
+    const int valueLeft = c.ListView2[0]->mapTo(c.frmunit1->parentWidget(), QPoint(0, 0)).x()
+                          + c.ListView2[0]->header()->sectionViewportPosition(3) - c.frmunit1->x();
+    QVERIFY(qAbs(c.Label2[3]->x() - valueLeft) < 8);
+    // A short table widens nothing.
+    const int widthBefore = c.ListView7[0]->columnWidth(0);
+    c.addRows(7, 0, {{QStringLiteral("metre"), QStringLiteral("length"), QStringLiteral("m"), QString(), QString()}});
+    c.tableComplete(7);
+    QCOMPARE(c.ListView7[0]->columnWidth(0), widthBefore);
 }
 
 void TestCalcPage::tabLayout_data()

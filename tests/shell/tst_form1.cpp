@@ -6,6 +6,7 @@
 #include "pages/Page.h"
 #include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
+#include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
 #include "shell/Form1.h"
@@ -87,6 +88,23 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
     row(QStringLiteral("ListView6"), solvents.ListView6);
     row(QStringLiteral("ListView8"), solvents.ListView8);
     row(QStringLiteral("ListView9"), solvents.ListView9);
+    for (QWidget *w : std::initializer_list<QWidget *>{solvents.frmc, solvents.frmm, solvents.framepola, solvents.frmrmn1,
+                                                       solvents.Option1, solvents.Option2, solvents.grdFrame30,
+                                                       solvents.frmdess, solvents.frmcool})
+        row(w ? w->objectName() : QStringLiteral("a solvents control"), w);
+    element("Label2", 19, solvents.Label2_19);
+    element("Label2", 20, solvents.Label2_20);
+    element("Label2", 30, solvents.Label2_30);
+
+    const SolutionsPage &solutions = *f.page<SolutionsPage>();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             solutions.Label3, solutions.Label4, solutions.Label14, solutions.Label12, solutions.TabStrip2,
+             solutions.grdFrame4, solutions.grdFrame8, solutions.TabStrip10, solutions.grdFrame29, solutions.grdFrame28,
+             solutions.grdFrame5, solutions.TabStrip7, solutions.grdFrame1, solutions.grdFrame14, solutions.grdFrame9})
+        row(w ? w->objectName() : QStringLiteral("a solutions control"), w);
+    for (int i = 0; i < 6; ++i)
+        element("Option4", i, solutions.Option4[size_t(i)]);
+    element("Label2", 40, solutions.Label2_40);
 
     // Index 30 of the shared list array is used by no table and never made.
     for (int i = 0; i < 32; ++i)
@@ -143,6 +161,19 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
         element("ListView7", i, calc.ListView7[size_t(i)]);
     for (int i = 0; i < 5; ++i)
         element("ListView2", i, calc.ListView2[size_t(i)]);
+    element("Label5", 0, calc.Label5_0);
+    row(QStringLiteral("TabStrip5"), calc.TabStrip5);
+    row(QStringLiteral("frmunit2"), calc.frmunit2);
+    element("Label2", 29, calc.Label2_29);
+    element("Label2", 35, calc.Label2_35);
+    element("Label2", 36, calc.Label2_36);
+    element("Label2", 37, calc.Label2_37);
+    element("Label2", 38, calc.Label2_38);
+    row(QStringLiteral("Label8"), calc.Label8);
+    row(QStringLiteral("TabStrip6"), calc.TabStrip6);
+    row(QStringLiteral("frmunit1"), calc.frmunit1);
+    for (int i = 0; i < 4; ++i)
+        element("Label2", i, calc.Label2[size_t(i)]);
     row(QStringLiteral("Label6"), calc.Label6);
     row(QStringLiteral("TabStrip4"), calc.TabStrip4);
     row(QStringLiteral("grdFrame2"), calc.grdFrame2);

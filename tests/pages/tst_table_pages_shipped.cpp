@@ -1,0 +1,229 @@
+// The solvents, solutions and units/constants lists as the shipped database fills them, every
+// tab of those pages drawn; LABRIK_PICTURES_DIR, when set, receives the pictures.
+#include "data/Schema.h"
+#include "pages/CalculationsPage.h"
+#include "pages/PageShared.h"
+#include "pages/SolutionsPage.h"
+#include "pages/SolventsPage.h"
+#include "shell/Database.h"
+#include "shell/Form1.h"
+#include "shell/Options.h"
+#include "shell/Settings.h"
+#include "shell/Splash.h"
+#include "widgets/Prompt.h"
+#include "widgets/ReferenceList.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Labrik;
+
+namespace {
+
+QList<int> groupSizes(const char *table)
+{
+    const TableSchema &t = *tableByName(QLatin1String(table));
+    if (t.groups.empty())
+        return {t.exactRows};
+    return QList<int>(t.groups.begin(), t.groups.end());
+}
+
+} // namespace
+
+class TestTablePagesShipped : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    QStringList m_messages;
+
+    // Draws the page as it is now; keeps the picture where one was asked for.
+    void picture(QWidget *frame, const QString &name)
+    {
+        const QPixmap shot = frame->grab();
+        QVERIFY(!shot.isNull());
+        const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Prompt::setHandler([this](const QString &text, int) {
+            m_messages << text;
+            return -1;
+        });
+        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
+        QVERIFY(loadProgramSettings(folder));
+        setProgramFolderForTesting(folder);
+        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
+        m_form = std::make_unique<Form1>();
+        m_form->Form1_Load();
+        CloseDatabase();
+        UnloadSplash();
+        QCOMPARE(m_messages, QStringList());
+        m_form->show();
+    }
+
+    void cleanupTestCase()
+    {
+        m_form.reset();
+        Prompt::resetHandler();
+    }
+
+    // Each list holds the rows of its group of the shipped table.
+    void shippedLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("rows");
+        const auto add = [](const char *table, std::initializer_list<const char *> lists) {
+            const QList<int> sizes = groupSizes(table);
+            int k = 0;
+            for (const char *list : lists)
+                QTest::newRow(list) << QString::fromLatin1(list) << sizes.value(k++);
+        };
+        add("Indicateurscolores", {"ListView3(0)", "ListView3(1)", "ListView3(6)"});
+        add("Couplesacidebase", {"ListView3(2)", "ListView3(3)"});
+        add("Fluorochromes", {"ListView3(7)", "ListView3(8)"});
+        add("Solubilite", {"ListView3(24)"});
+        add("Complexes", {"ListView3(25)"});
+        add("Constantes", {"ListView2(0)", "ListView2(1)", "ListView2(2)", "ListView2(3)", "ListView2(4)"});
+        add("Unites", {"ListView7(0)", "ListView7(1)", "ListView7(2)", "ListView7(3)", "ListView7(4)", "ListView7(5)",
+                       "ListView7(6)"});
+    }
+
+    void shippedLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, rows);
+        auto *view = m_form->findChild<QTreeWidget *>(list);
+        QVERIFY(view);
+        QCOMPARE(view->topLevelItemCount(), rows);
+        // No empty item trails the rows.
+        if (rows > 0)
+            QVERIFY(!view->topLevelItem(rows - 1)->text(0).isEmpty());
+    }
+
+    // A number is never cut (a constant would lose its exponent): its column fits the widest
+    // shipped value. Texts that do not fit a list at its design widths show whole in their
+    // tool tips instead (see cutCellToolTip).
+    void shippedNumbersShowWhole_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("properties") << "ListView1" << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("miscibility") << "ListView6" << QList<int>{1, 2};
+        QTest::newRow("cooling") << "ListView9" << QList<int>{1};
+        for (int i : {2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("couples %1").arg(i)))
+                << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{2, 3, 4, 5};
+        QTest::newRow("redox") << "ListView3(4)" << QList<int>{1};
+        for (int i : {0, 1, 6})
+            QTest::newRow(qPrintable(QStringLiteral("indicators %1").arg(i)))
+                << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{1};
+        for (int i : {7, 8})
+            QTest::newRow(qPrintable(QStringLiteral("fluorochromes %1").arg(i)))
+                << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{1, 2};
+        QTest::newRow("solubility") << "ListView3(24)" << QList<int>{2};
+        QTest::newRow("complexes") << "ListView3(25)" << QList<int>{1};
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
+                << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{2};
+    }
+
+    void shippedNumbersShowWhole()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, columns);
+        auto *view = m_form->findChild<QTreeWidget *>(list);
+        QVERIFY(view);
+        QVERIFY(view->topLevelItemCount() > 0);
+        // Wholly inside the list beside its scroll bar, not only inside its column.
+        const int room = view->width() - 2 * view->frameWidth()
+                         - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        for (int c : columns) {
+            // The last column stretches to the list's edge; what counts is the room in sight.
+            const int shown = qMin(view->columnWidth(c), room - view->header()->sectionPosition(c));
+            for (int i = 0; i < view->topLevelItemCount(); ++i) {
+                const QString text = view->topLevelItem(i)->text(c);
+                QVERIFY2(cellWidthFor(view, text) <= shown,
+                         qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
+            }
+        }
+    }
+
+    // A cell cut by its column shows the whole value as its tool tip; a cell that fits shows none.
+    void cutCellToolTip()
+    {
+        QWidget host;
+        QTreeWidget *list = makeReferenceList(&host, QStringLiteral("list"), QRect(0, 0, 300, 120),
+                                              {{"a", 600}, {"b", 600}}, true);
+        const QString longValue = QStringLiteral("6.02214076E+23 per mole, exact by definition");
+        appendListRows(list, {{QStringLiteral("NA"), longValue}});
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QRect cut = list->visualRect(list->model()->index(0, 1));
+        const QRect fits = list->visualRect(list->model()->index(0, 0));
+        QHelpEvent onCut(QEvent::ToolTip, cut.center(), list->viewport()->mapToGlobal(cut.center()));
+        QCoreApplication::sendEvent(list->viewport(), &onCut);
+        QCOMPARE(QToolTip::text(), longValue);
+        QHelpEvent onFit(QEvent::ToolTip, fits.center(), list->viewport()->mapToGlobal(fits.center()));
+        QCoreApplication::sendEvent(list->viewport(), &onFit);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // Every tab and option of the three areas, drawn.
+    void pictures()
+    {
+        Form1 &f = *m_form;
+        SolventsPage &solvents = *f.page<SolventsPage>();
+        f.frmsolv->show();
+        for (int tab = 1; tab <= 6; ++tab) {
+            solvents.TabStrip1->setCurrentIndex(tab - 1);
+            solvents.TabStrip1_Click();
+            picture(f.frmsolv, QStringLiteral("solvents-%1").arg(tab));
+        }
+        solvents.Option2->click();
+        solvents.TabStrip1->setCurrentIndex(2);
+        solvents.TabStrip1_Click();
+        picture(f.frmsolv, QStringLiteral("solvents-3-carbon"));
+        solvents.Option1->click();
+        f.frmsolv->hide();
+
+        SolutionsPage &solutions = *f.page<SolutionsPage>();
+        f.frmsolution->show();
+        picture(f.frmsolution, QStringLiteral("solutions-design"));
+        solutions.Option4[1]->click();
+        solutions.Option4[3]->click();
+        solutions.Option4[5]->click();
+        picture(f.frmsolution, QStringLiteral("solutions-second-options"));
+        for (TabStrip *bar : {solutions.TabStrip2, solutions.TabStrip7, solutions.TabStrip10})
+            bar->setCurrentIndex(1);
+        picture(f.frmsolution, QStringLiteral("solutions-second-tabs"));
+        for (TabStrip *bar : {solutions.TabStrip2, solutions.TabStrip7, solutions.TabStrip10})
+            bar->setCurrentIndex(0);
+        for (int i : {0, 2, 4})
+            solutions.Option4[size_t(i)]->click();
+        f.frmsolution->hide();
+
+        CalculationsPage &calc = *f.page<CalculationsPage>();
+        f.Frame2->show();
+        for (int tab = 1; tab <= 7; ++tab) {
+            calc.TabStrip5->setCurrentIndex(tab - 1);
+            calc.TabStrip6->setCurrentIndex(qMin(tab, 5) - 1);
+            picture(f.Frame2, QStringLiteral("calculations-%1").arg(tab));
+        }
+        calc.TabStrip5->setCurrentIndex(0);
+        calc.TabStrip6->setCurrentIndex(0);
+        f.Frame2->hide();
+    }
+};
+
+QTEST_MAIN(TestTablePagesShipped)
+#include "tst_table_pages_shipped.moc"
