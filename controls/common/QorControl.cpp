@@ -271,7 +271,7 @@ qint32 QorControl::readLong(QorPropertyBag &bag, const QString &key, qint32 def)
     const QVariant v = bag.ReadProperty(key, def);
     bool ok = false;
     const double n = v.toDouble(&ok);
-    if (!ok || v.typeId() == QMetaType::QFont || n < -2147483648.0 || n > 4294967295.0) {
+    if (!ok || v.typeId() == QMetaType::QFont || !std::isfinite(n) || n < -2147483648.0 || n > 4294967295.0) {
         d->recordReadError(objectName(), key);
         return def;
     }

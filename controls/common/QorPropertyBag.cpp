@@ -1,5 +1,7 @@
 #include "QorPropertyBag.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
@@ -129,8 +131,11 @@ QorMemoryPropertyBag QorMemoryPropertyBag::fromJson(const QJsonObject &object)
     for (auto it = object.begin(); it != object.end(); ++it) {
         QVariant v = it.value().toVariant();
         // JSON numbers come back as doubles; whole numbers are the Longs they were.
-        if (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())))
-            v = QVariant(qint64(v.toDouble()));
+        // Only a finite double inside the Long64 range converts: anything else would be
+        // undefined, and stays the double it is for the reader to refuse.
+        const double d = v.toDouble();
+        if (v.typeId() == QMetaType::Double && std::isfinite(d) && std::fabs(d) < 9.2e18 && d == double(qint64(d)))
+            v = QVariant(qint64(d));
         bag.insert(it.key(), v);
     }
     return bag;

@@ -43,7 +43,11 @@ bool Connection::open(const QString &path, const QString &password)
 void Connection::close()
 {
     if (m_db) {
-        sqlite3_close(m_db);
+        // A statement still open keeps the file: the handle then goes as soon as it is finalized.
+        if (sqlite3_close(m_db) != SQLITE_OK) {
+            m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_close_v2(m_db);
+        }
         m_db = nullptr;
     }
 }

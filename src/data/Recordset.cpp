@@ -60,7 +60,15 @@ Recordset::Recordset(const Connection &connection, const QString &selectText)
     }
     m_fieldCount = sqlite3_column_count(m_stmt);
     m_eof = false;
-    step();
+    try {
+        step();
+    } catch (...) {
+        // No destructor runs for a constructor that throws: the statement would keep the
+        // database file open for the rest of the program.
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        throw;
+    }
 }
 
 Recordset::~Recordset()

@@ -10,6 +10,11 @@ namespace Labrik {
 
 namespace {
 constexpr qint64 MaxLayoutBytes = 256 * 1024;
+// Far above any real layout; a file beyond them is damaged or hostile, and every bar and menu
+// built from it costs memory, time and stack.
+constexpr int MaxLayoutBars = 64;
+constexpr int MaxLayoutDepth = 8;
+constexpr int MaxLayoutEntries = 4096;
 
 // Splits a line into words; a quoted word keeps its blanks and "" stands for one quote.
 bool tokenize(const QString &line, QStringList *words, QString *error)
@@ -62,6 +67,7 @@ struct Parser {
     CommandLayoutBar *bar = nullptr;
     QList<QList<CommandLayoutEntry> *> stack;
     QSet<QString> shortcuts;
+    int entries = 0; // items, submenus and separators so far
     QString error;
 
     QList<CommandLayoutEntry> *target() { return stack.isEmpty() ? nullptr : stack.last(); }
@@ -76,6 +82,8 @@ struct Parser {
     {
         if (bar)
             return fail(QStringLiteral("\"%1\" inside another block").arg(w.at(0)));
+        if (layout.bars.size() >= MaxLayoutBars)
+            return fail(QStringLiteral("more than %1 bars").arg(MaxLayoutBars));
         if (w.size() != 2 || w.at(1).trimmed().isEmpty())
             return fail(QStringLiteral("\"%1\" needs one caption").arg(w.at(0)));
         CommandLayoutBar b;
@@ -130,6 +138,9 @@ struct Parser {
     bool line(const QStringList &w)
     {
         const QString &key = w.at(0);
+        if ((key == QLatin1String("item") || key == QLatin1String("submenu") || key == QLatin1String("separator"))
+            && ++entries > MaxLayoutEntries)
+            return fail(QStringLiteral("more than %1 entries").arg(MaxLayoutEntries));
         if (key == QLatin1String("theme")) {
             bool ok = false;
             const int theme = w.size() == 2 ? w.at(1).toInt(&ok) : -1;
@@ -147,6 +158,8 @@ struct Parser {
                 return fail(QStringLiteral("submenu outside a menu"));
             if (w.size() != 2 || w.at(1).trimmed().isEmpty())
                 return fail(QStringLiteral("submenu needs one caption"));
+            if (stack.size() > MaxLayoutDepth)
+                return fail(QStringLiteral("submenus nested deeper than %1").arg(MaxLayoutDepth));
             CommandLayoutEntry e;
             e.kind = CommandLayoutEntry::Submenu;
             e.caption = w.at(1);
@@ -178,12 +191,14 @@ struct Parser {
     }
 };
 
-void collectIds(const QList<CommandLayoutEntry> &entries, QList<int> *ids)
+void collectIds(const QList<CommandLayoutEntry> &entries, QList<int> *ids, QSet<int> *seen)
 {
     for (const CommandLayoutEntry &e : entries) {
-        if (e.kind == CommandLayoutEntry::Item && !ids->contains(e.id))
+        if (e.kind == CommandLayoutEntry::Item && !seen->contains(e.id)) {
+            seen->insert(e.id);
             ids->append(e.id);
-        collectIds(e.children, ids);
+        }
+        collectIds(e.children, ids, seen);
     }
 }
 } // namespace
@@ -191,8 +206,9 @@ void collectIds(const QList<CommandLayoutEntry> &entries, QList<int> *ids)
 QList<int> CommandLayout::commandIds() const
 {
     QList<int> ids;
+    QSet<int> seen;
     for (const CommandLayoutBar &bar : bars)
-        collectIds(bar.entries, &ids);
+        collectIds(bar.entries, &ids, &seen);
     return ids;
 }
 

@@ -16,6 +16,8 @@ int showBox(const QString &text, int style)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Labrik"));
+    // Messages quote file names, layout lines and database text: never read them as mark-up.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (style & 0x70) {
     case vbCritical:

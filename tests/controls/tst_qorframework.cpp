@@ -1,4 +1,5 @@
 #include "QorCheckBox.h"
+#include "QorControl.h"
 #include "QorClassTable.h"
 #include "QorCom.h"
 #include "QorFactory.h"
@@ -44,6 +45,8 @@ class TestQorFramework : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void jsonNumbersBeyondALongStayDoubles_data();
+    void jsonNumbersBeyondALongStayDoubles();
     void initTestCase();
     void classTableNumbersFollowTheInterfaceRules();
     void classTableIdentifiesEveryClass();
@@ -631,6 +634,33 @@ void TestQorFramework::everyMemberAndEventOfABuiltClassExists()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestQorFramework::jsonNumbersBeyondALongStayDoubles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("type");
+    QTest::newRow("whole number") << QByteArray(R"({"v": 12})") << int(QMetaType::LongLong);
+    QTest::newRow("fraction") << QByteArray(R"({"v": 0.5})") << int(QMetaType::Double);
+    QTest::newRow("huge") << QByteArray(R"({"v": 1e300})") << int(QMetaType::Double);
+    QTest::newRow("huge negative") << QByteArray(R"({"v": -1e300})") << int(QMetaType::Double);
+    QTest::newRow("just past a Long64") << QByteArray(R"({"v": 1e19})") << int(QMetaType::Double);
+}
+
+// A design value no integer can hold is never converted (that would be undefined); the
+// control's reader then refuses it and keeps its default.
+void TestQorFramework::jsonNumbersBeyondALongStayDoubles()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(int, type);
+    QorMemoryPropertyBag bag = QorMemoryPropertyBag::fromJson(json);
+    QCOMPARE(bag.value(QStringLiteral("v")).typeId(), type);
+    std::unique_ptr<QObject> box(createObject(QStringLiteral("QorXpBasics.QorCheckBox"), nullptr));
+    QVERIFY(box);
+    bag.insert(QStringLiteral("ForeColor"), bag.value(QStringLiteral("v")));
+    auto *control = qobject_cast<QorControl *>(box.get());
+    QVERIFY(control);
+    control->ReadProperties(bag);
 }
 
 void TestQorFramework::canUnloadFollowsLiveObjects()

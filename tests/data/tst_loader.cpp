@@ -11,6 +11,8 @@
 #include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
+#include "shell/Settings.h"
+#include "data/DatabaseFiles.h"
 #include "widgets/Prompt.h"
 #include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
@@ -120,6 +122,9 @@ private:
         QVERIFY2(writeDatabase(backupPath(), Password, pristine, &error), qPrintable(error));
         QVERIFY2(m_connection.open(databasePath(), Password), qPrintable(m_connection.lastError()));
         DbConnection = &m_connection;
+        ProgramSettings settings;
+        settings.databasePassword = Password;
+        setProgramSettings(settings);
     }
 
     LoadOutcome load(Form1 &form, const QString &table)
@@ -634,14 +639,48 @@ private Q_SLOTS:
         QVERIFY(folder.isValid());
         const QDir dir(folder.path());
         QVERIFY(dir.mkpath(QStringLiteral("Backup")));
-        QFile backup(dir.filePath(QStringLiteral("Backup/Database_uk_origin.lbx")));
-        QVERIFY(backup.open(QIODevice::WriteOnly));
-        backup.write("pristine");
-        backup.close();
         QString error;
-        QVERIFY(!ReinstallPristineDatabase(pristineDatabasePath(folder.path()), databaseFilePath(folder.path()), QString(), &error));
+        QVERIFY2(writeDatabase(pristineDatabasePath(folder.path()), Password, emptyReferenceTables(), &error), qPrintable(error));
+        QVERIFY(!ReinstallPristineDatabase(pristineDatabasePath(folder.path()), databaseFilePath(folder.path()), Password, &error));
         QVERIFY2(error.contains(QStringLiteral("Database_uk.mdb")), qPrintable(error));
         QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Backup")});
+    }
+
+    // A pristine copy that is not a sound reference database is never copied over the database.
+    void damagedPristineCopy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("random bytes") << "bytes" << Password;
+        QTest::newRow("empty file") << "empty" << Password;
+        QTest::newRow("a table missing") << "table" << Password;
+        QTest::newRow("wrong password") << "none" << QStringLiteral("not the password");
+    }
+
+    void damagedPristineCopy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, password);
+        openFixture();
+        m_connection.close();
+        QString error;
+        if (damage == QLatin1String("bytes") || damage == QLatin1String("empty")) {
+            QFile f(backupPath());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (damage == QLatin1String("bytes"))
+                f.write(QByteArray(4096, '\x5a'));
+        } else if (damage == QLatin1String("table")) {
+            QList<TableData> tables = emptyReferenceTables();
+            tables.removeLast();
+            QVERIFY(QFile::remove(backupPath()));
+            QVERIFY2(writeDatabase(backupPath(), Password, tables, &error), qPrintable(error));
+        }
+        const QByteArray before = fileBytes(databasePath());
+        QVERIFY(!ReinstallPristineDatabase(backupPath(), databasePath(), password, &error));
+        QVERIFY2(error.contains(QStringLiteral("Database_uk_origin.lbx")) && error.contains(QStringLiteral("damaged")),
+                 qPrintable(error));
+        QCOMPARE(fileBytes(databasePath()), before);
+        QCOMPARE(QDir(m_dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files), QStringList{QStringLiteral("Database_uk.mdb")});
     }
 
     // Without an open connection nothing can be read: one question, then the end.

@@ -109,6 +109,17 @@ void TestCommandBars::parseLayout_data()
     QTest::newRow("unknown entry") << QByteArray("menu \"F\"\n button 1005 \"E\"\nend\n") << "line 2";
     QTest::newRow("no command at all") << QByteArray("# nothing\nmenu \"F\"\nend\n") << "no command";
     QTest::newRow("empty") << QByteArray() << "no command";
+    // Hostile files under the size cap: refused at the first line past a bound, in linear time.
+    QTest::newRow("thousands of nested submenus")
+        << QByteArray("menu \"F\"\n") + QByteArray("submenu \"S\"\n").repeated(3000) + QByteArray("end\n").repeated(3001)
+        << "line 10: submenus nested deeper than 8";
+    QTest::newRow("too many entries")
+        << QByteArray("menu \"F\"\n") + QByteArray("separator\n").repeated(5000) + "item 1005 \"E\"\nend\n"
+        << "line 4098: more than 4096 entries";
+    QByteArray bars;
+    for (int i = 0; i < 70; ++i)
+        bars += "toolbar \"T\"\n item 1005 \"E\"\nend\n";
+    QTest::newRow("too many bars") << bars << "line 193: more than 64 bars";
 }
 
 void TestCommandBars::parseLayout()

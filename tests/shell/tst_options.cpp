@@ -1,9 +1,13 @@
 #include "shell/Options.h"
+#include "files/ReplaceFile.h"
 #include "widgets/Prompt.h"
 
 #include "FileFixtures.h"
 
 #include <QtTest>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
@@ -286,6 +290,7 @@ void TestOptions::failedWriteIsReportedAndKeepsOldFile_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder missing") << QStringLiteral("missing folder");
     QTest::newRow("file read-only") << QStringLiteral("read-only file");
+    QTest::newRow("disk full after a short write") << QStringLiteral("disk full");
 }
 
 void TestOptions::failedWriteIsReportedAndKeepsOldFile()
@@ -296,12 +301,24 @@ void TestOptions::failedWriteIsReportedAndKeepsOldFile()
     if (kind == QLatin1String("missing folder")) {
         setProgramFolderForTesting(QDir(m_dir.path()).filePath(QStringLiteral("gone")));
         path = QDir(m_dir.path()).filePath(QStringLiteral("gone/options_uk.ini"));
+    } else if (kind == QLatin1String("disk full")) {
+        QVERIFY(writeAll(path, old));
+        // The file system takes 100 bytes, then no more.
+        setFileWriteFunctionForTesting([](int fd, const void *data, size_t size) -> qint64 {
+            static qint64 taken = 0;
+            if (size == 0 || taken >= 100)
+                return taken = 0;
+            const qint64 n = qMin<qint64>(qint64(size), 100 - taken);
+            taken += n;
+            return qint64(::write(fd, data, size_t(n)));
+        });
     } else {
         QVERIFY(writeAll(path, old));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
         if (QFileInfo(path).isWritable())
             QSKIP("the account running the tests may write read-only files");
     }
+    const auto restoreWrite = qScopeGuard([] { setFileWriteFunctionForTesting(nullptr); });
     ReadOptions(QString());
     OptionValues[OptGridLines] = 1.0;
 
@@ -310,13 +327,16 @@ void TestOptions::failedWriteIsReportedAndKeepsOldFile()
     QCOMPARE(m_messages.first().style, int(vbExclamation));
     QVERIFY(m_messages.first().text.startsWith(QStringLiteral("The options could not be saved")));
     QCOMPARE(OptionValues.at(OptGridLines), QVariant(1.0)); // memory keeps the change
-    if (kind == QLatin1String("read-only file")) {
+    if (kind == QLatin1String("disk full"))
+        QVERIFY2(m_messages.first().text.contains(QStringLiteral("the disk is full")), qPrintable(m_messages.first().text));
+    if (kind != QLatin1String("missing folder")) {
         QCOMPARE(readAll(path), old);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } else {
         QVERIFY(!QFileInfo::exists(path));
     }
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kind == QLatin1String("read-only file") ? 1 : 0);
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kind == QLatin1String("missing folder") ? 0 : 1);
 }
 
 void TestOptions::fileLengthTellsMissingFromEmpty_data()
