@@ -6,7 +6,9 @@
 #include "pages/PageRegistry.h"
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
+#include "shell/AboutBox.h"
 #include "shell/Main.h"
+#include "shell/UpdateCheck.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -58,6 +60,8 @@ Form1::Form1(QWidget *parent)
 
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
+    commandBars->targets.showAbout = [this] { ShowAbout(this); };
+    commandBars->targets.checkForUpdates = [this] { CheckForUpdates(this); };
     shared->window = this;
     shared->findBar = findBar.get();
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
