@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <QVersionNumber>
@@ -232,6 +233,12 @@ void MiseAjour::Verifier()
 
 void CheckForUpdates(QObject *parent)
 {
+    // The window keeps handling events while the file comes; a second request then waits for the first.
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    const auto done = qScopeGuard([] { running = false; });
     MiseAjour check(parent);
     check.Version = versionNumber();
     check.Logiciel = QStringLiteral("LABRIK");

@@ -1,3 +1,6 @@
+#include "shell/AboutBox.h"
+#include "shell/CommandDispatch.h"
+#include "shell/Form1.h"
 #include "shell/Options.h"
 #include "shell/TrayMode.h"
 
@@ -60,6 +63,7 @@ private slots:
     void mouseButtons();
     void quitAndMenuItems();
     void broughtBackFromElsewhere();
+    void aboutFromTrayAndCommand();
 
 private:
     TrayMode *makeTray(bool available = true);
@@ -286,6 +290,35 @@ void TestTrayMode::broughtBackFromElsewhere()
     tray->trayminimax->trigger();
     QVERIFY(tray->InTray);
     QVERIFY(m_window->isHidden());
+}
+
+void TestTrayMode::aboutFromTrayAndCommand()
+{
+    Form1 form;
+    form.show();
+    QCOMPARE(UpdateCommandState(form, CmdAbout), std::optional<bool>(true));
+    QCOMPARE(UpdateCommandState(form, CmdCheckUpdates), std::optional<bool>(true));
+    auto fake = std::make_unique<FakeTray>(true);
+    FakeTray *seen = fake.get();
+    TrayMode *tray = SetUpTray(form, std::move(fake));
+    QCOMPARE(trayOf(form), tray);
+    QCOMPARE(seen->shownText, QStringLiteral("Labrik"));
+    QCOMPARE(tray->trayminimax->text(), QStringLiteral("Minimize Labrik"));
+
+    const auto openAbout = [&](const std::function<void()> &how) {
+        how();
+        QList<frmAbout *> boxes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<frmAbout *>(w); box && box->isVisible())
+                boxes << box;
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!form.isEnabled());
+        boxes.first()->cmdOk->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isEnabled());
+    };
+    openAbout([&] { ExecuteCommand(form, CmdAbout); });
+    openAbout([&] { tray->menuabout->trigger(); });
 }
 
 QTEST_MAIN(TestTrayMode)
