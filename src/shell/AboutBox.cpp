@@ -54,23 +54,11 @@ QString legalTrademarks()
                           "before relying on it.");
 }
 
-namespace {
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
-} // namespace
 
 frmAbout::frmAbout(QWidget *owner)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::CustomizeWindowHint)
-    , m_owner(owner)
+    : OwnedDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(5175), twips(2850));
     QFont base = font();
     base.setPointSizeF(8.25);
@@ -144,8 +132,7 @@ QString frmAbout::sysInfoMissingMessage()
 
 void frmAbout::cmdOk_Click()
 {
-    if (m_owner)
-        m_owner->setEnabled(true);
+    enableOwner();
     close();
 }
 
@@ -173,29 +160,7 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
         Label1_Click();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmAbout::reject()
-{
-    close();
-}
-
-void frmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape does not close the box.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmAbout::closeEvent(QCloseEvent *event)
-{
-    if (m_owner)
-        m_owner->setEnabled(true);
-    event->accept();
+    return OwnedDialog::eventFilter(watched, event);
 }
 
 frmAbout *ShowAbout(QWidget *owner)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "shell/OwnedDialog.h"
+
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -21,7 +21,7 @@ QString findSystemInfoTool();
 QString legalTrademarks();
 
 // The about box: title, version, legal texts, contact and web-site links.
-class frmAbout : public QDialog
+class frmAbout : public OwnedDialog
 {
     Q_OBJECT
 
@@ -51,16 +51,8 @@ public:
     QPushButton *cmdSysInfo = nullptr;
     QLabel *lblDisclaimer = nullptr;
 
-public slots:
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QPointer<QWidget> m_owner;
 };
 
 // Command 1122 and the tray menu: shows the about box (not modal); the caller disables the owner.

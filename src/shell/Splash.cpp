@@ -24,14 +24,6 @@ QPointer<frmload> &splash()
     return window;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
 } // namespace
 
 QPixmap programPicture(QSize size)
@@ -68,6 +60,14 @@ QPixmap programPicture(QSize size)
     p.drawPath(flask);
     p.drawLine(QPointF(w * 0.38, h * 0.14), QPointF(w * 0.62, h * 0.14));
     return picture;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    return label;
 }
 
 frmload::frmload(QWidget *parent)

@@ -90,13 +90,10 @@ QFont tahoma(const QWidget *w, qreal size, bool bold = false)
 } // namespace
 
 frmTip::frmTip(QWidget *owner, quint32 seed)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::CustomizeWindowHint)
+    : OwnedDialog(owner)
     , tips(seed)
-    , m_owner(owner)
 {
     setObjectName(QStringLiteral("frmTip"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tip of the day"));
     setFixedSize(twips(5880), twips(3345));
     setFont(tahoma(this, 8.25));
@@ -154,8 +151,8 @@ QString frmTip::missingFileText()
 
 bool frmTip::Form_Load(const QString &tipsPath)
 {
-    if (m_owner)
-        move(m_owner->geometry().center() - rect().center());
+    if (owner())
+        move(owner()->geometry().center() - rect().center());
     if (showTipsAtStartup() == 0) {
         close();
         return false;
@@ -192,31 +189,8 @@ void frmTip::chkLoadTipsAtStartup_Click()
 void frmTip::cmdOK_Click()
 {
     WriteOptions(); // tells the user itself when the file cannot be written
-    if (m_owner)
-        m_owner->setEnabled(true);
+    enableOwner();
     close();
-}
-
-void frmTip::reject()
-{
-    close();
-}
-
-void frmTip::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is the window's cancel key and acts as OK.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdOK_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void frmTip::closeEvent(QCloseEvent *event)
-{
-    if (m_owner)
-        m_owner->setEnabled(true);
-    event->accept();
 }
 
 void ShowTipOfTheDay(QWidget *mainWindow, const QString &tipsPath)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shell/OwnedDialog.h"
+
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -46,7 +46,7 @@ int showTipsAtStartup();
 std::function<void(int value)> &tipOptionChangedHook();
 
 // The tip of the day, shown at start-up while the main window waits disabled.
-class frmTip : public QDialog
+class frmTip : public OwnedDialog
 {
     Q_OBJECT
 
@@ -73,17 +73,12 @@ public:
 
     TipDraw tips;
 
-public slots:
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    // Escape is the window's cancel key and acts as OK.
+    void escapePressed() override { cmdOK_Click(); }
 
 private:
     void DisplayCurrentTip();
-
-    QPointer<QWidget> m_owner;
 };
 
 // Start-up: disables the main window and shows the tip window over it (not modal).

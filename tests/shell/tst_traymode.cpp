@@ -67,6 +67,7 @@ private slots:
 
 private:
     TrayMode *makeTray(bool available = true);
+    void act(TrayMode *tray, Way way);
 
     std::unique_ptr<QWidget> m_window;
     FakeTray *m_fake = nullptr;
@@ -97,6 +98,23 @@ TrayMode *TestTrayMode::makeTray(bool available)
     auto *tray = new TrayMode(m_window.get(), std::move(fake));
     tray->setTrayText(QStringLiteral("Labrik"));
     return tray;
+}
+
+// Asks for the hiding the way the user would.
+void TestTrayMode::act(TrayMode *tray, Way way)
+{
+    switch (way) {
+    case ByMenu:
+        tray->trayminimax->trigger();
+        break;
+    case ByDoubleClick:
+        m_fake->doubleClicked();
+        break;
+    case ByMinimising:
+        m_window->showMinimized();
+        QCoreApplication::processEvents();
+        break;
+    }
 }
 
 void TestTrayMode::menuAndText()
@@ -156,18 +174,7 @@ void TestTrayMode::hidingWays()
     OptionValues[OptTrayBalloon] = double(balloonOption);
     TrayMode *tray = makeTray();
 
-    switch (way) {
-    case ByMenu:
-        tray->trayminimax->trigger();
-        break;
-    case ByDoubleClick:
-        m_fake->doubleClicked();
-        break;
-    case ByMinimising:
-        m_window->showMinimized();
-        QCoreApplication::processEvents();
-        break;
-    }
+    act(tray, way);
     QCOMPARE(tray->InTray, hidden);
     QCOMPARE(m_window->isHidden(), hidden);
     QCOMPARE(tray->trayminimax->text(), hidden ? QStringLiteral("Open Labrik") : QStringLiteral("Minimize Labrik"));
@@ -232,18 +239,7 @@ void TestTrayMode::withoutATrayTheWindowStaysReachable()
     OptionValues[OptMinimizeToTray] = 1.0;
     OptionValues[OptTrayBalloon] = 1.0;
     TrayMode *tray = makeTray(false);
-    switch (way) {
-    case ByMenu:
-        tray->trayminimax->trigger();
-        break;
-    case ByDoubleClick:
-        m_fake->doubleClicked();
-        break;
-    case ByMinimising:
-        m_window->showMinimized();
-        QCoreApplication::processEvents();
-        break;
-    }
+    act(tray, way);
     QVERIFY(!tray->InTray);
     QVERIFY(m_window->isVisible()); // minimised at most, still on the task bar
     QCOMPARE(m_window->isMinimized(), way == ByMinimising);
