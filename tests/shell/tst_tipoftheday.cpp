@@ -1,3 +1,5 @@
+#include "shell/Form1.h"
+#include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/TipOfTheDay.h"
 #include "widgets/Prompt.h"
@@ -31,6 +33,8 @@ private slots:
     void closing_data();
     void closing();
     void shippedTips();
+    void startUp_data();
+    void startUp();
 
 private:
     QString tipsFile(const QByteArray &bytes);
@@ -274,6 +278,38 @@ void TestTipOfTheDay::shippedTips()
         QVERIFY2(!tip.contains(QLatin1Char('\r')), "lines end with CR LF and nothing else");
     }
     QVERIFY(readAll(path).endsWith("\r\n"));
+}
+
+void TestTipOfTheDay::startUp_data()
+{
+    QTest::addColumn<QVariant>("option");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1") << QVariant(1.0) << true;
+    QTest::newRow("0") << QVariant(0.0) << false;
+    QTest::newRow("empty") << QVariant() << false;
+    QTest::newRow("2") << QVariant(2.0) << false;
+}
+
+void TestTipOfTheDay::startUp()
+{
+    QFETCH(QVariant, option);
+    QFETCH(bool, shown);
+    tipsFile("From the program folder\r\n");
+    OptionValues[OptTipOfTheDay] = option;
+    Form1 form;
+    form.show();
+    FinishStartUp(form);
+    frmTip *window = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *tip = qobject_cast<frmTip *>(w); tip && tip->isVisible())
+            window = tip;
+    QCOMPARE(window != nullptr, shown);
+    QCOMPARE(form.isEnabled(), !shown);
+    if (window) {
+        QCOMPARE(window->lblTipText->text(), QStringLiteral("From the program folder"));
+        window->cmdOK->click();
+        QVERIFY(form.isEnabled());
+    }
 }
 
 QTEST_MAIN(TestTipOfTheDay)
