@@ -6,10 +6,12 @@
 #include "pages/PageRegistry.h"
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
+#include "shell/AboutBox.h"
 #include "shell/Main.h"
 #include "shell/SaveHtmlDialogs.h"
 #include "shell/SavePageAsHtml.h"
 #include "shell/Options.h"
+#include "shell/UpdateCheck.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -62,6 +64,8 @@ Form1::Form1(QWidget *parent)
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
     commandBars->targets.saveAsHtml = savePageAsHtmlTarget(*this, makeSaveHtmlCommand(this));
+    commandBars->targets.showAbout = [this] { ShowAbout(this); };
+    commandBars->targets.checkForUpdates = [this] { CheckForUpdates(this); };
     shared->window = this;
     shared->findBar = findBar.get();
     shared->option = [](int index) { return optionNumber(index); };

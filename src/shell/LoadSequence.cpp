@@ -13,6 +13,7 @@
 #include "widgets/ReferenceList.h"
 #include "shell/Options.h"
 #include "shell/Splash.h"
+#include "shell/TrayMode.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -34,7 +35,7 @@ std::function<void(int)> &progressMaximumHook()
 
 std::function<void(Form1 &)> &trayTextHook()
 {
-    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    static std::function<void(Form1 &)> hook = [](Form1 &form) { SetUpTray(form); };
     return hook;
 }
 

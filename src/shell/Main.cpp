@@ -8,6 +8,7 @@
 #include "widgets/Prompt.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
+#include "shell/TipOfTheDay.h"
 #include "shell/Splash.h"
 #include "shell/VersionInfo.h"
 
@@ -20,11 +21,6 @@ namespace Labrik {
 namespace {
 
 // Hooks for the windows that come later. Each is called where start-up needs it and does nothing yet.
-
-// Disables the main window and shows the tip-of-the-day window, which enables it again when it closes.
-void ShowTipOfTheDay(Form1 &)
-{
-}
 
 // Loads the options window without showing it, so that its load step applies the stored display
 // options to the main window (axis labels, tray menu item, help tips, grid lines, photo pointer).
@@ -82,7 +78,7 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
 void FinishStartUp(Form1 &form)
 {
     if (optionNumber(OptTipOfTheDay) == 1)
-        ShowTipOfTheDay(form);
+        ShowTipOfTheDay(&form, QDir(currentAppFolder()).filePath(QStringLiteral("TIPOFDAY_UK.TXT")));
     CloseDatabase();
     LoadOptionsWindowHidden(form);
     UnloadSplash();

@@ -40,4 +40,10 @@ void setProgramSettings(const ProgramSettings &settings)
     current() = settings;
 }
 
+std::unique_ptr<QSettings> userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Labrik"),
+                                       QStringLiteral("Labrik"));
+}
+
 } // namespace Labrik

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 namespace Labrik {
 
 // Program settings from labrik.conf in the program folder, read once at start-up.
@@ -17,5 +21,9 @@ const ProgramSettings &programSettings();
 // Reads <folder>/labrik.conf; returns false when it is missing or unreadable.
 bool loadProgramSettings(const QString &folder);
 void setProgramSettings(const ProgramSettings &settings); // tests
+
+// The settings each user keeps for the program (the tip window's start switch, where the
+// system-information tool is), in the user's configuration folder.
+std::unique_ptr<QSettings> userSettings();
 
 } // namespace Labrik

@@ -24,8 +24,9 @@ QPointer<frmload> &splash()
     return window;
 }
 
-// The splash picture: a conical flask, half filled, on a blue ground.
-QPixmap splashPicture(QSize size)
+} // namespace
+
+QPixmap programPicture(QSize size)
 {
     QPixmap picture(size);
     QPainter p(&picture);
@@ -69,8 +70,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
-} // namespace
-
 frmload::frmload(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -79,7 +78,7 @@ frmload::frmload(QWidget *parent)
     setFixedSize(twips(5535), twips(2925));
 
     Image1 = makeLabel(this, "Image1", QString(), twipsRect(120, 120, 1920, 1920));
-    Image1->setPixmap(splashPicture(Image1->size()));
+    Image1->setPixmap(programPicture(Image1->size()));
 
     lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Labrik"), twipsRect(2220, 240, 1200, 330));
     QFont titleFont = lblTitle->font();

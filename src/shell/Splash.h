@@ -28,6 +28,13 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
 };
 
+// The program's picture (a conical flask, half filled, on a blue ground), drawn at any size;
+// the splash window, the about box and the tip window show it.
+QPixmap programPicture(QSize size);
+
+// A label of a fixed window, named as in its design.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry);
+
 // The caption percentage of a progress value against its maximum: computed in single precision
 // and brought to the nearest whole number, a half going to the even neighbour.
 int loadProgressPercentage(int value, int maximum);

@@ -84,8 +84,7 @@ bool OpenHelpFile()
 bool OpenWebAddress(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isWebAddress(address)) {
         Prompt::show(QStringLiteral("This web address cannot be opened:\n%1").arg(address), vbExclamation);
         return false;
     }
@@ -94,6 +93,13 @@ bool OpenWebAddress(const QString &address)
         return false;
     }
     return true;
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 bool OpenWebSite()

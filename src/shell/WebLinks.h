@@ -38,5 +38,7 @@ bool OpenReferenceLink(int labelIndex);
 
 // Opens an address that comes from settings or data: only http and https are accepted.
 bool OpenWebAddress(const QString &address);
+// Whether an address is an http or https URL with a host (what OpenWebAddress accepts).
+bool isWebAddress(const QString &address);
 
 } // namespace Labrik
