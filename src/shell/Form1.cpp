@@ -6,6 +6,7 @@
 #include "pages/PageRegistry.h"
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
+#include "shell/Formoptions.h"
 #include "shell/Main.h"
 #include "widgets/Twips.h"
 
@@ -58,6 +59,7 @@ Form1::Form1(QWidget *parent)
 
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
+    commandBars->targets.showOptions = [this] { LoadFormoptions(*this)->show(); };
     shared->window = this;
     shared->findBar = findBar.get();
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,

@@ -2,3 +2,5 @@ labrik_add_test(tst_form1 SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_form1.cpp LIBS l
 labrik_add_test(tst_options SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_options.cpp LIBS labrik_core)
 labrik_add_test(tst_startup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_startup.cpp LIBS labrik_core)
 labrik_add_test(tst_commands SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_commands.cpp ${CMAKE_CURRENT_LIST_DIR}/tst_commands_bars.cpp ${CMAKE_CURRENT_LIST_DIR}/CommandFixture.h LIBS labrik_core)
+labrik_add_test(tst_database_maintenance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_database_maintenance.cpp LIBS labrik_shell)
+labrik_add_test(tst_formoptions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_formoptions.cpp LIBS labrik_core)
