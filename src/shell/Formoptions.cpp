@@ -420,14 +420,15 @@ void Formoptions::buildStatistics()
         int &n = placed[size_t(r.module)];
         const bool second = r.module == 1 && n >= 5;
         const int rowAt = top + (second ? n - 5 : n);
-        grid->addWidget(caption, rowAt, second ? 2 : 0);
-        grid->addWidget(value, rowAt, second ? 3 : 1);
+        grid->addWidget(caption, rowAt, second ? 3 : 0);
+        grid->addWidget(value, rowAt, second ? 4 : 1);
         ++n;
         statisticsRows.push_back({r.module, caption, value});
     }
     grid->setRowStretch(top + 8, 1);
     grid->setColumnMinimumWidth(1, twips(1200));
-    grid->setColumnMinimumWidth(3, twips(600));
+    grid->setColumnMinimumWidth(2, twips(300));
+    grid->setColumnMinimumWidth(4, twips(600));
 }
 
 void Formoptions::Formoptions_Load()
@@ -672,6 +673,9 @@ Formoptions *loadedFormoptions()
 
 Formoptions *LoadFormoptions(Form1 &form)
 {
+    // A window loaded for another main window (tests build several) does not serve this one.
+    if (g_loaded && g_loaded->owner() != &form)
+        delete g_loaded.data();
     if (!g_loaded) {
         g_loaded = new Formoptions(form);
         g_loaded->Formoptions_Load();

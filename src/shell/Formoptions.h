@@ -94,6 +94,7 @@ public:
 
     // The menu styles of Combo2, in the order of the menu-style option.
     static QStringList menuStyleNames();
+    Form1 *owner() const { return m_form; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

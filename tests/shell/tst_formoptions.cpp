@@ -76,6 +76,7 @@ private Q_SLOTS:
     void calculatorInputsKeptUnlessDecimalsChanged_data();
     void calculatorInputsKeptUnlessDecimalsChanged();
     void tabsShowOneFrame();
+    void loadedOncePerMainWindow();
     void moduleCounts_data();
     void moduleCounts();
     void databaseTabAndSpace();
@@ -431,6 +432,34 @@ void TestFormoptions::tabsShowOneFrame()
         QVERIFY2(control<QCheckBox>(name)->isChecked(), name);
         QVERIFY2(!control<QCheckBox>(name)->isEnabled(), name);
     }
+}
+
+void TestFormoptions::loadedOncePerMainWindow()
+{
+    // Start-up loads the window hidden; the Options command shows that same window.
+    Formoptions *hidden = LoadFormoptions(*m_form);
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(loadedFormoptions(), hidden);
+    m_form->commandBars->execute(1058);
+    QCOMPARE(loadedFormoptions(), hidden);
+    QVERIFY(hidden->isVisible());
+    QVERIFY(!m_form->isEnabled());
+    QCOMPARE(hidden->TabStrip1->currentIndex(), 0);
+    hidden->TabStrip1->setCurrentIndex(2);
+    hidden->close(); // the close box
+    QTRY_VERIFY(!loadedFormoptions());
+    QVERIFY(m_form->isEnabled());
+    // The next opening loads a new window, on the first tab.
+    m_form->commandBars->execute(1058);
+    QPointer<Formoptions> shown = loadedFormoptions();
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->TabStrip1->currentIndex(), 0);
+    QVERIFY(shown->frmgen->isVisible());
+    // Another main window gets its own.
+    Form1 other;
+    QVERIFY(LoadFormoptions(other) != shown.data());
+    QVERIFY(!shown);
+    delete loadedFormoptions();
 }
 
 void TestFormoptions::moduleCounts_data()
