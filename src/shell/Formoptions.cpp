@@ -116,6 +116,23 @@ QString arrayName(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// Two option buttons of the Option1 array side by side, the first one selected as in the design.
+QHBoxLayout *optionPair(std::array<QRadioButton *, 4> &options, int first, const char *firstText, int second,
+                        const char *secondText, QWidget *parent, const QString &caption = QString())
+{
+    auto *row = new QHBoxLayout;
+    if (!caption.isEmpty())
+        row->addWidget(new QLabel(caption, parent));
+    for (const auto &[i, text] : {std::pair{first, firstText}, std::pair{second, secondText}}) {
+        options[size_t(i)] = new QRadioButton(QLatin1String(text), parent);
+        options[size_t(i)]->setObjectName(arrayName("Option1", i));
+        row->addWidget(options[size_t(i)]);
+    }
+    row->addStretch(1);
+    options[size_t(first)]->setChecked(true);
+    return row;
+}
+
 // One row of the statistics: its module, labels and count (with the correction of its table).
 struct CountRow {
     int module;
@@ -268,16 +285,8 @@ void Formoptions::buildGeneral()
     grid->addWidget(box(4, " Zoom-in on the picture of elements"), row++, 0, 1, 2);
 
     grid->addWidget(sectionLabel(QStringLiteral("Parameters"), frmgen), row++, 0, 1, 2);
-    auto *ir = new QHBoxLayout;
-    ir->addWidget(new QLabel(QStringLiteral("IR graduation:"), frmgen));
-    Option1[3] = new QRadioButton(QStringLiteral("Frequency"), frmgen);
-    Option1[2] = new QRadioButton(QStringLiteral("Wavelength"), frmgen);
-    for (int i : {3, 2}) {
-        Option1[size_t(i)]->setObjectName(arrayName("Option1", i));
-        ir->addWidget(Option1[size_t(i)]);
-    }
-    ir->addStretch(1);
-    grid->addLayout(ir, row++, 0, 1, 2);
+    grid->addLayout(optionPair(Option1, 3, "Frequency", 2, "Wavelength", frmgen, QStringLiteral("IR graduation:")),
+                    row++, 0, 1, 2);
     grid->addWidget(box(7, " Minimize the application in the SysTray"), row++, 0, 1, 2);
     grid->addWidget(box(8, " Activate the SysTray ballon tip"), row++, 0, 1, 2);
     Combo2 = new QComboBox(frmgen);
@@ -285,7 +294,6 @@ void Formoptions::buildGeneral()
     grid->addWidget(new QLabel(QStringLiteral("Style of menus:"), frmgen), row, 0);
     grid->addWidget(Combo2, row++, 1);
     grid->setRowStretch(row, 1);
-    Option1[3]->setChecked(true);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8})
         Check1[size_t(i)]->setChecked(true);
 }
@@ -293,33 +301,20 @@ void Formoptions::buildGeneral()
 void Formoptions::buildExport()
 {
     auto *grid = new QGridLayout(frmexport);
-    auto box2 = [&](int i, const char *text, bool setting) {
-        auto *b = namedBox(arrayName("Check2", i), QLatin1String(text), frmexport);
-        Check2[size_t(i)] = b;
+    // Every export box is ticked in the design; the fixed ones cannot change.
+    const auto exportBox = [&](auto &array, const char *name, int i, const char *text, bool setting) {
+        auto *b = namedBox(arrayName(name, i), QLatin1String(text), frmexport);
+        array[size_t(i)] = b;
         b->setChecked(true);
         b->setEnabled(setting);
         return b;
     };
-    auto box1 = [&](int i, const char *text, bool setting) {
-        auto *b = namedBox(arrayName("Check1", i), QLatin1String(text), frmexport);
-        Check1[size_t(i)] = b;
-        b->setChecked(true);
-        b->setEnabled(setting);
-        return b;
-    };
+    const auto box2 = [&](int i, const char *text, bool setting) { return exportBox(Check2, "Check2", i, text, setting); };
+    const auto box1 = [&](int i, const char *text, bool setting) { return exportBox(Check1, "Check1", i, text, setting); };
     // Left column: mode, solvents, solutions; right column: the other sections.
     int row = 0;
     grid->addWidget(sectionLabel(QStringLiteral("Mode"), frmexport), row++, 0);
-    auto *mode = new QHBoxLayout;
-    Option1[1] = new QRadioButton(QStringLiteral("Colors"), frmexport);
-    Option1[0] = new QRadioButton(QStringLiteral("Grayscale"), frmexport);
-    for (int i : {1, 0}) {
-        Option1[size_t(i)]->setObjectName(arrayName("Option1", i));
-        mode->addWidget(Option1[size_t(i)]);
-    }
-    mode->addStretch(1);
-    Option1[1]->setChecked(true);
-    grid->addLayout(mode, row++, 0);
+    grid->addLayout(optionPair(Option1, 1, "Colors", 0, "Grayscale", frmexport), row++, 0);
     grid->addWidget(sectionLabel(QStringLiteral("Solvents"), frmexport), row++, 0);
     grid->addWidget(box2(11, " Properties", false), row++, 0);
     grid->addWidget(box2(10, " Miscibility - Polarity", false), row++, 0);

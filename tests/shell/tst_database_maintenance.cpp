@@ -11,6 +11,34 @@ using namespace Labrik;
 using Labrik::Fixtures::readAll;
 using Labrik::Fixtures::writeAll;
 
+namespace {
+
+// A full disk, as far as this process can tell: writes beyond the limit fail with an error
+// (the signal that would end the process is ignored). Lifted on leaving the scope.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit() { getrlimit(RLIMIT_FSIZE, &m_saved); }
+    ~FileSizeLimit() { lift(); }
+    void set(rlim_t bytes)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    void lift()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit m_saved{};
+};
+
+} // namespace
+
 class TestDatabaseMaintenance : public QObject
 {
     Q_OBJECT
@@ -182,12 +210,7 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
     QVERIFY(writeAll(database, db));
     QVERIFY(writeAll(target, old));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, SIG_DFL);
-    });
+    FileSizeLimit limit;
     if (failure == QLatin1String("read-only folder")) {
         QVERIFY(QFile::remove(target));
         QVERIFY(QFile::setPermissions(path("out"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -200,14 +223,11 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
     } else if (failure == QLatin1String("missing database")) {
         QVERIFY(QFile::remove(database));
     } else {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
+        limit.set(4096);
     }
 
     const DatabaseCopyResult result = copyDatabaseFile(database, target);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    limit.lift();
     QVERIFY(!result.ok());
     message.replace(QStringLiteral("{out}"), QDir::toNativeSeparators(path("out")))
         .replace(QStringLiteral("{db}"), QDir::toNativeSeparators(database));
@@ -251,12 +271,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
     QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
     QVERIFY(writeAll(path("Data/Database_uk.mdb"), current));
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto restore = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, SIG_DFL);
-    });
+    FileSizeLimit limit;
     if (failure == QLatin1String("pristine missing")) {
         QVERIFY(QFile::remove(path("Backup/Database_uk_origin.lbx")));
     } else if (failure == QLatin1String("pristine empty")) {
@@ -266,14 +281,11 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
         if (QFileInfo(path("Data")).isWritable())
             QSKIP("the account running the tests writes everywhere");
     } else {
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
+        limit.set(4096);
     }
 
     const QString message = restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb"));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    limit.lift();
     QVERIFY(message.startsWith(QStringLiteral("Impossible to restore the original database: ")));
     QVERIFY2(message.contains(QDir::toNativeSeparators(path(named))), qPrintable(message));
     QCOMPARE(readAll(path("Data/Database_uk.mdb")), current);
