@@ -2,6 +2,7 @@
 
 #include "data/ReferenceData.h"
 #include "pages/CalculationsPage.h"
+#include "pages/ElementsPage.h"
 #include "pages/PageShared.h"
 #include "pages/SpectroscopyPage.h"
 #include "shell/CommandBars.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void menuStyles();
     void irGraduation_data();
     void irGraduation();
+    void elementPhoto_data();
+    void elementPhoto();
     void calculatorInputsKeptUnlessDecimalsChanged_data();
     void calculatorInputsKeptUnlessDecimalsChanged();
     void tabsShowOneFrame();
@@ -394,6 +397,50 @@ void TestFormoptions::irGraduation()
     QCOMPARE(page->Label25->text(), frequency ? QStringLiteral("/ cm-1") : QStringLiteral("/ micrometer"));
     QCOMPARE(fileValues().at(OptIrFrequency), QVariant(frequency ? 1.0 : 0.0));
     QCOMPARE(fileValues().at(OptExportColors), QVariant(1.0));
+}
+
+void TestFormoptions::elementPhoto_data()
+{
+    QTest::addColumn<double>("photo");
+    QTest::addColumn<bool>("elementShown");
+    QTest::addColumn<bool>("photoVisible"); // imgato; the default picture Picture1 is the other
+    QTest::addColumn<bool>("unchanged");    // both stay as they were
+    QTest::newRow("photo, element shown") << 1.0 << true << true << false;
+    QTest::newRow("photo, no element") << 1.0 << false << false << true;
+    QTest::newRow("no photo, element shown") << 0.0 << true << false << false;
+    QTest::newRow("no photo, no element") << 0.0 << false << false << false;
+}
+
+void TestFormoptions::elementPhoto()
+{
+    QFETCH(double, photo);
+    QFETCH(bool, elementShown);
+    QFETCH(bool, photoVisible);
+    QFETCH(bool, unchanged);
+    auto *page = m_form->page<ElementsPage>();
+    QVERIFY(page);
+    // The element sheet's pictures are not built here: stand-ins take their place.
+    for (QLabel **label : {&page->imgato, &page->Picture1, &page->lblatome[0]})
+        if (!*label)
+            *label = new QLabel(page->frame());
+    page->lblatome[0]->setText(elementShown ? QStringLiteral("H") : QString());
+    // Both shown beforehand, so that "unchanged" can be told apart.
+    page->imgato->setHidden(false);
+    page->Picture1->setHidden(false);
+    writeOptions({{OptElementPhoto, 1.0 - photo}, {OptZoomElementPicture, 0.0}});
+    openDialog();
+    QCOMPARE(page->imgato->cursor().shape(), Qt::ArrowCursor);
+    control<QCheckBox>("Check1(5)")->setChecked(photo == 1.0);
+    control<QCheckBox>("Check1(4)")->setChecked(true);
+    QVERIFY(m_dialog->ApplyAndSaveOptions());
+    QVERIFY(page->imgato->testAttribute(Qt::WA_SetCursor));
+    if (unchanged) {
+        QVERIFY(!page->imgato->isHidden());
+        QVERIFY(!page->Picture1->isHidden());
+    } else {
+        QCOMPARE(!page->imgato->isHidden(), photoVisible);
+        QCOMPARE(!page->Picture1->isHidden(), !photoVisible);
+    }
 }
 
 void TestFormoptions::calculatorInputsKeptUnlessDecimalsChanged_data()
