@@ -7,6 +7,7 @@
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
 #include "shell/AboutBox.h"
+#include "shell/Formoptions.h"
 #include "shell/Main.h"
 #include "shell/SaveHtmlDialogs.h"
 #include "shell/SavePageAsHtml.h"
@@ -66,6 +67,7 @@ Form1::Form1(QWidget *parent)
     commandBars->targets.saveAsHtml = savePageAsHtmlTarget(*this, makeSaveHtmlCommand(this));
     commandBars->targets.showAbout = [this] { ShowAbout(this); };
     commandBars->targets.checkForUpdates = [this] { CheckForUpdates(this); };
+    commandBars->targets.showOptions = [this] { LoadFormoptions(*this)->show(); };
     shared->window = this;
     shared->findBar = findBar.get();
     shared->option = [](int index) { return optionNumber(index); };

@@ -3,6 +3,7 @@
 #include "pages/Page.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/Formoptions.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
 #include "widgets/Prompt.h"
@@ -24,8 +25,9 @@ namespace {
 
 // Loads the options window without showing it, so that its load step applies the stored display
 // options to the main window (axis labels, tray menu item, help tips, grid lines, photo pointer).
-void LoadOptionsWindowHidden(Form1 &)
+void LoadOptionsWindowHidden(Form1 &form)
 {
+    LoadFormoptions(form);
 }
 
 bool isWindowToUnload(const QWidget *w)

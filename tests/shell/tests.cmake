@@ -8,3 +8,5 @@ labrik_add_test(tst_updatecheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_updatechec
 labrik_add_test(tst_traymode SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_traymode.cpp LIBS labrik_core)
 labrik_add_test(tst_tipoftheday SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tipoftheday.cpp LIBS labrik_shell)
 labrik_add_test(tst_aboutbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_aboutbox.cpp LIBS labrik_shell)
+labrik_add_test(tst_database_maintenance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_database_maintenance.cpp LIBS labrik_shell)
+labrik_add_test(tst_formoptions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_formoptions.cpp LIBS labrik_core)

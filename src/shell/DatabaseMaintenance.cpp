@@ -1,0 +1,164 @@
+#include "shell/DatabaseMaintenance.h"
+
+#include "data/DatabaseFiles.h"
+#include "files/ReplaceFile.h"
+#include "shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace Labrik {
+
+namespace {
+
+QString plainNumber(double value, const QLocale &locale)
+{
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString kilobyteText(std::optional<qint64> bytes, const QLocale &locale)
+{
+    if (!bytes)
+        return unknownValueText;
+    return plainNumber(double(*bytes) / 1024.0, locale) + QStringLiteral(" Ko");
+}
+
+QString megabyteText(std::optional<qint64> bytes, const QLocale &locale)
+{
+    if (!bytes)
+        return unknownValueText;
+    // nearbyint rounds a half to the even neighbour in the default rounding mode.
+    const double mebibytes = std::nearbyint(double(*bytes) / 1048576.0 * 100.0) / 100.0;
+    return plainNumber(mebibytes, locale) + QStringLiteral(" Mo");
+}
+
+std::optional<qint64> fileSizeOf(const QString &path)
+{
+    std::error_code ec;
+    const auto p = fsPath(path);
+    if (!std::filesystem::is_regular_file(p, ec) || ec)
+        return std::nullopt;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (ec)
+        return std::nullopt;
+    return qint64(size);
+}
+
+std::optional<qint64> folderSizeOf(const QString &path)
+{
+    std::error_code ec;
+    const auto root = fsPath(path);
+    if (!std::filesystem::is_directory(root, ec) || ec)
+        return std::nullopt;
+    std::filesystem::recursive_directory_iterator it(
+        root, std::filesystem::directory_options::skip_permission_denied, ec);
+    if (ec)
+        return std::nullopt;
+    qint64 total = 0;
+    for (const std::filesystem::recursive_directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            return std::nullopt;
+        std::error_code entryError;
+        if (it->is_regular_file(entryError) && !it->is_symlink(entryError)) {
+            const auto size = it->file_size(entryError);
+            if (!entryError)
+                total += qint64(size);
+        }
+    }
+    if (ec)
+        return std::nullopt;
+    return total;
+}
+
+QString databaseCopyName(const QString &chosen)
+{
+    if (chosen.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen + QStringLiteral(".mdb");
+}
+
+DatabaseCopyResult copyDatabaseFile(const QString &database, const QString &target)
+{
+    const QString title = QFileInfo(target).fileName();
+    QFile source(database);
+    if (!source.open(QIODevice::ReadOnly))
+        return {QStringLiteral("Impossible to save '%1': the database file '%2' cannot be read (%3).")
+                    .arg(title, native(database), source.errorString())};
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError || bytes.size() != source.size())
+        return {QStringLiteral("Impossible to save '%1': the database file '%2' cannot be read (%3).")
+                    .arg(title, native(database), source.errorString())};
+    source.close();
+
+    const FileWriteResult written = replaceFileContents(target, bytes);
+    switch (written.kind) {
+    case FileWriteResult::Written:
+        return {};
+    case FileWriteResult::InUse:
+        return {QStringLiteral("Impossible to save '%1'. The file is in use. Save it with a different name or in a "
+                               "different folder.")
+                    .arg(title),
+                true};
+    case FileWriteResult::ReadOnly:
+        if (QFileInfo::exists(target))
+            return {QStringLiteral("Impossible to save '%1'. The file already exists and has a read-only attribute. "
+                                  "Save it with a different name or in different folder.")
+                        .arg(title),
+                    true};
+        return {QStringLiteral("Impossible to save '%1': the folder '%2' may not be written. "
+                               "Save it in a different folder.")
+                    .arg(title, native(QFileInfo(target).absolutePath())),
+                true};
+    case FileWriteResult::OtherError:
+        break;
+    }
+    return {QStringLiteral("Impossible to save '%1' in '%2': %3.")
+                .arg(title, native(QFileInfo(target).absolutePath()), written.reason)};
+}
+
+QString restorePristineDatabase(const QString &pristine, const QString &database)
+{
+    const QFileInfo info(pristine);
+    if (!info.isFile())
+        return QStringLiteral("Impossible to restore the original database: the original copy '%1' is missing.")
+            .arg(native(pristine));
+    if (info.size() == 0)
+        return QStringLiteral("Impossible to restore the original database: the original copy '%1' is empty.")
+            .arg(native(pristine));
+    QString reason;
+    if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason))
+        return QStringLiteral("Impossible to restore the original database: %1.").arg(reason);
+    return QString();
+}
+
+QString countText(const QVariant &count, int correction)
+{
+    if (!count.isValid() || count.isNull())
+        return unknownValueText;
+    bool ok = false;
+    const qlonglong n = count.toLongLong(&ok);
+    if (!ok)
+        return unknownValueText;
+    return QString::number(n - correction);
+}
+
+} // namespace Labrik
