@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Labrik {
 
@@ -16,7 +17,8 @@ int showBox(const QString &text, int style)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Labrik"));
-    box.setText(text);
+    box.setTextFormat(Qt::RichText);
+    box.setText(Prompt::boxText(text));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);
@@ -48,6 +50,23 @@ int Prompt::show(const QString &text, int style)
     if (handler())
         return handler()(text, style);
     return showBox(text, style);
+}
+
+QString Prompt::boxText(const QString &text)
+{
+    // A quoted text that holds a slash or backslash, or a bare word that does.
+    static const QRegularExpression path(QStringLiteral("\"[^\"\n]*[/\\\\][^\"\n]*\"|[^\\s\"]*[/\\\\][^\\s\"]*"));
+    QString html;
+    qsizetype done = 0;
+    for (auto it = path.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        html += text.mid(done, m.capturedStart() - done).toHtmlEscaped();
+        html += QStringLiteral("<nobr>") + m.captured().toHtmlEscaped() + QStringLiteral("</nobr>");
+        done = m.capturedEnd();
+    }
+    html += text.mid(done).toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html;
 }
 
 void Prompt::setHandler(Handler h)

@@ -12,6 +12,10 @@
 #include "FileFixtures.h"
 #include "pages/FindBar.h"
 
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -25,7 +29,7 @@ namespace {
 const QString kPassword = QStringLiteral("k3y9fixture0pwd");
 const QString kQuestion = QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?");
 const QString kReinstalled = QStringLiteral(
-    "The original database was successfully reinstalled! Changes will be effective after restating the program.");
+    "The original database was successfully reinstalled! Changes will be effective after restarting the program.");
 
 struct Message {
     QString text;
@@ -66,6 +70,31 @@ QString uniqueServerName()
     return QStringLiteral("labrik-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
+} // namespace
+
+namespace {
+// Lays the message out as its box does, a few words to a line, and tells whether the quoted
+// path in it lies on one line.
+bool pathStaysWhole(const QString &message)
+{
+    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).match(message);
+    if (!quoted.hasMatch())
+        return false;
+    QTextDocument document;
+    document.setHtml(Prompt::boxText(message));
+    document.setTextWidth(120);
+    const QString plain = document.toPlainText();
+    const int start = int(plain.indexOf(quoted.captured(1)));
+    const int end = start + int(quoted.captured(1).size()) - 1;
+    if (start < 0)
+        return false;
+    const QTextBlock block = document.findBlock(start);
+    if (document.findBlock(end) != block)
+        return false;
+    const QTextLayout *layout = block.layout();
+    return layout->lineForTextPosition(start - block.position()).lineNumber()
+        == layout->lineForTextPosition(end - block.position()).lineNumber();
+}
 } // namespace
 
 class TestStartUp : public QObject
@@ -225,6 +254,10 @@ void TestStartUp::startPage_data()
     QTest::newRow("switch off") << QVariant(0.0) << QVariant(2.0) << QString() << QString();
     QTest::newRow("switch empty") << QVariant() << QVariant(2.0) << QString() << QString();
     QTest::newRow("switch 2 is not on") << QVariant(2.0) << QVariant(2.0) << QString() << QString();
+    // A first start opens on a page with something on it, never on an empty frame.
+    const QVector<QVariant> shipped = parseOptions(defaultOptionsFile());
+    QTest::newRow("shipped options") << shipped.at(OptStartModuleEnabled) << shipped.at(OptStartModule) << "frmsolv"
+                                     << "Solvents";
 }
 
 void TestStartUp::startPage()
@@ -323,6 +356,8 @@ void TestStartUp::openFailureOffersTheReinstall()
         QCOMPARE(m_messages.at(1).style, int(vbCritical));
         QVERIFY(m_messages.at(1).text.startsWith(QStringLiteral("The original database could not be reinstalled")));
         QVERIFY(m_messages.at(1).text.contains(withBackup ? QStringLiteral("Database_uk.mdb") : QStringLiteral("Database_uk_origin.lbx")));
+        // However narrow the box, the path in the message stays on one line.
+        QVERIFY2(pathStaysWhole(m_messages.at(1).text), qPrintable(m_messages.at(1).text));
         QCOMPARE(snapshot(folder), before);
         break;
     case OpenDatabaseResult::Opened:
@@ -426,9 +461,10 @@ void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
     const QString folder = fixtureFolder(QStringLiteral("sound"), true);
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")),
                      "[Database]\nPassword=" + kPassword.toUtf8() + "\n"));
-    QByteArray options;
-    for (int i = 0; i < OptionCount; ++i)
-        options += (i == OptStartModuleEnabled ? "1" : i == OptStartModule ? "4" : "") + QByteArray("\r\n");
+    QVector<QVariant> values = parseOptions(defaultOptionsFile());
+    values[OptStartModuleEnabled] = 1.0;
+    values[OptStartModule] = 4.0;
+    const QByteArray options = formatOptions(values);
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("options_uk.ini")), options));
     // The load sequence reads the options; here the test reads them for it.
     setProgramFolderForTesting(folder);
