@@ -1,5 +1,6 @@
 #include "shell/Options.h"
 
+#include "shell/OptionChecks.h"
 #include "widgets/Prompt.h"
 
 #include <QCoreApplication>
@@ -173,6 +174,7 @@ void ReadOptions(const QString &selector)
     int count = 0;
     OptionValues = parseOptions(bytes, &count);
     LastOptionIndex = count - 1;
+    CheckOptionValues();
 }
 
 bool WriteOptions()
