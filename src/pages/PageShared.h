@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -33,6 +34,11 @@ struct PageShared {
             lists << ListView3[size_t(i)];
         return lists;
     }
+
+    // The shell's openers of the references page's links (by Label1 index) and of the
+    // donation address; empty in tests that do not set them.
+    std::function<void(int labelIndex)> openReferenceLink;
+    std::function<void()> openDonationPage;
 
     int TableSelector = 0;
     int RowCounter = 0;

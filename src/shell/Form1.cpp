@@ -7,6 +7,7 @@
 #include "pages/PageShared.h"
 #include "shell/CommandBars.h"
 #include "shell/Main.h"
+#include "shell/WebLinks.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,8 @@ Form1::Form1(QWidget *parent)
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
     shared->window = this;
     shared->findBar = findBar.get();
+    shared->openReferenceLink = [](int labelIndex) { OpenReferenceLink(labelIndex); };
+    shared->openDonationPage = [] { OpenDonationPage(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pages = createPages(frames, *shared);
