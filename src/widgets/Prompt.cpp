@@ -61,7 +61,19 @@ QString Prompt::boxText(const QString &text)
     for (auto it = path.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         html += text.mid(done, m.capturedStart() - done).toHtmlEscaped();
-        html += QStringLiteral("<nobr>") + m.captured().toHtmlEscaped() + QStringLiteral("</nobr>");
+        // The layout may break at a blank and after a slash, hyphen or other mark; a no-break
+        // space and a word joiner after each mark leave it no place inside the path.
+        QString glued;
+        for (const QChar c : m.captured()) {
+            if (c == QLatin1Char(' ')) {
+                glued += QChar(QChar::Nbsp);
+                continue;
+            }
+            glued += c;
+            if (!c.isLetterOrNumber())
+                glued += QChar(0x2060);
+        }
+        html += glued.toHtmlEscaped();
         done = m.capturedEnd();
     }
     html += text.mid(done).toHtmlEscaped();

@@ -512,6 +512,8 @@ void TestCalcPage::captionsStandClearOfTheLiquidChoice()
                 QVERIFY2(!caption->geometry().intersects(clearance), qPrintable(name + QStringLiteral(" / ") + c.Option10[size_t(i)]->text()));
             }
         }
+        if (qEnvironmentVariableIsSet("LABRIK_SHOTS"))
+            c.frame()->grab().save(QDir(QDir::tempPath()).filePath(QStringLiteral("labrik-calculator-%1.png").arg(tab)));
     }
 }
 

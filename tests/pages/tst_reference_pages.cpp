@@ -6,6 +6,23 @@
 
 using namespace Labrik;
 
+namespace {
+// The references page on a bare frame of the page size, recording what it hands to the opener.
+struct ReferencesFixture {
+    QWidget frame;
+    PageShared shared;
+    QList<int> opened;
+    ReferencesPage page{&frame, shared};
+
+    ReferencesFixture()
+    {
+        frame.resize(889, 545);
+        shared.openReferenceLink = [this](int i) { opened << i; };
+        frame.show();
+    }
+};
+} // namespace
+
 // The references and donation pages on bare frames: which labels act on a click, what they
 // hand to the shell's openers, and how links and titles stand out from the rest.
 class TestReferencePages : public QObject
@@ -42,13 +59,9 @@ void TestReferencePages::everyLabelOfTheReferencesPage()
     QFETCH(bool, link);
     QFETCH(bool, title);
 
-    QWidget frame;
-    frame.resize(889, 545);
-    PageShared shared;
-    QList<int> opened;
-    shared.openReferenceLink = [&opened](int i) { opened << i; };
-    ReferencesPage page(&frame, shared);
-    frame.show();
+    ReferencesFixture f;
+    ReferencesPage &page = f.page;
+    const QList<int> &opened = f.opened;
 
     QLabel *label = page.Label1[size_t(index)];
     if (link || title)
@@ -64,7 +77,7 @@ void TestReferencePages::everyLabelOfTheReferencesPage()
     QCOMPARE(label->font().bold(), title);
     // Links alone show the hand and the link colour.
     QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, link);
-    QCOMPARE(label->palette().color(QPalette::WindowText) != frame.palette().color(QPalette::WindowText), link);
+    QCOMPARE(label->palette().color(QPalette::WindowText) != f.frame.palette().color(QPalette::WindowText), link);
     // The sections of pages the program does not show stay hidden.
     QCOMPARE(label->isVisible(), index != 4 && index != 5);
 }
@@ -100,13 +113,9 @@ void TestReferencePages::donationPicturesOpenTheDonationAddress()
 
 void TestReferencePages::aPressThatLeavesTheLinkIsNoClick()
 {
-    QWidget frame;
-    frame.resize(889, 545);
-    PageShared shared;
-    QList<int> opened;
-    shared.openReferenceLink = [&opened](int i) { opened << i; };
-    ReferencesPage page(&frame, shared);
-    frame.show();
+    ReferencesFixture f;
+    ReferencesPage &page = f.page;
+    const QList<int> &opened = f.opened;
     QLabel *link = page.Label1[9];
     QTest::mousePress(link, Qt::LeftButton, {}, link->rect().center());
     QTest::mouseRelease(link, Qt::LeftButton, {}, link->rect().bottomRight() + QPoint(20, 20));

@@ -401,7 +401,10 @@ void TestCommandBars::disabledToolIconsRecede()
     QWidget *button = tools->widgetForAction(action);
     QVERIFY(button);
 
-    const auto shot = [button] { return button->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // The button as it stands on its bar, the bar's background included.
+    const auto shot = [tools, button] {
+        return tools->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
     action->setEnabled(true);
     const QImage enabled = shot();
     action->setEnabled(false);

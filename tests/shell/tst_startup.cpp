@@ -20,6 +20,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
 using Labrik::Fixtures::writeAll;
@@ -75,25 +77,47 @@ QString uniqueServerName()
 namespace {
 // Lays the message out as its box does, a few words to a line, and tells whether the quoted
 // path in it lies on one line.
-bool pathStaysWhole(const QString &message)
+bool pathStaysWhole(const QString &message, QString path = QString())
 {
-    const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).match(message);
-    if (!quoted.hasMatch())
-        return false;
-    QTextDocument document;
-    document.setHtml(Prompt::boxText(message));
-    document.setTextWidth(120);
-    const QString plain = document.toPlainText();
-    const int start = int(plain.indexOf(quoted.captured(1)));
-    const int end = start + int(quoted.captured(1).size()) - 1;
-    if (start < 0)
-        return false;
-    const QTextBlock block = document.findBlock(start);
-    if (document.findBlock(end) != block)
-        return false;
-    const QTextLayout *layout = block.layout();
-    return layout->lineForTextPosition(start - block.position()).lineNumber()
-        == layout->lineForTextPosition(end - block.position()).lineNumber();
+    if (path.isEmpty()) {
+        const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).match(message);
+        if (!quoted.hasMatch())
+            return false;
+        path = quoted.captured(1);
+    }
+    // Every box width at which the path, with its quotes, fits on a line of its own.
+    QTextDocument alone;
+    alone.setPlainText(QLatin1Char('"') + path + QLatin1Char('"'));
+    const int fits = int(std::ceil(alone.idealWidth())) + 4;
+    for (int width = fits; width < fits + 300; width += 3) {
+        QTextDocument document;
+        document.setHtml(Prompt::boxText(message));
+        document.setTextWidth(width);
+        document.size(); // lays the document out
+        // The shown text may carry invisible joiners; compare without them.
+        QString plain = document.toPlainText();
+        QList<int> at; // position in the shown text of each visible character
+        QString visible;
+        for (int i = 0; i < plain.size(); ++i) {
+            if (plain.at(i) == QChar(0x2060))
+                continue;
+            visible += plain.at(i) == QChar(QChar::Nbsp) ? QLatin1Char(' ') : plain.at(i);
+            at << i;
+        }
+        const qsizetype start = visible.indexOf(path);
+        if (start < 0)
+            return false;
+        const int first = at[start];
+        const int last = at[start + path.size() - 1];
+        const QTextBlock block = document.findBlock(first);
+        if (document.findBlock(last) != block)
+            return false;
+        const QTextLayout *layout = block.layout();
+        if (layout->lineForTextPosition(first - block.position()).lineNumber()
+            != layout->lineForTextPosition(last - block.position()).lineNumber())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -112,6 +136,8 @@ private Q_SLOTS:
     void startPage_data();
     void startPage();
 
+    void messagesKeepPathsWhole_data();
+    void messagesKeepPathsWhole();
     void openFailureOffersTheReinstall_data();
     void openFailureOffersTheReinstall();
     void soundDatabaseOpensWithoutQuestion();
@@ -290,6 +316,29 @@ void TestStartUp::startPage()
     QCOMPARE(form.findBar->TextBoxM6->isHidden(), closed);
     QCOMPARE(form.findBar->TextBoxM6->text(), closed ? QString() : QStringLiteral("eth"));
     QCOMPARE(form.findBar->statusPanel3->text(), closed ? QString() : QStringLiteral("           Find :"));
+}
+
+void TestStartUp::messagesKeepPathsWhole_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("quoted, with spaces and hyphens")
+        << "The original database could not be reinstalled: the original copy \"/home/lab user/Lab-Tools/Labrik "
+           "2026/Backup/Database_uk_origin.lbx\" is missing. The database was left as it was."
+        << "/home/lab user/Lab-Tools/Labrik 2026/Backup/Database_uk_origin.lbx";
+    QTest::newRow("bare, after a line break")
+        << "The help file cannot be found:\n/opt/labrik-2026/help/index.html"
+        << "/opt/labrik-2026/help/index.html";
+    QTest::newRow("backslashes and markup characters")
+        << "\"C:\\Lab <old> & new\\Data-1\\Database_uk.mdb\" cannot be written: Access denied"
+        << "C:\\Lab <old> & new\\Data-1\\Database_uk.mdb";
+}
+
+void TestStartUp::messagesKeepPathsWhole()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, path);
+    QVERIFY2(pathStaysWhole(message, path), qPrintable(Prompt::boxText(message)));
 }
 
 void TestStartUp::openFailureOffersTheReinstall_data()
