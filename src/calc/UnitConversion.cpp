@@ -8,8 +8,8 @@ namespace Labrik {
 
 namespace {
 
-// Joules per electronvolt and per (thermochemical) calorie.
-constexpr double ElectronVolt = 1.6021765e-19;
+// Joules per electronvolt (exact since the 2019 SI) and per (thermochemical) calorie.
+constexpr double ElectronVolt = 1.602176634e-19;
 constexpr double Calorie = 4.184;
 
 // The codes whose differences pick the formula: every ordered pair of different

@@ -183,7 +183,9 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     for (int i = 0; i < 18; ++i) {
         auto *label = new QLabel(QString::fromUtf8(CaptionDesigns[i].text), grdFrame2);
         label->setObjectName(controlName("lbl2", i));
-        label->setGeometry(twipsRect(2760, CaptionDesigns[i].top, 1590, 255));
+        // From just after the boxes to a clear gap before the liquid choice, so that the
+        // longest caption, "P* (mbar, mmHg...)", neither runs into "Water" nor is cut.
+        label->setGeometry(twipsRect(2640, CaptionDesigns[i].top, 1680, 255));
         label->setAutoFillBackground(true);
         label->setBackgroundRole(QPalette::Base);
         label->setVisible(i <= 2);
@@ -241,6 +243,12 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
         Command8[i]->setObjectName(controlName("Command8", i));
         QObject::connect(Command8[i], &QPushButton::clicked, Command8[i], [this, i] { RunCalculator(i); });
     }
+
+    // Enter in any calculator box calculates, as a click on "Calculate" would.
+    for (TextBoxM *calculatorBox : std::initializer_list<TextBoxM *>{TextBoxM3, TextBoxM4, TextBoxM5})
+        QObject::connect(calculatorBox, &QLineEdit::returnPressed, calculatorBox, [this] { RunCalculator(0); });
+    for (TextBoxM *calculatorBox : TextBoxM7)
+        QObject::connect(calculatorBox, &QLineEdit::returnPressed, calculatorBox, [this] { RunCalculator(0); });
 
     // Down the rows of whichever boxes are shown, then "Calculate", then "Clear".
     QList<QWidget *> order{TextBoxM3, TextBoxM4, TextBoxM5};
@@ -339,17 +347,17 @@ void CalculationsPage::TabStrip4_Click()
         static const char *captions[4][3] = {{},
                                              {"n (mol)", "m (g)", "M (g/mol)"},
                                              {"C (mol/L)", "n (mol)", "V (L)"},
-                                             {"m (g)", "rau (g/cm3)", "V (mL)"}};
-        static const char *formulas[4] = {nullptr, "n = m / M", "C = n / V", "m = rau . V"};
+                                             {"m (g)", "ρ (g/cm3)", "V (mL)"}};
+        static const char *formulas[4] = {nullptr, "n = m / M", "C = n / V", "m = ρ . V"};
         for (int i = 0; i < 3; ++i)
-            lbl2[i]->setText(QString::fromLatin1(captions[tab][i]));
-        formula = QString::fromLatin1(formulas[tab]);
+            lbl2[i]->setText(QString::fromUtf8(captions[tab][i]));
+        formula = QString::fromUtf8(formulas[tab]);
         shown << TextBoxM3 << TextBoxM4 << TextBoxM5 << lbl2[0] << lbl2[1] << lbl2[2];
         emptied << TextBoxM3 << TextBoxM4 << TextBoxM5;
         break;
     }
     case 4:
-        formula = QStringLiteral("Ci . Vi = Cf . Vf  et  T = Cf / Ci = Vi / Vf");
+        formula = QStringLiteral("Ci . Vi = Cf . Vf  and  T = Cf / Ci = Vi / Vf");
         for (int i = 6; i <= 10; ++i)
             shown << TextBoxM7[i];
         shown << lbl2[4] << lbl2[5] << lbl2[6] << lbl2[7] << lbl2[13];

@@ -2,12 +2,14 @@
 
 #include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
+#include "pages/DonatePage.h"
 #include "pages/ElectronicsPage.h"
 #include "pages/ElementWindows.h"
 #include "pages/ElementsPage.h"
 #include "pages/FramePage.h"
 #include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
+#include "pages/ReferencesPage.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
@@ -27,8 +29,8 @@ std::vector<std::unique_ptr<Page>> createPages(const PageFrames &f, PageShared &
     pages.push_back(std::make_unique<ReactionsPage>(f.frmrea, shared));
     pages.push_back(std::make_unique<FramePage>(f.frmpolym, shared, QStringLiteral("Polymers"), CmdPolymers));
     pages.push_back(std::make_unique<ElectronicsPage>(f.frmelec, shared));
-    pages.push_back(std::make_unique<FramePage>(f.frmbiblio, shared, QStringLiteral("References"), CmdReferences));
-    pages.push_back(std::make_unique<FramePage>(f.frmdon, shared, QStringLiteral("Donate"), CmdDonate));
+    pages.push_back(std::make_unique<ReferencesPage>(f.frmbiblio, shared));
+    pages.push_back(std::make_unique<DonatePage>(f.frmdon, shared));
     pages.push_back(std::make_unique<FramePage>(f.frmrech, shared, QString(), 0));
     shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
     connectStructureWindow(shared);

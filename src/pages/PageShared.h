@@ -40,6 +40,10 @@ struct PageShared {
     // The settings as numbers (OptionValues) and the program folder, as the shell knows them.
     std::function<double(int index)> option = [](int) { return 0.0; };
     std::function<QString()> appFolder = [] { return QString(); };
+    // The shell's openers of the references page's links (by Label1 index) and of the
+    // donation address; empty in tests that do not set them.
+    std::function<void(int labelIndex)> openReferenceLink;
+    std::function<void()> openDonationPage;
 
     int TableSelector = 0;
     int RowCounter = 0;

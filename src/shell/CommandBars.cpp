@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -337,13 +338,37 @@ void CommandBars::clearBars()
     m_menuBar = nullptr;
 }
 
+namespace {
+// The picture with its own disabled look: grey and faint, so that it recedes into any bar. The
+// style's own disabled look lightens the picture, which on the dark bars of the glass look makes
+// a disabled button stand out more than an enabled one.
+QIcon toolIcon(const QString &path)
+{
+    QImage picture(path);
+    if (picture.isNull())
+        return {};
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    QIcon icon(QPixmap::fromImage(picture));
+    QImage faded = picture;
+    for (int y = 0; y < faded.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(faded.scanLine(y));
+        for (int x = 0; x < faded.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    icon.addPixmap(QPixmap::fromImage(faded), QIcon::Disabled);
+    return icon;
+}
+} // namespace
+
 QAction *CommandBars::makeAction(const CommandLayoutEntry &entry, QWidget *owner)
 {
     auto *action = new QAction(entry.caption, owner);
     action->setData(entry.id);
     action->setObjectName(QStringLiteral("command%1").arg(entry.id));
     if (!entry.icon.isEmpty()) {
-        const QIcon icon(QStringLiteral(":/labrik/icons/%1.png").arg(entry.icon));
+        const QIcon icon = toolIcon(QStringLiteral(":/labrik/icons/%1.png").arg(entry.icon));
         if (!icon.isNull())
             action->setIcon(icon);
     }

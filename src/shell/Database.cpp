@@ -22,7 +22,7 @@ bool ReinstallOriginalDatabase(const QString &folder)
         return false;
     }
     Prompt::show(QStringLiteral("The original database was successfully reinstalled! Changes will be effective after "
-                                "restating the program."),
+                                "restarting the program."),
                  vbInformation);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "shell/SavePageAsHtml.h"
 #include "shell/Options.h"
 #include "shell/UpdateCheck.h"
+#include "shell/WebLinks.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -72,6 +73,8 @@ Form1::Form1(QWidget *parent)
     shared->findBar = findBar.get();
     shared->option = [](int index) { return optionNumber(index); };
     shared->appFolder = [] { return currentAppFolder(); };
+    shared->openReferenceLink = [](int labelIndex) { OpenReferenceLink(labelIndex); };
+    shared->openDonationPage = [] { OpenDonationPage(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pages = createPages(frames, *shared);

@@ -3,6 +3,7 @@
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
 
+#include "shell/OptionChecks.h"
 #include "widgets/Prompt.h"
 
 #include <QCoreApplication>
@@ -175,6 +176,7 @@ void ReadOptions(const QString &selector)
     int count = 0;
     OptionValues = parseOptions(bytes, &count);
     LastOptionIndex = count - 1;
+    CheckOptionValues();
 }
 
 bool WriteOptions()

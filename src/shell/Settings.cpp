@@ -31,6 +31,14 @@ bool loadProgramSettings(const QString &folder)
     s.email = conf.value(QStringLiteral("Links/Email")).toString();
     s.donationAddress = conf.value(QStringLiteral("Links/Donation")).toString();
     s.updateFileAddress = conf.value(QStringLiteral("Links/UpdateFile")).toString();
+    conf.beginGroup(QStringLiteral("References"));
+    for (const QString &key : conf.childKeys()) {
+        bool ok = false;
+        const int index = key.startsWith(QLatin1String("Link")) ? key.mid(4).toInt(&ok) : -1;
+        if (ok)
+            s.referenceAddresses.insert(index, conf.value(key).toString());
+    }
+    conf.endGroup();
     current() = s;
     return conf.status() == QSettings::NoError;
 }

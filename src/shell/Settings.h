@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,8 @@ struct ProgramSettings {
     QString email;
     QString donationAddress;
     QString updateFileAddress;
+    // The references page's link addresses by Label1 index, from [References] LinkN.
+    QMap<int, QString> referenceAddresses;
 };
 
 const ProgramSettings &programSettings();

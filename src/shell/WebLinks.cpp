@@ -1,5 +1,6 @@
 #include "shell/WebLinks.h"
 
+#include "pages/ReferencesPage.h"
 #include "shell/Options.h"
 #include "widgets/Prompt.h"
 #include "shell/Settings.h"
@@ -7,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Labrik {
 
@@ -35,31 +38,6 @@ void UrlOpener::resetHandler()
     handler() = nullptr;
 }
 
-const QList<ReferenceLink> &referenceLinks()
-{
-    static const QList<ReferenceLink> links{
-        {9, QStringLiteral("PubChem - Open Chemistry Database"), QStringLiteral("https://pubchem.ncbi.nlm.nih.gov/")},
-        {12, QStringLiteral("Organic Chemistry Portal"), QStringLiteral("https://www.organic-chemistry.org/")},
-        {19, QStringLiteral("IUPAC - Periodic Table of Elements"),
-         QStringLiteral("https://iupac.org/what-we-do/periodic-table-of-elements/")},
-        {23, QStringLiteral("Analytical Chemistry - LibreTexts"),
-         QStringLiteral("https://chem.libretexts.org/Bookshelves/Analytical_Chemistry")},
-        {26, QStringLiteral("FPbase - Fluorescence Spectra Viewer"), QStringLiteral("https://www.fpbase.org/spectra/")},
-        {27, QStringLiteral("PhotochemCAD - Absorption and Fluorescence Spectra"),
-         QStringLiteral("https://www.photochemcad.com/")},
-        {30, QStringLiteral("Genetic code - Wikipedia"),
-         QStringLiteral("https://fr.wikipedia.org/wiki/Code_g%C3%A9n%C3%A9tique")},
-        {31, QStringLiteral("NIST Chemistry WebBook - Infrared Spectra"),
-         QStringLiteral("https://webbook.nist.gov/chemistry/")},
-        {36, QStringLiteral("IR Absorptions for Representative Functional Groups"),
-         QStringLiteral("https://chem.libretexts.org/Ancillary_Materials/Reference/Reference_Tables/"
-                        "Spectroscopic_Reference_Tables/Infrared_Spectroscopy_Absorption_Table")},
-        {44, QStringLiteral("SDBS - Web Spectral Database for Organic Compounds"),
-         QStringLiteral("https://sdbs.db.aist.go.jp/")},
-    };
-    return links;
-}
-
 QString helpFilePath()
 {
     return QDir(currentAppFolder()).filePath(QStringLiteral("help/index.html"));
@@ -74,7 +52,7 @@ bool OpenHelpFile()
         return false;
     }
     if (!UrlOpener::open(QUrl::fromLocalFile(path))) {
-        Prompt::show(QStringLiteral("The help file cannot be opened:\n%1").arg(QDir::toNativeSeparators(path)),
+        Prompt::show(QStringLiteral("No web browser could open the help file:\n%1").arg(QDir::toNativeSeparators(path)),
                      vbExclamation);
         return false;
     }
@@ -114,11 +92,10 @@ bool OpenDonationPage()
 
 bool OpenReferenceLink(int labelIndex)
 {
-    for (const ReferenceLink &link : referenceLinks()) {
-        if (link.labelIndex == labelIndex)
-            return OpenWebAddress(link.address);
-    }
-    return false;
+    const auto &links = ReferencesPage::linkIndices();
+    if (std::find(links.begin(), links.end(), labelIndex) == links.end())
+        return false;
+    return OpenWebAddress(programSettings().referenceAddresses.value(labelIndex));
 }
 
 } // namespace Labrik

@@ -18,14 +18,6 @@ public:
     static void resetHandler();
 };
 
-// A link of the references page: the label index that carries it, its caption and address.
-struct ReferenceLink {
-    int labelIndex;
-    QString caption;
-    QString address;
-};
-const QList<ReferenceLink> &referenceLinks();
-
 // The help pages' start page in the program folder.
 QString helpFilePath();
 
@@ -33,7 +25,8 @@ QString helpFilePath();
 bool OpenHelpFile();
 bool OpenWebSite();
 bool OpenDonationPage();
-// A click on label `labelIndex` of the references page; other indices do nothing.
+// A click on label `labelIndex` of the references page opens that link's address from the
+// program settings; indices that carry no link do nothing.
 bool OpenReferenceLink(int labelIndex);
 
 // Opens an address that comes from settings or data: only http and https are accepted.

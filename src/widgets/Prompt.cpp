@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace Labrik {
 
@@ -16,9 +17,10 @@ int showBox(const QString &text, int style)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Labrik"));
-    // Messages quote file names, layout lines and database text: never read them as mark-up.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    // Outside text (file names, layout lines, database text) is escaped by boxText, never read
+    // as mark-up; the rich text only keeps a path from breaking.
+    box.setTextFormat(Qt::RichText);
+    box.setText(Prompt::boxText(text));
     switch (style & 0x70) {
     case vbCritical:
         box.setIcon(QMessageBox::Critical);
@@ -50,6 +52,35 @@ int Prompt::show(const QString &text, int style)
     if (handler())
         return handler()(text, style);
     return showBox(text, style);
+}
+
+QString Prompt::boxText(const QString &text)
+{
+    // A quoted text that holds a slash or backslash, or a bare word that does.
+    static const QRegularExpression path(QStringLiteral("\"[^\"\n]*[/\\\\][^\"\n]*\"|[^\\s\"]*[/\\\\][^\\s\"]*"));
+    QString html;
+    qsizetype done = 0;
+    for (auto it = path.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        html += text.mid(done, m.capturedStart() - done).toHtmlEscaped();
+        // The layout may break at a blank and after a slash, hyphen or other mark; a no-break
+        // space and a word joiner after each mark leave it no place inside the path.
+        QString glued;
+        for (const QChar c : m.captured()) {
+            if (c == QLatin1Char(' ')) {
+                glued += QChar(QChar::Nbsp);
+                continue;
+            }
+            glued += c;
+            if (!c.isLetterOrNumber())
+                glued += QChar(0x2060);
+        }
+        html += glued.toHtmlEscaped();
+        done = m.capturedEnd();
+    }
+    html += text.mid(done).toHtmlEscaped();
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html;
 }
 
 void Prompt::setHandler(Handler h)

@@ -30,6 +30,10 @@ public:
     static int show(const QString &text, int style = vbOKOnly);
     static void setHandler(Handler handler);
     static void resetHandler();
+
+    // The text as the box shows it: rich text in which a file path (quoted, or a word holding
+    // a slash or backslash) is never broken across lines.
+    static QString boxText(const QString &text);
 };
 
 } // namespace Labrik

@@ -392,10 +392,10 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150959647704E+18";
+    QTest::newRow("joule to electronvolt") << false << "1" << 0 << 3 << "6.24150907446076E+18";
     QTest::newRow("kilocalorie to joule") << false << "1" << 2 << 0 << "4184";
     QTest::newRow("joule to calorie") << false << "1" << 0 << 1 << "0.239005736137667";
-    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.6021765E-19";
+    QTest::newRow("electronvolt to joule") << false << "1" << 3 << 0 << "1.602176634E-19";
     QTest::newRow("energy: same unit copied as typed") << false << "1.50" << 1 << 1 << "1.50";
     QTest::newRow("energy: empty") << false << "" << 0 << 1 << "0";
     QTest::newRow("energy: lone minus") << false << "-" << 0 << 1 << "";
@@ -435,7 +435,7 @@ void TestCalcLogic::energyAndTemperature()
 void TestCalcLogic::everyEnergyPairFollowsPhysics()
 {
     // Joules per unit: joule, calorie (thermochemical), kilocalorie, electronvolt.
-    const double joules[] = {1, 4.184, 4184, 1.6021765e-19};
+    const double joules[] = {1, 4.184, 4184, 1.602176634e-19};
     for (int from = 0; from < 4; ++from) {
         for (int to = 0; to < 4; ++to) {
             const double x = 2.5;

@@ -620,7 +620,7 @@ private Q_SLOTS:
         QCOMPARE(m_ends.size(), 1);
         const QByteArray after = fileBytes(databasePath());
         if (backupPresent) {
-            QCOMPARE(m_answers.texts.at(1), QStringLiteral("The original database was successfully reinstalled! Changes will be effective after restating the program."));
+            QCOMPARE(m_answers.texts.at(1), QStringLiteral("The original database was successfully reinstalled! Changes will be effective after restarting the program."));
             QCOMPARE(m_answers.styles.at(1), int(vbInformation));
             QCOMPARE(after, fileBytes(backupPath()));
         } else {

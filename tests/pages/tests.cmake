@@ -13,3 +13,5 @@ labrik_add_test(tst_elements_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_elements
 labrik_add_test(tst_solutions_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solutions_page.cpp LIBS labrik_core)
 # The solvents, solutions and units/constants lists from the shipped database, every tab drawn.
 labrik_add_test(tst_table_pages_shipped SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages_shipped.cpp LIBS labrik_core)
+# The references and donation pages: links, titles, pictures and their openers.
+labrik_add_test(tst_reference_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reference_pages.cpp LIBS labrik_pages)

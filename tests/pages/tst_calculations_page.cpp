@@ -101,10 +101,13 @@ private Q_SLOTS:
     void unitAndConstantTabs();
     void longValuesShowWhole();
     void calculateAndClear();
+    void enterInABoxCalculates_data();
+    void enterInABoxCalculates();
     void refusedDilutionWritesNothing();
     void fractionBoxesFollowTheUser();
     void ratioBoxRefusesOneAndMore();
     void liquidChoiceEmptiesTheBoilingBoxes();
+    void captionsStandClearOfTheLiquidChoice();
     void boilingCalculatorUsesTheChosenLiquid();
 
     void converterTabSwitch();
@@ -327,9 +330,9 @@ void TestCalcPage::tabLayout_data()
                                          << QStringList{"n (mol)", "m (g)", "M (g/mol)"} << false;
     QTest::newRow("concentration") << 2 << "C = n / V" << QStringList{"TextBoxM3", "TextBoxM4", "TextBoxM5"}
                                    << QStringList{"C (mol/L)", "n (mol)", "V (L)"} << false;
-    QTest::newRow("volumic mass") << 3 << "m = rau . V" << QStringList{"TextBoxM3", "TextBoxM4", "TextBoxM5"}
-                                  << QStringList{"m (g)", "rau (g/cm3)", "V (mL)"} << false;
-    QTest::newRow("dilution") << 4 << "Ci . Vi = Cf . Vf  et  T = Cf / Ci = Vi / Vf"
+    QTest::newRow("volumic mass") << 3 << "m = ρ . V" << QStringList{"TextBoxM3", "TextBoxM4", "TextBoxM5"}
+                                  << QStringList{"m (g)", "ρ (g/cm3)", "V (mL)"} << false;
+    QTest::newRow("dilution") << 4 << "Ci . Vi = Cf . Vf  and  T = Cf / Ci = Vi / Vf"
                               << QStringList{"TextBoxM7(6)", "TextBoxM7(7)", "TextBoxM7(8)", "TextBoxM7(9)", "TextBoxM7(10)"}
                               << QStringList{"Ci (mol/L)", "Vi (L)", "Cf (mol/L)", "Vf (L)", "T"} << false;
     QTest::newRow("fractions") << 5 << "Xm1 = (Xn1 . M1) / [Xn1 . M1 + (1 - Xn1) . M2]"
@@ -458,6 +461,46 @@ void TestCalcPage::calculateAndClear()
     QVERIFY(!c.TextBoxM7[6]->isHidden());
 }
 
+void TestCalcPage::enterInABoxCalculates_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("typed"); // "box=value", the last box takes the Enter key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result"); // "box=value"
+
+    QTest::newRow("amount, Return in the last box") << 1 << QStringList{"TextBoxM4=10", "TextBoxM5=4"} << int(Qt::Key_Return)
+                                                    << "TextBoxM3=2.5";
+    QTest::newRow("amount, keypad Enter in the first box") << 1 << QStringList{"TextBoxM5=4", "TextBoxM4=10"}
+                                                           << int(Qt::Key_Enter) << "TextBoxM3=2.5";
+    QTest::newRow("dilution") << 4 << QStringList{"TextBoxM7(7)=0.25", "TextBoxM7(8)=0.1", "TextBoxM7(9)=1"}
+                              << int(Qt::Key_Return) << "TextBoxM7(6)=0.4";
+}
+
+void TestCalcPage::enterInABoxCalculates()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, typed);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+
+    auto form = makeForm();
+    CalculationsPage &c = *form->page<CalculationsPage>();
+    if (tab != 1)
+        clickTab(c.TabStrip4, tab);
+    TextBoxM *last = nullptr;
+    for (const QString &entry : typed) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        last = form->findChild<TextBoxM *>(parts[0]);
+        QVERIFY2(last, qPrintable(parts[0]));
+        last->setText(parts[1]);
+    }
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key(key));
+    const QStringList expected = result.split(QLatin1Char('='));
+    QCOMPARE(form->findChild<TextBoxM *>(expected[0])->text(), expected[1]);
+    QVERIFY(m_messages.isEmpty());
+}
+
 void TestCalcPage::refusedDilutionWritesNothing()
 {
     auto form = makeForm();
@@ -535,6 +578,32 @@ void TestCalcPage::ratioBoxRefusesOneAndMore()
     QTest::keyClicks(c.TextBoxM7[10], QStringLiteral("0.99"));
     QCOMPARE(c.TextBoxM7[10]->text(), QStringLiteral("0.99"));
     QCOMPARE(m_messages.size(), 1);
+}
+
+// On every calculator, each caption shows its whole text and keeps a gap to the liquid choice
+// beside it.
+void TestCalcPage::captionsStandClearOfTheLiquidChoice()
+{
+    auto form = makeForm();
+    CalculationsPage &c = *form->page<CalculationsPage>();
+    for (int tab = 1; tab <= 6; ++tab) {
+        clickTab(c.TabStrip4, tab);
+        for (QLabel *caption : c.lbl2) {
+            if (caption->isHidden())
+                continue;
+            const QString name = QStringLiteral("tab %1, %2").arg(tab).arg(caption->text());
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                     qPrintable(name));
+            for (int i = 1; i <= 3; ++i) {
+                if (c.Option10[size_t(i)]->isHidden())
+                    continue;
+                const QRect clearance = c.Option10[size_t(i)]->geometry().adjusted(-4, 0, 0, 0);
+                QVERIFY2(!caption->geometry().intersects(clearance), qPrintable(name + QStringLiteral(" / ") + c.Option10[size_t(i)]->text()));
+            }
+        }
+        if (qEnvironmentVariableIsSet("LABRIK_SHOTS"))
+            c.frame()->grab().save(QDir(QDir::tempPath()).filePath(QStringLiteral("labrik-calculator-%1.png").arg(tab)));
+    }
 }
 
 void TestCalcPage::liquidChoiceEmptiesTheBoilingBoxes()

@@ -1,6 +1,8 @@
 #include "CommandFixture.h"
 #include "FileFixtures.h"
 
+#include "pages/DonatePage.h"
+#include "pages/ReferencesPage.h"
 #include "shell/CommandDispatch.h"
 #include "shell/CommandLayout.h"
 #include "shell/Options.h"
@@ -26,16 +28,20 @@ private Q_SLOTS:
     void parseLayout_data();
     void parseLayout();
     void shippedLayoutBindsEveryCommand();
+    void shippedMenusHaveDistinctAccessKeys();
     void loadLayoutFile_data();
     void loadLayoutFile();
     void itemsRunTheirCommands();
     void shortcutsRunTheirCommands();
     void menuStyleChoosesLook_data();
     void menuStyleChoosesLook();
+    void disabledToolIconsRecede_data();
+    void disabledToolIconsRecede();
     void startupStep();
 
     void referenceLinks_data();
     void referenceLinks();
+    void aReferenceAddressThatIsNotWebIsRefused();
     void webAddresses_data();
     void webAddresses();
     void helpFile_data();
@@ -159,6 +165,45 @@ void TestCommandBars::shippedLayoutBindsEveryCommand()
     // The program's own copy is the same layout.
     QCOMPARE(builtInCommandLayout().commandIds(), shipped.commandIds());
     QCOMPARE(builtInCommandLayout().theme, shipped.theme);
+}
+
+// Within one menu or submenu, an access key leads to one entry only: a key shared by two
+// entries only moves between them and runs neither.
+void TestCommandBars::shippedMenusHaveDistinctAccessKeys()
+{
+    CommandLayout shipped;
+    QString why;
+    QVERIFY2(readCommandLayoutFile(shippedLayout(), &shipped, &why), qPrintable(why));
+    const auto accessKey = [](const QString &caption) {
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+    };
+    std::function<void(const QString &, const QList<CommandLayoutEntry> &)> check;
+    check = [&](const QString &where, const QList<CommandLayoutEntry> &entries) {
+        QHash<QChar, QString> seen;
+        for (const CommandLayoutEntry &entry : entries) {
+            if (entry.kind == CommandLayoutEntry::Separator)
+                continue;
+            const QChar key = accessKey(entry.caption);
+            QVERIFY2(!key.isNull(), qPrintable(where + QStringLiteral(": no access key in ") + entry.caption));
+            QVERIFY2(!seen.contains(key), qPrintable(where + QStringLiteral(": ") + seen.value(key) + QStringLiteral(" and ")
+                                                     + entry.caption));
+            seen.insert(key, entry.caption);
+            if (entry.kind == CommandLayoutEntry::Submenu)
+                check(entry.caption, entry.children);
+        }
+    };
+    QList<CommandLayoutEntry> menuBar;
+    for (const CommandLayoutBar &bar : shipped.bars) {
+        if (bar.kind != CommandLayoutBar::Menu)
+            continue;
+        CommandLayoutEntry menu;
+        menu.kind = CommandLayoutEntry::Submenu;
+        menu.caption = bar.caption;
+        menu.children = bar.entries;
+        menuBar << menu;
+    }
+    check(QStringLiteral("menu bar"), menuBar);
 }
 
 void TestCommandBars::loadLayoutFile_data()
@@ -341,6 +386,60 @@ void TestCommandBars::menuStyleChoosesLook()
     QVERIFY(!sheets.contains(QString()));
 }
 
+void TestCommandBars::disabledToolIconsRecede_data()
+{
+    QTest::addColumn<double>("style");
+    for (int style = 0; style <= 5; ++style)
+        QTest::addRow("menu style %d", style) << double(style);
+}
+
+// A disabled button's picture stands out less from its bar than the enabled one's, in every
+// look, the dark one included; and it can still be seen.
+void TestCommandBars::disabledToolIconsRecede()
+{
+    QFETCH(double, style);
+    CommandFixture f;
+    f.form.commandBars->loadLayout(f.form, writeFile(QStringLiteral("look.xcb"), GoodLayout));
+    QVERIFY(f.form.commandBars->applyTheme(style));
+    f.form.show();
+    QToolBar *tools = f.form.commandBars->toolBars().value(0);
+    QVERIFY(tools);
+    QAction *action = nullptr;
+    for (QAction *a : tools->actions())
+        if (!a->icon().isNull())
+            action = a;
+    QVERIFY(action);
+    QWidget *button = tools->widgetForAction(action);
+    QVERIFY(button);
+
+    // The button as it stands on its bar, the bar's background included.
+    const auto shot = [tools, button] {
+        return tools->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    action->setEnabled(true);
+    const QImage enabled = shot();
+    action->setEnabled(false);
+    const QImage disabled = shot();
+    const QIcon icon = action->icon();
+    action->setIcon(QIcon());
+    const QImage bare = shot();
+    action->setIcon(icon);
+    QCOMPARE(enabled.size(), bare.size());
+
+    // How far a picture lies from the bare button, summed over its pixels.
+    const auto contrast = [&bare](const QImage &image) {
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += std::abs(qGray(image.pixel(x, y)) - qGray(bare.pixel(x, y)));
+        return sum;
+    };
+    const qint64 on = contrast(enabled);
+    const qint64 off = contrast(disabled);
+    QVERIFY2(off < on, qPrintable(QStringLiteral("disabled %1, enabled %2").arg(off).arg(on)));
+    QVERIFY(off > 0);
+}
+
 void TestCommandBars::startupStep()
 {
     QTemporaryDir folder;
@@ -378,12 +477,32 @@ void TestCommandBars::referenceLinks()
     QFETCH(int, label);
     QFETCH(bool, opens);
 
+    // The addresses are those the program ships in its settings file.
+    QVERIFY(loadProgramSettings(qEnvironmentVariable("LABRIK_APP_DIR")));
     CommandFixture f;
     QCOMPARE(OpenReferenceLink(label), opens);
     QCOMPARE(f.opened.size(), opens ? 1 : 0);
     QVERIFY(f.prompts.isEmpty());
-    if (opens)
+    if (opens) {
         QCOMPARE(f.opened.first().scheme(), QStringLiteral("https"));
+        QCOMPARE(f.opened.first().toString(QUrl::FullyEncoded), programSettings().referenceAddresses.value(label));
+    }
+    // A click on the page's label reaches the same opener.
+    if (ReferencesPage *page = f.form.page<ReferencesPage>(); page->Label1[size_t(label)]) {
+        page->Label1_Click(label);
+        QCOMPARE(f.opened.size(), opens ? 2 : 0);
+    }
+}
+
+void TestCommandBars::aReferenceAddressThatIsNotWebIsRefused()
+{
+    ProgramSettings s = programSettings();
+    s.referenceAddresses.insert(9, QStringLiteral("file:///etc/passwd"));
+    setProgramSettings(s);
+    CommandFixture f;
+    QVERIFY(!OpenReferenceLink(9));
+    QVERIFY(f.opened.isEmpty());
+    QCOMPARE(f.prompts.size(), 1);
 }
 
 void TestCommandBars::webAddresses_data()
@@ -422,6 +541,10 @@ void TestCommandBars::webAddresses()
     // The donation page goes the same way.
     QCOMPARE(OpenDonationPage(), handedOver && browserWorks);
     QCOMPARE(f.prompts.size(), told ? 2 : 0);
+    // So do the donation page's pictures.
+    f.form.page<DonatePage>()->Image2_Click();
+    QCOMPARE(f.opened.size(), handedOver ? 3 : 0);
+    QCOMPARE(f.prompts.size(), told ? 3 : 0);
 }
 
 void TestCommandBars::helpFile_data()
@@ -429,9 +552,11 @@ void TestCommandBars::helpFile_data()
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("viewerWorks");
     QTest::addColumn<bool>("told");
-    QTest::newRow("opens") << true << true << false;
-    QTest::newRow("missing") << false << true << true;
-    QTest::newRow("no viewer") << true << false << true;
+    QTest::addColumn<QString>("message"); // how the message starts
+    QTest::newRow("opens") << true << true << false << QString();
+    QTest::newRow("missing") << false << true << true << "The help file cannot be found:";
+    // The file is there: the fault is the missing browser, and the message says so.
+    QTest::newRow("no viewer") << true << false << true << "No web browser could open the help file:";
 }
 
 void TestCommandBars::helpFile()
@@ -439,6 +564,7 @@ void TestCommandBars::helpFile()
     QFETCH(bool, present);
     QFETCH(bool, viewerWorks);
     QFETCH(bool, told);
+    QFETCH(QString, message);
 
     QTemporaryDir folder;
     if (present)
@@ -452,6 +578,8 @@ void TestCommandBars::helpFile()
     if (present)
         QCOMPARE(f.opened.first(), QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("help/index.html"))));
     QCOMPARE(f.prompts.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(f.prompts.first().startsWith(message), qPrintable(f.prompts.first()));
     // The tray's help item calls the same opener.
     QCOMPARE(OpenHelpFile(), !told);
     AppFolder.clear();

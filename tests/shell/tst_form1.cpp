@@ -1,5 +1,6 @@
 #include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
+#include "pages/DonatePage.h"
 #include "pages/ElectronicsPage.h"
 #include "pages/ElementsPage.h"
 #include "pages/FindBar.h"
@@ -7,6 +8,7 @@
 #include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
 #include "pages/SolutionsPage.h"
+#include "pages/ReferencesPage.h"
 #include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
 #include "shell/Form1.h"
@@ -193,6 +195,17 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
         row(QStringLiteral("List%1").arg(k), calc.List[size_t(k)]);
     row(QStringLiteral("TextBoxM1"), calc.TextBoxM1);
     row(QStringLiteral("TextBoxM2"), calc.TextBoxM2);
+
+    const ReferencesPage &references = *f.page<ReferencesPage>();
+    for (size_t i = 0; i < references.Label1.size(); ++i)
+        if (references.Label1[i])
+            element("Label1", int(i), references.Label1[i]);
+    const DonatePage &donate = *f.page<DonatePage>();
+    row(QStringLiteral("lbldon1"), donate.lbldon1);
+    row(QStringLiteral("lbldon2"), donate.lbldon2);
+    row(QStringLiteral("lbldon3"), donate.lbldon3);
+    row(QStringLiteral("Image1"), donate.Image1);
+    row(QStringLiteral("Image2"), donate.Image2);
 
     const FindBar &bar = *f.findBar;
     row(QStringLiteral("Picture2"), bar.Picture2);

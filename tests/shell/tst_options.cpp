@@ -55,6 +55,10 @@ private Q_SLOTS:
     void missingOrUnreadableFileGivesDefaultsOnce_data();
     void missingOrUnreadableFileGivesDefaultsOnce();
     void otherSelectorReadsNothing();
+    void unusableValuesTakeTheirDefaults_data();
+    void unusableValuesTakeTheirDefaults();
+    void garbledOrEmptyFileTakesDefaultsOnce_data();
+    void garbledOrEmptyFileTakesDefaultsOnce();
     void failedWriteIsReportedAndKeepsOldFile_data();
     void failedWriteIsReportedAndKeepsOldFile();
 
@@ -148,11 +152,12 @@ void TestOptions::countsLinesAndIgnoresExtraValues()
     ReadOptions(QStringLiteral("opt"));
     QCOMPARE(LastOptionIndex, lastIndex);
     QCOMPARE(OptionValues.size(), OptionCount);
-    QVERIFY(m_messages.isEmpty());
-    // Indices the file does not supply stay empty and read as 0.
+    // None of these files holds unit names: the defaults stand in, and the user hears of it once.
+    QCOMPARE(m_messages.size(), 1);
+    // Indices without a meaning that the file does not supply stay empty and read as 0.
     if (lastIndex < 100) {
-        QVERIFY(!OptionValues.at(lastIndex + 1).isValid());
-        QCOMPARE(optionNumber(lastIndex + 1), 0.0);
+        QVERIFY(!OptionValues.at(100).isValid());
+        QCOMPARE(optionNumber(100), 0.0);
     }
 }
 
@@ -161,9 +166,12 @@ void TestOptions::roundTripIsByteForByte_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("locale");
 
-    QByteArray mixed;
+    // Texts, fractions, negatives and empties where the program gives a line no meaning.
+    QList<QByteArray> rows = shippedOptions().split('\n');
+    rows.resize(90);
+    QByteArray mixed = rows.join('\n') + '\n';
     mixed += "3\r\n\"Kilometre (km)\"\r\n\r\n0.5\r\n-2\r\n\"Square metre (m\xC2\xB2)\"\r\n";
-    mixed += lines(OptionCount - 6, QByteArray());
+    mixed += lines(OptionCount - 96, QByteArray());
     QTest::newRow("shipped file") << shippedOptions() << QStringLiteral("C");
     QTest::newRow("shipped file, comma-decimal locale") << shippedOptions() << QStringLiteral("de_DE");
     QTest::newRow("texts, fractions, negatives, empties") << mixed << QStringLiteral("de_DE");
@@ -283,6 +291,92 @@ void TestOptions::otherSelectorReadsNothing()
     QCOMPARE(AppFolder, m_dir.path());
     QCOMPARE(OptionValues.at(0), QVariant(QStringLiteral("kept")));
     QCOMPARE(LastOptionIndex, -1);
+}
+
+void TestOptions::unusableValuesTakeTheirDefaults_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("named"); // the setting the message names
+
+    QTest::newRow("unit of another place") << int(OptLengthUnitsFirst) + 3 << QByteArray("\"Mile (mi)\"") << false << "length units";
+    QTest::newRow("unit renamed, same symbol") << int(OptLengthUnitsFirst) + 3 << QByteArray("\"Meter (m)\"") << true << "";
+    QTest::newRow("unit without symbol") << int(OptVolumeUnitsFirst) << QByteArray("\"Hectolitre\"") << false << "volume units";
+    QTest::newRow("unit as a number") << int(OptPressureUnitsFirst) + 4 << QByteArray("5") << false << "pressure units";
+    QTest::newRow("unit empty") << int(OptEnergyUnitFourth) << QByteArray() << false << "energy units";
+    QTest::newRow("unit in binary") << int(OptMassUnitsFirst) + 2 << QByteArray("\"\x01\xFF\xFE (kg)\"") << false << "mass units";
+    QTest::newRow("decimals empty") << int(OptDecimals) << QByteArray() << false << "number of decimals";
+    QTest::newRow("decimals fractional") << int(OptDecimals) << QByteArray("2.5") << false << "number of decimals";
+    QTest::newRow("decimals too many") << int(OptDecimals) << QByteArray("400") << false << "number of decimals";
+    QTest::newRow("decimals zero") << int(OptDecimals) << QByteArray("0") << true << "";
+    QTest::newRow("menu style out of range") << int(OptMenuStyle) << QByteArray("9") << false << "menu style";
+    QTest::newRow("menu style 5") << int(OptMenuStyle) << QByteArray("5") << true << "";
+    QTest::newRow("start page as text") << int(OptStartModule) << QByteArray("\"Solvents\"") << false << "start page";
+    QTest::newRow("switch 2") << int(OptGridLines) << QByteArray("2") << false << "grid lines";
+    QTest::newRow("switch garbage") << int(OptTipOfTheDay) << QByteArray("\x80\x81") << false << "tip of the day";
+    QTest::newRow("switch empty reads as off") << int(OptTrayBalloon) << QByteArray() << true << "";
+    QTest::newRow("line without meaning") << 95 << QByteArray("\"anything\"") << true << "";
+}
+
+void TestOptions::unusableValuesTakeTheirDefaults()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, kept);
+    QFETCH(QString, named);
+
+    QList<QByteArray> rows = shippedOptions().split('\n');
+    rows[index] = line + '\r';
+    QVERIFY(writeAll(QDir(m_dir.path()).filePath(QStringLiteral("options_uk.ini")), rows.join('\n')));
+    ReadOptions(QStringLiteral("opt"));
+
+    const QVector<QVariant> shipped = parseOptions(shippedOptions());
+    QCOMPARE(OptionValues.at(index), kept ? parseOptions(line + "\r\n").at(0) : shipped.at(index));
+    // Every other value stays as read.
+    for (int i = 0; i < OptionCount; ++i)
+        if (i != index)
+            QCOMPARE(OptionValues.at(i), shipped.at(i));
+    QCOMPARE(m_messages.size(), kept ? 0 : 1);
+    if (!kept) {
+        QCOMPARE(m_messages.first().style, int(vbExclamation));
+        QVERIFY2(m_messages.first().text.contains(QStringLiteral("options_uk.ini")), qPrintable(m_messages.first().text));
+        QVERIFY2(m_messages.first().text.endsWith(QStringLiteral("the default values for: %1.").arg(named)),
+                 qPrintable(m_messages.first().text));
+    }
+}
+
+// A file of random bytes and an empty file: every setting with a meaning becomes usable, and one
+// message names them all.
+void TestOptions::garbledOrEmptyFileTakesDefaultsOnce_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QByteArray noise;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += char(seed >> 16);
+    }
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("random bytes") << noise;
+}
+
+void TestOptions::garbledOrEmptyFileTakesDefaultsOnce()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(writeAll(QDir(m_dir.path()).filePath(QStringLiteral("options_uk.ini")), file));
+    ReadOptions(QStringLiteral("opt"));
+
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first().text.contains(QStringLiteral("length units")));
+    QVERIFY(m_messages.first().text.contains(QStringLiteral("number of decimals")));
+    const QVector<QVariant> shipped = parseOptions(shippedOptions());
+    for (int i = OptLengthUnitsFirst; i < OptLengthUnitsFirst + 13; ++i)
+        QCOMPARE(OptionValues.at(i), shipped.at(i));
+    QCOMPARE(OptionValues.at(OptEnergyUnitFourth), shipped.at(OptEnergyUnitFourth));
+    QCOMPARE(OptionValues.at(OptDecimals), shipped.at(OptDecimals));
+    const double style = optionNumber(OptMenuStyle);
+    QVERIFY(style >= 0 && style <= 5);
 }
 
 void TestOptions::failedWriteIsReportedAndKeepsOldFile_data()

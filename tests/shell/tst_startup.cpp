@@ -12,9 +12,15 @@
 #include "FileFixtures.h"
 #include "pages/FindBar.h"
 
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
@@ -25,7 +31,7 @@ namespace {
 const QString kPassword = QStringLiteral("k3y9fixture0pwd");
 const QString kQuestion = QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?");
 const QString kReinstalled = QStringLiteral(
-    "The original database was successfully reinstalled! Changes will be effective after restating the program.");
+    "The original database was successfully reinstalled! Changes will be effective after restarting the program.");
 
 struct Message {
     QString text;
@@ -68,6 +74,53 @@ QString uniqueServerName()
 
 } // namespace
 
+namespace {
+// Lays the message out as its box does, a few words to a line, and tells whether the quoted
+// path in it lies on one line.
+bool pathStaysWhole(const QString &message, QString path = QString())
+{
+    if (path.isEmpty()) {
+        const QRegularExpressionMatch quoted = QRegularExpression(QStringLiteral("\"([^\"]+)\"")).match(message);
+        if (!quoted.hasMatch())
+            return false;
+        path = quoted.captured(1);
+    }
+    // Every box width at which the path, with its quotes, fits on a line of its own.
+    QTextDocument alone;
+    alone.setPlainText(QLatin1Char('"') + path + QLatin1Char('"'));
+    const int fits = int(std::ceil(alone.idealWidth())) + 4;
+    for (int width = fits; width < fits + 300; width += 3) {
+        QTextDocument document;
+        document.setHtml(Prompt::boxText(message));
+        document.setTextWidth(width);
+        document.size(); // lays the document out
+        // The shown text may carry invisible joiners; compare without them.
+        QString plain = document.toPlainText();
+        QList<int> at; // position in the shown text of each visible character
+        QString visible;
+        for (int i = 0; i < plain.size(); ++i) {
+            if (plain.at(i) == QChar(0x2060))
+                continue;
+            visible += plain.at(i) == QChar(QChar::Nbsp) ? QLatin1Char(' ') : plain.at(i);
+            at << i;
+        }
+        const qsizetype start = visible.indexOf(path);
+        if (start < 0)
+            return false;
+        const int first = at[start];
+        const int last = at[start + path.size() - 1];
+        const QTextBlock block = document.findBlock(first);
+        if (document.findBlock(last) != block)
+            return false;
+        const QTextLayout *layout = block.layout();
+        if (layout->lineForTextPosition(first - block.position()).lineNumber()
+            != layout->lineForTextPosition(last - block.position()).lineNumber())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 class TestStartUp : public QObject
 {
     Q_OBJECT
@@ -83,6 +136,8 @@ private Q_SLOTS:
     void startPage_data();
     void startPage();
 
+    void messagesKeepPathsWhole_data();
+    void messagesKeepPathsWhole();
     void openFailureOffersTheReinstall_data();
     void openFailureOffersTheReinstall();
     void soundDatabaseOpensWithoutQuestion();
@@ -225,6 +280,10 @@ void TestStartUp::startPage_data()
     QTest::newRow("switch off") << QVariant(0.0) << QVariant(2.0) << QString() << QString();
     QTest::newRow("switch empty") << QVariant() << QVariant(2.0) << QString() << QString();
     QTest::newRow("switch 2 is not on") << QVariant(2.0) << QVariant(2.0) << QString() << QString();
+    // A first start opens on a page with something on it, never on an empty frame.
+    const QVector<QVariant> shipped = parseOptions(defaultOptionsFile());
+    QTest::newRow("shipped options") << shipped.at(OptStartModuleEnabled) << shipped.at(OptStartModule) << "frmsolv"
+                                     << "Solvents";
 }
 
 void TestStartUp::startPage()
@@ -257,6 +316,29 @@ void TestStartUp::startPage()
     QCOMPARE(form.findBar->TextBoxM6->isHidden(), closed);
     QCOMPARE(form.findBar->TextBoxM6->text(), closed ? QString() : QStringLiteral("eth"));
     QCOMPARE(form.findBar->statusPanel3->text(), closed ? QString() : QStringLiteral("           Find :"));
+}
+
+void TestStartUp::messagesKeepPathsWhole_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("quoted, with spaces and hyphens")
+        << "The original database could not be reinstalled: the original copy \"/home/lab user/Lab-Tools/Labrik "
+           "2026/Backup/Database_uk_origin.lbx\" is missing. The database was left as it was."
+        << "/home/lab user/Lab-Tools/Labrik 2026/Backup/Database_uk_origin.lbx";
+    QTest::newRow("bare, after a line break")
+        << "The help file cannot be found:\n/opt/labrik-2026/help/index.html"
+        << "/opt/labrik-2026/help/index.html";
+    QTest::newRow("backslashes and markup characters")
+        << "\"C:\\Lab <old> & new\\Data-1\\Database_uk.mdb\" cannot be written: Access denied"
+        << "C:\\Lab <old> & new\\Data-1\\Database_uk.mdb";
+}
+
+void TestStartUp::messagesKeepPathsWhole()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, path);
+    QVERIFY2(pathStaysWhole(message, path), qPrintable(Prompt::boxText(message)));
 }
 
 void TestStartUp::openFailureOffersTheReinstall_data()
@@ -323,6 +405,8 @@ void TestStartUp::openFailureOffersTheReinstall()
         QCOMPARE(m_messages.at(1).style, int(vbCritical));
         QVERIFY(m_messages.at(1).text.startsWith(QStringLiteral("The original database could not be reinstalled")));
         QVERIFY(m_messages.at(1).text.contains(withBackup ? QStringLiteral("Database_uk.mdb") : QStringLiteral("Database_uk_origin.lbx")));
+        // However narrow the box, the path in the message stays on one line.
+        QVERIFY2(pathStaysWhole(m_messages.at(1).text), qPrintable(m_messages.at(1).text));
         QCOMPARE(snapshot(folder), before);
         break;
     case OpenDatabaseResult::Opened:
@@ -426,9 +510,10 @@ void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
     const QString folder = fixtureFolder(QStringLiteral("sound"), true);
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")),
                      "[Database]\nPassword=" + kPassword.toUtf8() + "\n"));
-    QByteArray options;
-    for (int i = 0; i < OptionCount; ++i)
-        options += (i == OptStartModuleEnabled ? "1" : i == OptStartModule ? "4" : "") + QByteArray("\r\n");
+    QVector<QVariant> values = parseOptions(defaultOptionsFile());
+    values[OptStartModuleEnabled] = 1.0;
+    values[OptStartModule] = 4.0;
+    const QByteArray options = formatOptions(values);
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("options_uk.ini")), options));
     // The load sequence reads the options; here the test reads them for it.
     setProgramFolderForTesting(folder);
