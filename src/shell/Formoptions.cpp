@@ -656,7 +656,7 @@ void Formoptions::RestoreOriginalDatabase()
         return;
     }
     Prompt::show(QStringLiteral("The original database was successfully reinstalled! Changes will be effective "
-                                "after restating the program."),
+                                "after restarting the program."),
                  vbInformation);
     fillDatabaseTab();
 }

@@ -1,4 +1,6 @@
 #include "shell/DatabaseMaintenance.h"
+#include "data/DatabaseBuilder.h"
+#include "shell/Settings.h"
 
 #include "FileFixtures.h"
 
@@ -242,10 +244,26 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
     }
 }
 
+namespace {
+// A sound pristine copy: every table the program reads, under the program's password.
+QByteArray writeSoundPristine(const QString &file)
+{
+    ProgramSettings settings;
+    settings.databasePassword = QStringLiteral("maintenance0pass");
+    setProgramSettings(settings);
+    QFile::remove(file);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QString error;
+    if (!writeDatabase(file, settings.databasePassword, emptyReferenceTables(), &error))
+        qWarning("%s", qPrintable(error));
+    return readAll(file);
+}
+} // namespace
+
 void TestDatabaseMaintenance::restoreReplacesDatabase()
 {
-    const QByteArray pristine = QByteArray("pristine") + QByteArray(50000, 'p');
-    QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), pristine));
+    const QByteArray pristine = writeSoundPristine(path("Backup/Database_uk_origin.lbx"));
+    QVERIFY(!pristine.isEmpty());
     QVERIFY(writeAll(path("Data/Database_uk.mdb"), "edited by the user"));
     QCOMPARE(restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb")), QString());
     QCOMPARE(readAll(path("Data/Database_uk.mdb")), pristine);
@@ -261,6 +279,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole_data()
     QTest::newRow("pristine empty") << "pristine empty" << "Backup/Database_uk_origin.lbx";
     QTest::newRow("read-only folder") << "read-only folder" << "Data/Database_uk.mdb";
     QTest::newRow("disk full") << "disk full" << "Data/Database_uk.mdb";
+    QTest::newRow("pristine damaged") << "pristine damaged" << "Backup/Database_uk_origin.lbx";
 }
 
 void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
@@ -268,7 +287,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
     QFETCH(QString, failure);
     QFETCH(QString, named);
     const QByteArray current("the database in use, with the user's rows");
-    QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
+    QVERIFY(!writeSoundPristine(path("Backup/Database_uk_origin.lbx")).isEmpty());
     QVERIFY(writeAll(path("Data/Database_uk.mdb"), current));
 
     FileSizeLimit limit;
@@ -276,6 +295,8 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
         QVERIFY(QFile::remove(path("Backup/Database_uk_origin.lbx")));
     } else if (failure == QLatin1String("pristine empty")) {
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray()));
+    } else if (failure == QLatin1String("pristine damaged")) {
+        QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
     } else if (failure == QLatin1String("read-only folder")) {
         QVERIFY(QFile::setPermissions(path("Data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (QFileInfo(path("Data")).isWritable())

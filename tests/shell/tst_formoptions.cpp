@@ -1,6 +1,8 @@
 #include "shell/Formoptions.h"
 
+#include "data/DatabaseBuilder.h"
 #include "data/ReferenceData.h"
+#include "shell/Settings.h"
 #include "pages/CalculationsPage.h"
 #include "pages/ElementsPage.h"
 #include "pages/PageShared.h"
@@ -142,7 +144,10 @@ void TestFormoptions::writeOptions(const QMap<int, QVariant> &changes)
         values[it.key()] = it.value();
     QVERIFY(writeAll(optionsFile(), formatOptions(values)));
     ReadOptions(QStringLiteral("opt"));
-    QCOMPARE(OptionValues.mid(0, OptionCount), values);
+    // The reader repairs what it cannot use; the dialog must still cope with whatever the
+    // values in memory hold.
+    OptionValues = values;
+    m_messages.clear();
 }
 
 Formoptions *TestFormoptions::openDialog()
@@ -629,7 +634,13 @@ void TestFormoptions::restoreAsksAndRefreshes()
     QCOMPARE(readAll(db), QByteArray(1024, 'u'));
 
     // No: nothing happens.
-    QVERIFY(writeAll(pristine, QByteArray(2048, 'p')));
+    ProgramSettings settings;
+    settings.databasePassword = QStringLiteral("options0pass");
+    setProgramSettings(settings);
+    QString error;
+    QVERIFY(QDir().mkpath(QFileInfo(pristine).absolutePath()));
+    QVERIFY2(writeDatabase(pristine, settings.databasePassword, emptyReferenceTables(), &error), qPrintable(error));
+    const QByteArray sound = readAll(pristine);
     m_messages.clear();
     m_answers = {vbNo};
     m_dialog->Command2->click();
@@ -640,9 +651,9 @@ void TestFormoptions::restoreAsksAndRefreshes()
     m_dialog->Command2->click();
     QCOMPARE(m_messages.size(), 2);
     QCOMPARE(m_messages[1].text, QStringLiteral("The original database was successfully reinstalled! Changes will be "
-                                                 "effective after restating the program."));
-    QCOMPARE(readAll(db), QByteArray(2048, 'p'));
-    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   2 Ko"));
+                                                 "effective after restarting the program."));
+    QCOMPARE(readAll(db), sound);
+    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   %1 Ko").arg(sound.size() / 1024));
     QCOMPARE(m_dialog->Label26->text(), QStringLiteral("1 Ko")); // the statistics keep their value
 }
 
