@@ -46,10 +46,13 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
         return nullptr;
     }
 
-    if (!loadProgramSettings(folder)) {
-        // Without the password the open would fail and the restore offer would replace a sound database.
-        Prompt::show(QStringLiteral("The program settings file \"%1\" could not be read.")
-                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("labrik.conf")))),
+    QString settingsError;
+    if (!loadProgramSettings(folder, &settingsError)) {
+        // Without the password the open would fail and the restore offer would replace a sound
+        // database: a missing or damaged settings file ends the start before the database.
+        Prompt::show(QStringLiteral("The program settings file \"%1\" could not be read: %2.")
+                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("labrik.conf"))),
+                              settingsError),
                      vbCritical);
         *exitCode = EXIT_FAILURE;
         return nullptr;

@@ -1,12 +1,17 @@
 #include "shell/Settings.h"
 
+#include "files/ReadFile.h"
+#include "shell/IniText.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 namespace Labrik {
 
 namespace {
+// Far above any settings file; a larger one is not one.
+constexpr qint64 MaxSettingsBytes = 64 * 1024;
+
 ProgramSettings &current()
 {
     static ProgramSettings s;
@@ -19,28 +24,47 @@ const ProgramSettings &programSettings()
     return current();
 }
 
-bool loadProgramSettings(const QString &folder)
+bool parseProgramSettings(const QByteArray &text, ProgramSettings *settings, QString *error)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("labrik.conf"));
-    if (!QFileInfo(path).isReadable())
+    IniText conf;
+    if (!parseIniText(text, &conf, error))
         return false;
-    QSettings conf(path, QSettings::IniFormat);
     ProgramSettings s;
-    s.databasePassword = conf.value(QStringLiteral("Database/Password")).toString();
-    s.webSite = conf.value(QStringLiteral("Links/WebSite")).toString();
-    s.email = conf.value(QStringLiteral("Links/Email")).toString();
-    s.donationAddress = conf.value(QStringLiteral("Links/Donation")).toString();
-    s.updateFileAddress = conf.value(QStringLiteral("Links/UpdateFile")).toString();
-    conf.beginGroup(QStringLiteral("References"));
-    for (const QString &key : conf.childKeys()) {
-        bool ok = false;
-        const int index = key.startsWith(QLatin1String("Link")) ? key.mid(4).toInt(&ok) : -1;
-        if (ok)
-            s.referenceAddresses.insert(index, conf.value(key).toString());
+    s.databasePassword = conf.value(QStringLiteral("Database"), QStringLiteral("Password"));
+    // Without the password every open fails, and the reinstall offer would then replace a
+    // sound database: a settings file without one is damaged, not empty.
+    if (s.databasePassword.isEmpty()) {
+        *error = QStringLiteral("it holds no database password");
+        return false;
     }
-    conf.endGroup();
+    s.webSite = conf.value(QStringLiteral("Links"), QStringLiteral("WebSite"));
+    s.email = conf.value(QStringLiteral("Links"), QStringLiteral("Email"));
+    s.donationAddress = conf.value(QStringLiteral("Links"), QStringLiteral("Donation"));
+    s.updateFileAddress = conf.value(QStringLiteral("Links"), QStringLiteral("UpdateFile"));
+    const QString linkPrefix = QStringLiteral("references/link");
+    for (auto it = conf.values.cbegin(); it != conf.values.cend(); ++it) {
+        bool ok = false;
+        const int index = it.key().startsWith(linkPrefix) ? it.key().mid(linkPrefix.size()).toInt(&ok) : -1;
+        if (ok)
+            s.referenceAddresses.insert(index, it.value());
+    }
+    *settings = s;
+    return true;
+}
+
+bool loadProgramSettings(const QString &folder, QString *error)
+{
+    QString reason;
+    QByteArray bytes;
+    ProgramSettings s;
+    if (!readSmallFile(QDir(folder).filePath(QStringLiteral("labrik.conf")), MaxSettingsBytes, &bytes, &reason)
+        || !parseProgramSettings(bytes, &s, &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
     current() = s;
-    return conf.status() == QSettings::NoError;
+    return true;
 }
 
 void setProgramSettings(const ProgramSettings &settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -21,8 +22,11 @@ struct ProgramSettings {
 };
 
 const ProgramSettings &programSettings();
-// Reads <folder>/labrik.conf; returns false when it is missing or unreadable.
-bool loadProgramSettings(const QString &folder);
+// Reads <folder>/labrik.conf; false with the reason when it is missing, unreadable, not a
+// settings text or without a database password (the settings then stay as they were).
+bool loadProgramSettings(const QString &folder, QString *error = nullptr);
+// The same from the file's bytes.
+bool parseProgramSettings(const QByteArray &text, ProgramSettings *settings, QString *error);
 void setProgramSettings(const ProgramSettings &settings); // tests
 
 // The settings each user keeps for the program (the tip window's start switch, where the

@@ -146,6 +146,7 @@ private Q_SLOTS:
     void staleSocketFileDoesNotBlockStart();
     void onlyTheActivateRequestCounts();
     void secondStartTouchesNothing();
+    void missingSettingsEndBeforeTheDatabaseQuestion_data();
     void missingSettingsEndBeforeTheDatabaseQuestion();
     void startUpClosesDatabaseAndRaisesOnRequest();
 
@@ -489,10 +490,29 @@ void TestStartUp::secondStartTouchesNothing()
     QTRY_COMPARE(asked.size(), 1);
 }
 
+void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // "-": no file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray("-") << "does not exist";
+    QByteArray noise;
+    for (int i = 0; i < 512; ++i)
+        noise += char((i * 131 + 17) % 256);
+    QTest::newRow("random bytes") << noise << "";
+    QTest::newRow("text but no settings") << QByteArray("hello\nworld\n") << "line 1";
+    QTest::newRow("no password") << QByteArray("[Database]\nPassword=\n[Links]\nWebSite=https://a.example/\n")
+                                 << "no database password";
+}
+
 void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion()
 {
-    // Without the password every open fails; offering to overwrite the database would be wrong.
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, reason);
+    // Without the password every open fails; offering to overwrite the database would be wrong,
+    // however the settings file came to be unusable.
     const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    if (settings != "-")
+        QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")), settings));
     const QMap<QString, QByteArray> before = snapshot(folder);
     SingleInstance instance(uniqueServerName());
     int exitCode = -1;
@@ -501,8 +521,9 @@ void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().style, int(vbCritical));
     QVERIFY(m_messages.first().text.contains(QStringLiteral("labrik.conf")));
+    QVERIFY2(m_messages.first().text.contains(reason), qPrintable(m_messages.first().text));
     QVERIFY(!DbConnection);
-    QCOMPARE(snapshot(folder), before);
+    QCOMPARE(snapshot(folder), before); // the database byte for byte, and nothing written
 }
 
 void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
