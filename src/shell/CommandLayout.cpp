@@ -1,6 +1,9 @@
 #include "shell/CommandLayout.h"
 
+#include "files/ReadFile.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
@@ -250,30 +253,25 @@ bool parseCommandLayout(const QString &text, CommandLayout *layout, QString *err
 
 bool readCommandLayoutFile(const QString &path, CommandLayout *layout, QString *error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const auto fail = [error](const QString &why) {
         if (error)
-            *error = QStringLiteral("the file is missing");
+            *error = why;
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("the file cannot be read");
-        return false;
-    }
-    if (file.size() > MaxLayoutBytes) {
-        if (error)
-            *error = QStringLiteral("the file is too large");
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("the file is missing"));
+    if (info.isFile() && info.size() > MaxLayoutBytes)
+        return fail(QStringLiteral("the file is too large"));
+    // Only a regular file, read to the cap: a pipe or a device of that name would hang the start.
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(path, MaxLayoutBytes, &bytes, &reason))
+        return fail(QStringLiteral("the file cannot be read (%1)").arg(reason));
     QStringDecoder decode(QStringDecoder::Utf8);
     const QString text = decode(bytes);
-    if (decode.hasError() || text.contains(QChar(0))) {
-        if (error)
-            *error = QStringLiteral("the file is not text");
-        return false;
-    }
+    if (decode.hasError() || text.contains(QChar(0)))
+        return fail(QStringLiteral("the file is not text"));
     return parseCommandLayout(text, layout, error);
 }
 

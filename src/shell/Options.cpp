@@ -157,14 +157,11 @@ void ReadOptions(const QString &selector)
         return;
     OptionsFilePath = optionsPathIn(AppFolder);
 
-    QFile file(OptionsFilePath);
+    // Only a regular file, read to a cap far above its 101 lines: a pipe or a device of that name
+    // would hang the start or exhaust memory.
     QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        bytes = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
+    QString reason;
+    if (!readSmallFile(OptionsFilePath, 64 * 1024, &bytes, &reason)) {
         int count = 0;
         OptionValues = parseOptions(defaultOptionsFile(), &count);
         LastOptionIndex = count - 1;

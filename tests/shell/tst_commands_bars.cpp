@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <sys/stat.h>
 #include <QtTest>
 
 using namespace Labrik;
@@ -218,6 +219,7 @@ void TestCommandBars::loadLayoutFile_data()
     QTest::newRow("damaged file") << "damaged.xcb" << QByteArray("menu \"File\"\n item 1005 \"Exit\n") << false << 1;
     QTest::newRow("binary file") << "binary.xcb" << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\xff\xfe", 12) << false << 1;
     QTest::newRow("a folder") << "." << QByteArray() << false << 1;
+    QTest::newRow("a named pipe (never opened)") << "|" << QByteArray() << false << 1;
     // A layout that would parse, padded with comment lines past the size a layout may have.
     QTest::newRow("oversized file") << "oversized.xcb" << (GoodLayout + QByteArray("#").repeated(257 * 1024) + "\n")
                                     << false << 1;
@@ -235,7 +237,11 @@ void TestCommandBars::loadLayoutFile()
         path = m_dir.filePath(QStringLiteral("absent.xcb"));
     else if (file == QLatin1String("."))
         path = m_dir.path();
-    else
+    else if (file == QLatin1String("|")) {
+        path = m_dir.filePath(QStringLiteral("pipe.xcb"));
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else
         path = writeFile(file, bytes);
 
     CommandFixture f;

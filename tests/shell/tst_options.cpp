@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <QScopeGuard>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Labrik;
@@ -258,16 +259,19 @@ void TestOptions::shortFileKeepsLateChanges()
 
 void TestOptions::missingOrUnreadableFileGivesDefaultsOnce_data()
 {
-    QTest::addColumn<bool>("directoryInTheWay");
-    QTest::newRow("missing") << false;
-    QTest::newRow("unreadable (a folder of that name)") << true;
+    QTest::addColumn<int>("inTheWay"); // 0 nothing, 1 a folder, 2 a named pipe
+    QTest::newRow("missing") << 0;
+    QTest::newRow("unreadable (a folder of that name)") << 1;
+    QTest::newRow("a named pipe of that name (never opened)") << 2;
 }
 
 void TestOptions::missingOrUnreadableFileGivesDefaultsOnce()
 {
-    QFETCH(bool, directoryInTheWay);
-    if (directoryInTheWay)
+    QFETCH(int, inTheWay);
+    if (inTheWay == 1)
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("options_uk.ini")));
+    else if (inTheWay == 2)
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(m_dir.path()).filePath(QStringLiteral("options_uk.ini"))).constData(), 0600), 0);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     ReadOptions(QStringLiteral("opt"));
