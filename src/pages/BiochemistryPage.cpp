@@ -15,28 +15,16 @@ namespace Labrik {
 
 namespace {
 
-// A tab strip over its panel, behind the lists of its area: the tabs take the rows they need
-// at the top of the design area, the panel the rest. A click on a tab, the selected one too,
-// runs the handler once, as does a change of tab from the keyboard.
-TabStrip *makeTabStrip(QWidget *parent, const QString &name, const QRect &area,
-                       std::initializer_list<const char *> captions, const std::function<void()> &handler)
+// A tab strip over its panel at the top of the design area (the shared strip and its rule).
+TabStrip *makePlacedTabStrip(QWidget *parent, const QString &name, const QRect &area,
+                             std::initializer_list<const char *> captions, const std::function<void()> &handler)
 {
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name + QStringLiteral(".Body"));
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto *bar = new TabStrip(parent);
-    bar->setObjectName(name);
+    QStringList texts;
     for (const char *caption : captions)
-        bar->addTab(QString::fromUtf8(caption));
-    const int height = bar->heightForWidth(area.width());
-    bar->setGeometry(area.left(), area.top(), area.width(), height);
-    panel->setGeometry(area.left(), area.top() + height - 1, area.width(), area.height() - height + 1);
-    QObject::connect(bar, &TabStrip::tabBarClicked, bar, [bar, handler](int index) {
-        const QSignalBlocker block(bar);
-        bar->setCurrentIndex(index);
-        handler();
-    });
-    QObject::connect(bar, &TabStrip::currentChanged, bar, [handler](int) { handler(); });
+        texts << QString::fromUtf8(caption);
+    QFrame *body = nullptr;
+    TabStrip *bar = makeTabStrip(parent, name, texts, body, handler);
+    placeTabStrip(bar, body, area);
     return bar;
 }
 
@@ -99,7 +87,7 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
 
     // Biomolecules, built back to front: the lists and bands of the later tabs cover the
     // amino-acid lists and their bands, which those tabs never hide.
-    TabStrip9 = makeTabStrip(frame, QStringLiteral("TabStrip9"), twipsRect(240, 480, 12975, 3375),
+    TabStrip9 = makePlacedTabStrip(frame, QStringLiteral("TabStrip9"), twipsRect(240, 480, 12975, 3375),
                              {"Amino acids", "Nitrogen bases", "Carbohydrates", "Fatty acids"},
                              [this] { TabStrip9_Click(); });
     grdFrame10 = makeHeaderBand(frame, QStringLiteral("grdFrame10"), twipsRect(480, 1300, 12455, 255),
@@ -153,7 +141,7 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
     grdFrame20->setObjectName(QStringLiteral("grdFrame20"));
     grdFrame20->setGeometry(twipsRect(120, 4440, 7095, 3735));
     QWidget *sds = grdFrame20;
-    TabStrip8 = makeTabStrip(sds, QStringLiteral("TabStrip8"), twipsRect(120, 0, 6540, 3615),
+    TabStrip8 = makePlacedTabStrip(sds, QStringLiteral("TabStrip8"), twipsRect(120, 0, 6540, 3615),
                              {"Separation", "Protein standards", "Stock solutions", "Gels", "Staining"},
                              [this] { TabStrip8_Click(); });
     // Where the tabs need a second row, everything under them moves down by it and the lists
