@@ -1,5 +1,7 @@
 #include "data/DatabaseBuilder.h"
 
+#include <cmath>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,18 +17,31 @@ QString tr8(const char *s)
     return QString::fromUtf8(s);
 }
 
-// A plain decimal number as the CSV files write it; anything else stays text.
-QVariant numberValue(const QString &text, bool *ok)
+enum class NumberForm { Number, Text, Unstorable };
+
+// A plain decimal number as the CSV files write it; anything else stays text. A number that
+// the database cannot hold as written (beyond a double's range, or a whole number with more
+// digits than an integer column keeps) is unstorable: storing it would change it silently.
+NumberForm numberValue(const QString &text, QVariant *value)
 {
     static const QRegularExpression integer(QStringLiteral("^[+-]?\\d{1,18}$"));
+    static const QRegularExpression longInteger(QStringLiteral("^[+-]?\\d{19,}$"));
     static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    *ok = true;
-    if (integer.match(text).hasMatch())
-        return QVariant(text.toLongLong());
-    if (decimal.match(text).hasMatch())
-        return QVariant(text.toDouble());
-    *ok = false;
-    return {};
+    if (integer.match(text).hasMatch()) {
+        *value = QVariant(text.toLongLong());
+        return NumberForm::Number;
+    }
+    if (longInteger.match(text).hasMatch())
+        return NumberForm::Unstorable;
+    if (decimal.match(text).hasMatch()) {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            return NumberForm::Unstorable;
+        *value = QVariant(d);
+        return NumberForm::Number;
+    }
+    return NumberForm::Text;
 }
 
 bool exec(sqlite3 *db, const QByteArray &sql, QString *error)
@@ -165,11 +180,13 @@ bool readTableCsv(const TableSchema &schema, const QString &path, TableData *tab
                 row << (col.listBound ? QVariant(QString()) : QVariant());
                 continue;
             }
-            bool ok = false;
-            const QVariant number = numberValue(text, &ok);
-            if (!ok && col.kind == ColumnKind::Computed)
+            QVariant number;
+            const NumberForm form = numberValue(text, &number);
+            if (form == NumberForm::Unstorable)
+                return fail(QStringLiteral("column %1: \"%2\" cannot be stored as the number it is").arg(col.name, text));
+            if (form == NumberForm::Text && col.kind == ColumnKind::Computed)
                 return fail(QStringLiteral("column %1 needs a number, not \"%2\"").arg(col.name, text));
-            row << (ok ? number : QVariant(text));
+            row << (form == NumberForm::Number ? number : QVariant(text));
         }
         table->rows << row;
     }

@@ -318,6 +318,10 @@ private Q_SLOTS:
             << QStringLiteral("line %1").arg(domains + 2);
         QTest::newRow("more rows than the program-wide table") << "Codegenetique"
             << (QByteArray("aa,c1,c2,c3,c4,c5,c6\n") + QByteArray("X,A,,,,,\n").repeated(24)) << "line 25";
+        // Numbers the database would change: refused, not stored as something else.
+        QTest::newRow("number beyond a double") << "Resistancescms" << QByteArray("code,valeur\n01,1e999\n") << "line 2";
+        QTest::newRow("twenty-digit whole number") << "Resistancescms"
+            << QByteArray("code,valeur\n01,100\n02,12345678901234567890\n") << "line 3";
         QTest::newRow("unclosed quote") << "Reaction" << QByteArray("orga\n\"Aldol\nDiels\n") << "line 2";
         QTest::newRow("quote in a bare field") << "Reaction" << QByteArray("orga\nAl\"dol\n") << "line 2";
         QTest::newRow("text after a closing quote") << "Reaction" << QByteArray("orga\n\"Aldol\"x\n") << "line 2";
