@@ -137,13 +137,7 @@ DatabaseCopyResult copyDatabaseFile(const QString &database, const QString &targ
 
 QString restorePristineDatabase(const QString &pristine, const QString &database)
 {
-    const QFileInfo info(pristine);
-    if (!info.isFile())
-        return QStringLiteral("Impossible to restore the original database: the original copy '%1' is missing.")
-            .arg(native(pristine));
-    if (info.size() == 0)
-        return QStringLiteral("Impossible to restore the original database: the original copy '%1' is empty.")
-            .arg(native(pristine));
+    // The reinstall itself refuses a missing, empty or damaged pristine copy, naming it.
     QString reason;
     if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason))
         return QStringLiteral("Impossible to restore the original database: %1.").arg(reason);
