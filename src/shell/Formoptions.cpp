@@ -12,6 +12,7 @@
 #include "shell/Form1.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
+#include "shell/TrayMode.h"
 #include "widgets/Prompt.h"
 #include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
@@ -681,6 +682,10 @@ Formoptions *LoadFormoptions(Form1 &form)
 void ApplyDisplayOptions(Form1 &form, bool okVariant, int gridLinesBoxValue)
 {
     const bool frequency = optionNumber(OptIrFrequency) == 1;
+    // Without minimising to the tray the window has no tray state to switch to: the menu item
+    // that switches it is offered only when the option is on.
+    if (TrayMode *tray = trayOf(form); tray && tray->trayminimax)
+        tray->trayminimax->setEnabled(optionNumber(OptMinimizeToTray) != 0);
     auto *spectro = form.page<SpectroscopyPage>();
     const auto placeIrLabels = [&] {
         if (!spectro || !spectro->Label25 || !spectro->Label26)

@@ -1,6 +1,7 @@
 #include "shell/AboutBox.h"
 #include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
+#include "shell/Formoptions.h"
 #include "shell/Options.h"
 #include "shell/TrayMode.h"
 
@@ -64,6 +65,7 @@ private slots:
     void quitAndMenuItems();
     void broughtBackFromElsewhere();
     void aboutFromTrayAndCommand();
+    void optionOffersTheItem();
 
 private:
     TrayMode *makeTray(bool available = true);
@@ -315,6 +317,22 @@ void TestTrayMode::aboutFromTrayAndCommand()
     };
     openAbout([&] { ExecuteCommand(form, CmdAbout); });
     openAbout([&] { tray->menuabout->trigger(); });
+}
+
+// With minimising to the tray switched off the item that switches the window to the tray is not
+// offered; the options' two ways of applying agree, and switching back offers it again.
+void TestTrayMode::optionOffersTheItem()
+{
+    Form1 form;
+    TrayMode *tray = SetUpTray(form, std::make_unique<FakeTray>(true));
+    for (const bool okVariant : {false, true}) {
+        OptionValues[OptMinimizeToTray] = 0.0;
+        ApplyDisplayOptions(form, okVariant, 0);
+        QVERIFY(!tray->trayminimax->isEnabled());
+        OptionValues[OptMinimizeToTray] = 1.0;
+        ApplyDisplayOptions(form, okVariant, 0);
+        QVERIFY(tray->trayminimax->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestTrayMode)
