@@ -1,5 +1,7 @@
 #include "shell/TipOfTheDay.h"
 
+#include "shell/Form1.h"
+#include "shell/Formoptions.h"
 #include "shell/Options.h"
 #include "shell/Settings.h"
 #include "shell/Splash.h"
@@ -73,11 +75,6 @@ int showTipsAtStartup()
     return ok ? value : 1;
 }
 
-std::function<void(int)> &tipOptionChangedHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
 
 namespace {
 QFont tahoma(const QWidget *w, qreal size, bool bold = false)
@@ -182,8 +179,9 @@ void frmTip::chkLoadTipsAtStartup_Click()
 {
     const int value = chkLoadTipsAtStartup->isChecked() ? 1 : 0;
     OptionValues[OptTipOfTheDay] = double(value);
-    if (tipOptionChangedHook())
-        tipOptionChangedHook()(value);
+    // The options window shows the same option; it is loaded for this when it is not yet.
+    if (auto *form = qobject_cast<Form1 *>(owner()))
+        LoadFormoptions(*form)->Check1[1]->setChecked(value == 1);
 }
 
 void frmTip::cmdOK_Click()

@@ -41,10 +41,6 @@ private:
 // a value that is not a number counts as 1).
 int showTipsAtStartup();
 
-// Set where the options window exists: gives its " Tip of the day" box the value of the
-// tip window's check box.
-std::function<void(int value)> &tipOptionChangedHook();
-
 // The tip of the day, shown at start-up while the main window waits disabled.
 class frmTip : public OwnedDialog
 {

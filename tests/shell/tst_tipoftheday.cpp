@@ -1,4 +1,5 @@
 #include "shell/Form1.h"
+#include "shell/Formoptions.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
 #include "shell/TipOfTheDay.h"
@@ -41,8 +42,9 @@ private:
     void setSwitch(const QVariant &value);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QWidget> m_owner;
-    QList<int> m_hook;
+    std::unique_ptr<Form1> m_owner;
+    // The options window's box that shows the same option as the tip window's.
+    bool optionsBoxTicked() const { return LoadFormoptions(*m_owner)->Check1[1]->isChecked(); }
 };
 
 void TestTipOfTheDay::initTestCase()
@@ -62,16 +64,13 @@ void TestTipOfTheDay::init()
     OptionValues = QVector<QVariant>(OptionCount);
     OptionValues[OptTipOfTheDay] = 1.0;
     setSwitch(QVariant());
-    m_owner = std::make_unique<QWidget>();
+    m_owner = std::make_unique<Form1>();
     m_owner->resize(400, 300);
     m_owner->show();
-    m_hook.clear();
-    tipOptionChangedHook() = [this](int value) { m_hook << value; };
 }
 
 void TestTipOfTheDay::cleanup()
 {
-    tipOptionChangedHook() = nullptr;
     m_owner.reset();
     qDeleteAll(QApplication::topLevelWidgets());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,7 +211,7 @@ void TestTipOfTheDay::startSwitch()
     if (shown) {
         QCOMPARE(window->lblTipText->text(), QStringLiteral("Only tip"));
         QVERIFY(window->chkLoadTipsAtStartup->isChecked());
-        QCOMPARE(m_hook, QList<int>{1});
+        QVERIFY(optionsBoxTicked());
         window->close();
         QVERIFY(m_owner->isEnabled());
     }
@@ -244,10 +243,12 @@ void TestTipOfTheDay::closing()
     QVERIFY(window->Form_Load(tipsFile("A\r\nB\r\n")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Already loaded, the options window still follows the tip window's box.
+    QVERIFY(optionsBoxTicked());
     if (untick)
         window->chkLoadTipsAtStartup->click();
     QCOMPARE(optionNumber(OptTipOfTheDay), untick ? 0.0 : 1.0);
-    QCOMPARE(m_hook.last(), untick ? 0 : 1);
+    QCOMPARE(optionsBoxTicked(), !untick);
 
     if (how == QLatin1String("ok"))
         window->cmdOK->click();
