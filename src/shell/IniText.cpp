@@ -59,8 +59,10 @@ bool parseIniText(const QByteArray &text, IniText *ini, QString *error)
             *error = QStringLiteral("line %1 is not a setting").arg(lineNumber);
             return false;
         }
-        const QString key = line.left(equals).trimmed().toString();
-        result.values.insert(iniKey(section, key), line.mid(equals + 1).trimmed().toString());
+        // The first of two equal keys counts, as in the usual INI readers.
+        const QString key = iniKey(section, line.left(equals).trimmed().toString());
+        if (!result.values.contains(key))
+            result.values.insert(key, line.mid(equals + 1).trimmed().toString());
     }
     *ini = std::move(result);
     return true;

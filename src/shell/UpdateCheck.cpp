@@ -1,5 +1,6 @@
 #include "shell/UpdateCheck.h"
 
+#include "shell/IniText.h"
 #include "shell/Settings.h"
 #include "shell/VersionInfo.h"
 #include "shell/WebLinks.h"
@@ -31,55 +32,23 @@ void setError(QString *error, const QString &text)
 
 std::optional<UpdateReply> parseUpdateReply(const QByteArray &bytes, const QString &section, QString *error)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    bool inSection = false;
-    bool sectionFound = false;
-    std::optional<QString> version;
-    std::optional<QString> url;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            if (!line.endsWith(QLatin1Char(']'))) {
-                setError(error, QStringLiteral("unclosed section name"));
-                return std::nullopt;
-            }
-            inSection = line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            sectionFound = sectionFound || inSection;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0) {
-            setError(error, QStringLiteral("a line is neither a section, a key nor a comment"));
-            return std::nullopt;
-        }
-        if (!inSection)
-            continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (value.size() > MaxValueLength) {
-            setError(error, QStringLiteral("the value of %1 is too long").arg(key));
-            return std::nullopt;
-        }
-        // The first of two equal keys counts, as in the usual INI readers.
-        if (key.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0 && !version)
-            version = value;
-        else if (key.compare(QLatin1String("URL"), Qt::CaseInsensitive) == 0 && !url)
-            url = value;
-    }
-    if (!sectionFound) {
-        setError(error, QStringLiteral("no section [%1]").arg(section));
+    IniText ini;
+    QString why;
+    if (!parseIniText(bytes, &ini, &why)) {
+        setError(error, why);
         return std::nullopt;
     }
-    if (!version || version->isEmpty()) {
+    const QString version = ini.value(section, QStringLiteral("Version"));
+    const QString url = ini.value(section, QStringLiteral("URL"));
+    if (version.isEmpty()) {
         setError(error, QStringLiteral("no version in section [%1]").arg(section));
         return std::nullopt;
     }
-    return UpdateReply{*version, url.value_or(QString())};
+    if (version.size() > MaxValueLength || url.size() > MaxValueLength) {
+        setError(error, QStringLiteral("a value in section [%1] is too long").arg(section));
+        return std::nullopt;
+    }
+    return UpdateReply{version, url};
 }
 
 std::optional<bool> isNewerVersion(const QString &local, const QString &remote)

@@ -192,6 +192,8 @@ void TestUpdateCheck::parse_data()
     QTest::newRow("a web page") << QByteArray("<html><body>Moved</body></html>") << false << "" << "";
     QTest::newRow("unclosed section") << QByteArray("[LABRIK\nVersion=1.3\n") << false << "" << "";
     QTest::newRow("empty") << QByteArray() << false << "" << "";
+    QTest::newRow("not UTF-8") << QByteArray("[LABRIK]\nVersion=1.3\nURL=https://a.example/\xff\n") << false << ""
+                               << "";
     QTest::newRow("over-long address refused, not cut")
         << QByteArray("[LABRIK]\nVersion=1.3\nURL=https://a.example/" + QByteArray(3000, 'x') + "\n") << false << ""
         << "";
