@@ -9,6 +9,7 @@
 #include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
+#include <QSignalBlocker>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -528,6 +529,18 @@ void CalculationsPage::TabStrip3_Click()
     for (int k = 1; k <= 16; ++k)
         if (k != category.fromList && k != category.toList)
             List[k]->hide();
+}
+
+void CalculationsPage::SelectStartUnits()
+{
+    static const int selections[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
+    for (int k = 1; k <= 16; ++k) {
+        {
+            const QSignalBlocker block(List[size_t(k)]);
+            List[size_t(k)]->setCurrentRow(selections[k]);
+        }
+        UnitList_Click(k);
+    }
 }
 
 void CalculationsPage::UnitList_Click(int k)

@@ -101,6 +101,8 @@ public:
     void TabStrip3_Click();
     // The click handler of unit list k (1..16); the load step runs it after setting a selection.
     void UnitList_Click(int k);
+    // The units each converter list starts on once filled, each pair's captions following.
+    void SelectStartUnits();
     void TextBoxM1_KeyUp(int keyCode, int shift);
     void TextBoxM2_KeyPress(int &keyAscii);
     void ConvertUnits();

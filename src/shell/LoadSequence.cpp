@@ -124,14 +124,7 @@ void Form1::Form1_Load()
             calc.List[size_t(range.list + 1)]->addItem(name);
         }
     }
-    static const int selections[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
-    for (int k = 1; k <= 16; ++k) {
-        {
-            const QSignalBlocker block(calc.List[size_t(k)]);
-            calc.List[size_t(k)]->setCurrentRow(selections[k]);
-        }
-        calc.UnitList_Click(k);
-    }
+    calc.SelectStartUnits();
 
     calc.TextBoxM2->setText(QStringLiteral("0"));
     values.NmrPeakTable = 1;

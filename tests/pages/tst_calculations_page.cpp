@@ -50,11 +50,7 @@ std::unique_ptr<Form1> makeForm(int decimals = 6)
     for (int k = 1; k <= 16; ++k)
         for (const QString &symbol : symbolsOfList(k))
             c.List[k]->addItem(QStringLiteral("(%1)").arg(symbol));
-    const int selected[17] = {0, 0, 3, 2, 5, 0, 1, 0, 1, 2, 5, 0, 3, 0, 2, 3, 4};
-    for (int k = 1; k <= 16; ++k) {
-        c.List[k]->setCurrentRow(selected[k]);
-        c.UnitList_Click(k);
-    }
+    c.SelectStartUnits();
     c.TextBoxM2->setText(QStringLiteral("0"));
     form->Frame2->show();
     form->show();
