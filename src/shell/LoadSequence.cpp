@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QSignalBlocker>
 
 namespace Labrik {
 
