@@ -106,6 +106,20 @@ void bandFollowsLists(QFrame *band, std::initializer_list<QTreeWidget *> lists)
     b->placeCaptions();
 }
 
+QFrame *makeWhitePanel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(rect);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0x87, 0x9B, 0xB3));
+    panel->setPalette(palette);
+    return panel;
+}
+
 QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible)
 {
     auto *strip = new QWidget(parent);

@@ -1,6 +1,7 @@
 // The biochemistry, spectroscopy, electronics and reactions pages after the start-up load of
 // the shipped database: every list holds its table's rows in order, split where the schema
 // says, and what maps a list position to a table row holds for the real tables.
+#include "ShippedForm.h"
 #include "data/DatabaseBuilder.h"
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
@@ -69,14 +70,8 @@ private Q_SLOTS:
             m_messages << text;
             return vbNo;
         });
-        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
-        QVERIFY(loadProgramSettings(folder));
-        setProgramFolderForTesting(folder);
-        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
-        m_form = std::make_unique<Form1>();
-        m_form->Form1_Load();
-        CloseDatabase();
-        UnloadSplash();
+        m_form = loadShippedForm();
+        QVERIFY(m_form);
         QCOMPARE(m_messages, QStringList());
     }
 
