@@ -10,6 +10,7 @@
 #include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,29 +66,25 @@ public:
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
     }
-    // From the bottom middle of `from` (at `x` across it, 0..1) to the top middle of `to`.
-    void addLead(QWidget *from, QWidget *to, double x = 0.5) { m_leads.append({from, to, x}); }
+    // A lead from `start` down to the height `level`, across to `endX` and down to `endY`
+    // (just above the caption of the list it leads to).
+    void addLead(QPoint start, int level, int endX, int endY) { m_leads.append({start, level, endX, endY}); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.setPen(LeadColour);
-        for (const Lead &lead : std::as_const(m_leads)) {
-            const QRect a = lead.from->geometry();
-            const QRect b = lead.to->geometry();
-            const int ax = a.left() + int(a.width() * lead.x);
-            const int bx = b.center().x();
-            const int mid = (a.bottom() + b.top()) / 2;
-            p.drawPolyline(QPolygon({{ax, a.bottom() + 2}, {ax, mid}, {bx, mid}, {bx, b.top() - 2}}));
-        }
+        for (const Lead &l : std::as_const(m_leads))
+            p.drawPolyline(QPolygon({l.start, {l.start.x(), l.level}, {l.endX, l.level}, {l.endX, l.endY}}));
     }
 
 private:
     struct Lead {
-        QWidget *from;
-        QWidget *to;
-        double x;
+        QPoint start;
+        int level;
+        int endX;
+        int endY;
     };
     QList<Lead> m_leads;
 };
@@ -278,8 +275,9 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     L18[7] = makeLabel(gen, controlName("Label18", 7), QStringLiteral("Tolerance :"), twipsRect(3240, 1560, 1095, 255),
                        TitleColour);
     combo[8] = makeComboBox(gen, controlName("Combo2", 8), twipsRect(3240, 1860, 975, 315));
+    // Its two lines end where the other captions end, clear of the list below.
     L18[5] = makeLabel(gen, controlName("Label18", 5), QStringLiteral("Temperature coefficient:"),
-                       twipsRect(4560, 1365, 1215, 615), TitleColour);
+                       twipsRect(4560, 1365, 1215, 480), TitleColour);
     L18[5]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     combo[9] = makeComboBox(gen, controlName("Combo2", 9), twipsRect(4560, 1860, 975, 315));
     tbm[7] = makeResultBox(gen, controlName("tbm", 7), twipsRect(2040, 2640, 1320, 285), true);
@@ -289,8 +287,16 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     tbm[9] = makeResultBox(gen, controlName("tbm", 9), twipsRect(3960, 2820, 600, 285), true);
     lbl2_20 = makeLabel(gen, controlName("lbl2", 20), QStringLiteral("ppm / °C"), twipsRect(4620, 2850, 855, 255));
     lbl2_20->setAlignment(Qt::AlignCenter);
-    for (int i = 0; i < 6; ++i)
-        gen->addLead(Shape3[size_t(ringOf(FirstBandList + i))], combo[size_t(FirstBandList + i)]);
+    // Each ring's lead turns at its own height, so that none crosses another: the rings whose
+    // lists lie furthest to the left turn first.
+    const struct {
+        int ring, level, endX, endY;
+    } leads[6] = {{0, 990, 825, 1440},   {1, 1065, 1050, 1440}, {2, 1140, 1275, 1440},
+                  {3, 1215, 2400, 1515}, {5, 1080, 3720, 1515}, {4, 1080, 5040, 1335}};
+    for (const auto &l : leads) {
+        const QRect ring = Shape3[size_t(l.ring)]->geometry();
+        gen->addLead(QPoint(ring.center().x(), ring.bottom() + 3), twips(l.level), twips(l.endX), twips(l.endY));
+    }
 
     // --- Standard values ---
     grdFrame32 = makeHeaderBand(frame, QStringLiteral("grdFrame32"), twipsRect(450, 1045, 5775, 530),
@@ -335,13 +341,21 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     L18[14] = makeLabel(cms, controlName("Label18", 14),
                         QStringLiteral("Y = 0.01; X = 0.1, A = 1; B = 10; C = 100; D = 1000; E = 10000; F = 100000"),
                         twipsRect(140, 3160, 5655, 255), QColor(0xC0, 0xC0, 0xC0));
+    // The whole key in one line: smaller type where the line is too long for the tab.
+    {
+        QFont key = L18[14]->font();
+        key.setPointSizeF(8.25);
+        while (QFontMetrics(key).horizontalAdvance(L18[14]->text()) > L18[14]->width() && key.pointSizeF() > 6)
+            key.setPointSizeF(key.pointSizeF() - 0.25);
+        L18[14]->setFont(key);
+    }
     grdFrame31 = makeHeaderBand(cms, QStringLiteral("grdFrame31"), twipsRect(3240, 170, 2415, 270),
                                 {{"Code", 1080}, {"Value (\u03A9)", 1080}}, true);
     shared.ListView3[29] = makeReferenceList(cms, controlName("ListView3", 29), twipsRect(3240, 435, 2415, 2540),
                                              {{"code", 1080}, {"valeur", 1080}}, true);
     bandFollowsLists(grdFrame31, {shared.ListView3[29]});
-    cms->addLead(Image4, Combo4, 0.3);
-    cms->addLead(Image4, combo[10], 0.75);
+    cms->addLead(QPoint(twips(1275), twips(825)), twips(1050), twips(847), twips(1395));
+    cms->addLead(QPoint(twips(1740), twips(825)), twips(1050), twips(2047), twips(1395));
     cms->hide();
 
     QFont small = frame->font();
