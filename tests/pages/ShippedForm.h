@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/Page.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
@@ -26,4 +27,12 @@ inline std::unique_ptr<Labrik::Form1> loadShippedForm()
     CloseDatabase();
     UnloadSplash();
     return form;
+}
+
+// Shows the page's frame alone and saves a picture of it as <dir>/<name>.png.
+inline bool savePagePicture(Labrik::Form1 &form, const Labrik::Page &page, const QString &dir, const QString &name)
+{
+    for (QWidget *frame : form.pageFrames())
+        frame->setVisible(frame == page.frame());
+    return page.frame()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

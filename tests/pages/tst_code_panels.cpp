@@ -2,6 +2,7 @@
 // for three to six rings with the rings it paints, the reset by a new ring count, the tabs,
 // every EIA-96 code with every letter, the mnemonic window, and codons looked up in both
 // directions. With LABRIK_RENDER_DIR set it also draws each tab and the panel there.
+#include "ComboPick.h"
 #include "ShippedForm.h"
 #include "data/ReferenceData.h"
 #include "pages/BiochemistryPage.h"
@@ -34,14 +35,7 @@ private:
     QComboBox *combo(int i) const { return m_form->shared->Combo2[size_t(i)]; }
     QString tbm(int i) const { return m_form->shared->tbm[size_t(i)]->text(); }
 
-    // A pick in a list as the user makes it: the list's click handler runs.
-    static void pick(QComboBox *box, const QString &text)
-    {
-        const int index = box->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    static void pick(QComboBox *box, const QString &text) { pickItem(box, text); }
 
     void setRings(int rings)
     {
@@ -285,6 +279,21 @@ private Q_SLOTS:
         QCOMPARE(m_form->shared->Label18[13]->text(), QStringLiteral("01"));
     }
 
+    // Results are written with the user's decimal separator.
+    void resultsInTheUsersLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        pick(m_page->Combo4, QStringLiteral("68"));
+        pick(combo(10), QStringLiteral("X"));
+        QCOMPARE(tbm(10), QStringLiteral("49,9"));
+        setRings(5);
+        for (const auto &[list, colour] : Choices{{4, "Red"}, {5, "Red"}, {6, "Violet"}, {7, "Silver"}, {8, "Blue"}})
+            pick(combo(list), colour);
+        QLocale::setDefault(before);
+        QCOMPARE((QStringList{tbm(7), tbm(8)}), (QStringList{"2,27", "0,25"}));
+    }
+
     // The "?" opens the mnemonic over a blocked main window; its OK gives the window back.
     void mnemonicWindow()
     {
@@ -339,27 +348,22 @@ private Q_SLOTS:
         if (dir.isEmpty())
             QSKIP("LABRIK_RENDER_DIR is not set");
         m_form->show();
-        const auto shoot = [this, &dir](const Page *page, const QString &name) {
-            for (QWidget *frame : m_form->pageFrames())
-                frame->setVisible(frame == page->frame());
-            QVERIFY(page->frame()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        };
         setRings(5);
         for (const auto &[list, colour] : Choices{{4, "Yellow"}, {5, "Violet"}, {6, "Black"}, {7, "Brown"}, {8, "Gold"}})
             pick(combo(list), colour);
         showTab(1);
-        shoot(m_page, QStringLiteral("elec-1-colour"));
+        QVERIFY(savePagePicture(*m_form, *m_page, dir, QStringLiteral("elec-1-colour")));
         setRings(6);
         for (const auto &[list, colour] : Choices{{4, "White"}, {5, "Grey"}, {6, "Blue"}, {7, "Silver"}, {8, "Violet"},
                                                   {9, "Red"}})
             pick(combo(list), colour);
-        shoot(m_page, QStringLiteral("elec-1-colour6"));
+        QVERIFY(savePagePicture(*m_form, *m_page, dir, QStringLiteral("elec-1-colour6")));
         showTab(2);
-        shoot(m_page, QStringLiteral("elec-2-values"));
+        QVERIFY(savePagePicture(*m_form, *m_page, dir, QStringLiteral("elec-2-values")));
         showTab(3);
         pick(m_page->Combo4, QStringLiteral("68"));
         pick(combo(10), QStringLiteral("X"));
-        shoot(m_page, QStringLiteral("elec-3-eia"));
+        QVERIFY(savePagePicture(*m_form, *m_page, dir, QStringLiteral("elec-3-eia")));
         showTab(1);
         Formhelp4 *help = m_page->ShowColourCodeHelp();
         QVERIFY(help->grab().save(dir + QStringLiteral("/formhelp4.png")));
@@ -367,10 +371,10 @@ private Q_SLOTS:
         BiochemistryPage &bio = *m_form->page<BiochemistryPage>();
         for (int i = 0; i < 3; ++i)
             pick(combo(i), QStringLiteral("AUG").mid(i, 1));
-        shoot(&bio, QStringLiteral("bio-genetic-letters"));
+        QVERIFY(savePagePicture(*m_form, bio, dir, QStringLiteral("bio-genetic-letters")));
         bio.Option3[1]->click();
         pick(bio.Comb2, QStringLiteral("Leucine"));
-        shoot(&bio, QStringLiteral("bio-genetic-aminoacid"));
+        QVERIFY(savePagePicture(*m_form, bio, dir, QStringLiteral("bio-genetic-aminoacid")));
         bio.Option3[0]->click();
         m_form->hide();
     }

@@ -1,6 +1,7 @@
 // The genetic-code panel over a small table of its own: a codon found through each of the six
 // codon columns, a codon two rows hold, an incomplete codon, a codon no row holds, the codons of
 // an amino acid, and what each search mode leaves of the other.
+#include "ComboPick.h"
 #include "data/ReferenceData.h"
 #include "pages/BiochemistryPage.h"
 #include "pages/PageShared.h"
@@ -30,14 +31,7 @@ private:
         return texts;
     }
 
-    // A pick in a list as the user makes it: the list's click handler runs.
-    static void pick(QComboBox *box, const QString &text)
-    {
-        const int index = box->findText(text);
-        QVERIFY2(index >= 0, qPrintable(text));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    static void pick(QComboBox *box, const QString &text) { pickItem(box, text); }
 
     void pickCodon(const QString &codon)
     {

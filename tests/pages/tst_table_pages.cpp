@@ -251,9 +251,7 @@ private Q_SLOTS:
             QSKIP("LABRIK_RENDER_DIR is not set");
         m_form->show();
         const auto shoot = [this, &dir](const Page *page, const QString &name) {
-            for (QWidget *frame : m_form->pageFrames())
-                frame->setVisible(frame == page->frame());
-            QVERIFY(page->frame()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+            QVERIFY(savePagePicture(*m_form, *page, dir, name));
         };
         BiochemistryPage &bio = *m_form->page<BiochemistryPage>();
         const auto tab9 = [&bio](int tab) { bio.TabStrip9->setCurrentIndex(tab - 1); bio.TabStrip9_Click(); };
