@@ -104,11 +104,11 @@ protected:
         p.setPen(QPen(QColor(0x90, 0x90, 0x90), 3));
         p.drawLine(QPointF(0, mid), QPointF(width(), mid));
         // End bulbs as tall as the outer rings, a narrower middle under the inner ones.
-        QPainterPath body;
-        body.addRoundedRect(QRectF(64, 3, 36, 47), 12, 12);
-        body.addRoundedRect(QRectF(144, 3, 36, 47), 12, 12);
-        body.addRect(QRectF(92, 8, 60, 37));
-        body = body.simplified();
+        QPainterPath left, right, middle;
+        left.addRoundedRect(QRectF(64, 3, 36, 47), 12, 12);
+        right.addRoundedRect(QRectF(144, 3, 36, 47), 12, 12);
+        middle.addRect(QRectF(92, 8, 60, 37));
+        const QPainterPath body = left.united(middle).united(right);
         QLinearGradient shade(0, 3, 0, 50);
         shade.setColorAt(0, QColor(0xF2, 0xE2, 0xBC));
         shade.setColorAt(0.5, QColor(0xE0, 0xC8, 0x94));
@@ -266,7 +266,7 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     const int digitTops[3] = {1980, 2400, 2835};
     for (int i = 0; i < 3; ++i) {
         L18[size_t(8 + i)] = makeLabel(gen, controlName("Label18", 8 + i), QString::fromLatin1(ordinals[i]),
-                                       twipsRect(240, digitTops[i] + 60, 375, 255));
+                                       twipsRect(240, digitTops[i] + 60, 375, 255), TitleColour);
         combo[size_t(4 + i)] = makeComboBox(gen, controlName("Combo2", 4 + i), twipsRect(600, digitTops[i], 975, 315));
     }
     L18[4] = makeLabel(gen, controlName("Label18", 4), QStringLiteral("Multiplicator:"), twipsRect(1920, 1560, 1335, 255),
