@@ -1,12 +1,15 @@
 #include "pages/BiochemistryPage.h"
 
+#include "data/ReferenceData.h"
 #include "pages/PageShared.h"
 #include "widgets/ControlName.h"
 #include "widgets/CaptionBand.h"
 #include "widgets/ReferenceList.h"
+#include "widgets/DesignColours.h"
 #include "widgets/TabStrip.h"
 #include "widgets/Twips.h"
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -197,14 +200,110 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
         for (int i : f.lists)
             bandFollowsLists(f.band, {L3[size_t(i)]});
 
-    // Genetic-code search, in the frame at (7200, 4740) of the page.
-    const int gx = 7200, gy = 4740;
+    // Genetic-code search, in its own white frame.
+    grdFrame16 = makeWhitePanel(frame, QStringLiteral("grdFrame16"), twipsRect(7200, 4740, 6000, 3300));
+    QWidget *gc = grdFrame16;
+    const auto option3 = [this](int index) { Option3_Click(index); };
+    Option3[0] = makeOption(gc, "Option3", 0, "Research by codon letters :", twipsRect(480, 480, 3255, 255), true, option3);
+    Option3[1] = makeOption(gc, "Option3", 1, "Research by amino acid :", twipsRect(480, 1920, 2535, 255), false, option3);
+    const char *letterCaptions[3] = {"Letter 1 :", "Letter 3 :", "Letter 2 :"};
+    const int letterLefts[3] = {840, 2520, 1680};
     for (int i = 0; i < 3; ++i) {
-        shared.Combo2[size_t(i)] = makeComboBox(frame, controlName("Combo2", i), twipsRect(gx + 840 + 840 * i, gy + 1260, 615, 315));
+        auto *caption = new QLabel(QString::fromLatin1(letterCaptions[i]), gc);
+        caption->setObjectName(controlName("Label18", i));
+        caption->setGeometry(twipsRect(letterLefts[i], 960, 735, 255));
+        shared.Label18[size_t(i)] = caption;
+        shared.Combo2[size_t(i)] = makeComboBox(gc, controlName("Combo2", i), twipsRect(840 + 840 * i, 1260, 615, 315));
         shared.Combo2[size_t(i)]->setCurrentIndex(-1);
+        QObject::connect(shared.Combo2[size_t(i)], &QComboBox::activated, gc, [this] { LookupCodon(); });
     }
-    Comb2 = makeComboBox(frame, QStringLiteral("Comb2"), twipsRect(gx + 840, gy + 2400, 2295, 315));
+    shared.tbm[0] = makeResultBox(gc, controlName("tbm", 0), twipsRect(3480, 1290, 1920, 285), false);
+    Comb2 = makeComboBox(gc, QStringLiteral("Comb2"), twipsRect(840, 2400, 2295, 315));
     Comb2->setEnabled(false);
+    QObject::connect(Comb2, &QComboBox::activated, gc, [this] { ListCodonsOfAminoAcid(); });
+    for (int j = 1; j <= 6; ++j) {
+        TextBoxM *box = makeResultBox(gc, controlName("tbm", j),
+                                      twipsRect(3480 + 720 * ((j - 1) / 2), j % 2 ? 2220 : 2640, 480, 285), false);
+        box->setAlignment(Qt::AlignCenter);
+        box->hide();
+        shared.tbm[size_t(j)] = box;
+    }
+    // The letters first, then the amino acid, each mode's controls in reading order.
+    QWidget::setTabOrder(Option3[0], shared.Combo2[0]);
+    QWidget::setTabOrder(shared.Combo2[0], shared.Combo2[1]);
+    QWidget::setTabOrder(shared.Combo2[1], shared.Combo2[2]);
+    QWidget::setTabOrder(shared.Combo2[2], Option3[1]);
+    QWidget::setTabOrder(Option3[1], Comb2);
+    setLetterCaptionColour(activeTitleColour());
+}
+
+void BiochemistryPage::setLetterCaptionColour(const QColor &colour)
+{
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = shared().Label18[size_t(i)];
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        caption->setPalette(palette);
+    }
+}
+
+void BiochemistryPage::Option3_Click(int index)
+{
+    auto &s = shared();
+    if (index == 0) {
+        for (int i = 0; i < 3; ++i)
+            s.Combo2[size_t(i)]->setEnabled(true);
+        Comb2->setCurrentIndex(-1);
+        Comb2->setEnabled(false);
+        s.tbm[0]->show();
+        for (int j = 1; j <= 6; ++j) {
+            s.tbm[size_t(j)]->hide();
+            s.tbm[size_t(j)]->clear();
+        }
+        setLetterCaptionColour(activeTitleColour());
+    } else if (index == 1) {
+        for (int i = 0; i < 3; ++i) {
+            s.Combo2[size_t(i)]->setCurrentIndex(-1);
+            s.Combo2[size_t(i)]->setEnabled(false);
+        }
+        s.tbm[0]->hide();
+        s.tbm[0]->clear();
+        for (int j = 1; j <= 6; ++j)
+            s.tbm[size_t(j)]->show();
+        Comb2->setEnabled(true);
+        setLetterCaptionColour(buttonShadowColour());
+    }
+}
+
+std::optional<QString> aminoAcidOfCodon(const ValueTable &table, const QString &codon)
+{
+    std::optional<QString> found;
+    for (int row = 0; row < table.rows(); ++row)
+        for (int column = 1; column <= 6; ++column) {
+            const QVariant cell = table.cell(row, column);
+            if (cell.isValid() && cell.toString() == codon)
+                found = table.cell(row, 0).toString();
+        }
+    return found;
+}
+
+void BiochemistryPage::LookupCodon()
+{
+    auto &s = shared();
+    CurrentCodon = s.Combo2[0]->currentText() + s.Combo2[1]->currentText() + s.Combo2[2]->currentText();
+    if (CurrentCodon.size() < 3)
+        return;
+    // A codon no row holds shows nothing rather than the amino acid of the codon before it.
+    s.tbm[0]->setText(aminoAcidOfCodon(GeneticCodeTable, CurrentCodon).value_or(QString()));
+}
+
+void BiochemistryPage::ListCodonsOfAminoAcid()
+{
+    const int row = Comb2->currentIndex();
+    if (row < 0)
+        return;
+    for (int j = 1; j <= 6; ++j)
+        shared().tbm[size_t(j)]->setText(GeneticCodeTable.cell(row, j).toString());
 }
 
 void BiochemistryPage::TabStrip9_Click()

@@ -2,15 +2,24 @@
 
 #include "pages/Page.h"
 #include "widgets/TabStrip.h"
+#include "widgets/TextBoxM.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
 
 #include <array>
+#include <optional>
 
 namespace Labrik {
+
+class ValueTable;
+
+// The amino acid (column 0) of the row holding `codon` in one of the codon columns 1 to 6,
+// texts compared exactly; where several rows hold it, the last of them. None when no cell does.
+std::optional<QString> aminoAcidOfCodon(const ValueTable &table, const QString &codon);
 
 // The biochemistry page (frame frmbioch): biomolecule lists, SDS-PAGE tables and the
 // genetic-code search. Its lists are elements of the shared ListView3 array, its codon
@@ -47,7 +56,20 @@ public:
     QFrame *grdFrame25 = nullptr; // resolving gels
     QFrame *grdFrame27 = nullptr; // stacking gel
 
+    // Genetic code, on grdFrame16: the two search modes, the codon letters Combo2(0..2) with
+    // their captions Label18(0..2), the amino acid found tbm(0), the amino-acid list and its
+    // codons tbm(1..6).
+    QFrame *grdFrame16 = nullptr;
+    std::array<QRadioButton *, 2> Option3{};
     QComboBox *Comb2 = nullptr; // amino acids of the genetic-code search
+    QString CurrentCodon;       // the three letters last joined
+
+    // 0 searches by codon letters, 1 by amino acid; other indexes do nothing.
+    void Option3_Click(int index);
+    // A letter was picked: with all three, the amino acid of the codon.
+    void LookupCodon();
+    // An amino acid was picked: its codons.
+    void ListCodonsOfAminoAcid();
 
     // Show the list of the selected tab (1-based; other tabs do nothing).
     void TabStrip9_Click();
@@ -63,6 +85,9 @@ public:
     QList<QTreeWidget *> gridLineLists() const override;
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void addItem(int selector, int row, const QString &text) override;
+
+private:
+    void setLetterCaptionColour(const QColor &colour);
 };
 
 } // namespace Labrik

@@ -287,14 +287,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     TextBoxM2->setNumberFormat(QStringLiteral("0,000E+00"));
     TextBoxM2->setLocked(true);
     TextBoxM2->setAllowEmpty(false);
-    {
-        QPalette palette = TextBoxM2->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
-        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
-        TextBoxM2->setPalette(palette);
-    }
+    setButtonFace(TextBoxM2);
     QObject::connect(TextBoxM1, &TextBoxM::KeyUp, TextBoxM1, [this](int key, int shift) { TextBoxM1_KeyUp(key, shift); });
     // Converting on every change, not only at a key release, also covers a value
     // pasted or dropped with the mouse.

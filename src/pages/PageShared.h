@@ -7,11 +7,13 @@
 #include <functional>
 #include <initializer_list>
 
+class QLabel;
 class QWidget;
 
 namespace Labrik {
 
 class FindBar;
+class TextBoxM;
 
 // What the pages share: the main window (for controls placed on it rather than on a page),
 // the find bar, the control arrays whose elements lie on several pages, and the main window's
@@ -25,6 +27,10 @@ struct PageShared {
     // Combo2(0..2) codon letters (biochemistry), (3) element names (elements, on the window),
     // (4..9) resistor bands and (10) surface-mount multiplier (electronics).
     std::array<QComboBox *, 11> Combo2{};
+    // Divided the same way: tbm(0..6) and Label18(0..2) genetic code, tbm(7..9) and
+    // Label18(3..10) colour code, tbm(10) and Label18(11..15) surface-mount code.
+    std::array<TextBoxM *, 11> tbm{};
+    std::array<QLabel *, 16> Label18{};
 
     // The given elements of ListView3, in that order.
     QList<QTreeWidget *> listView3(std::initializer_list<int> indices) const

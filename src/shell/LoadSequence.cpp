@@ -52,7 +52,7 @@ std::function<void(Form1 &)> &commandBarsLoadHook()
 
 std::function<void(Form1 &)> &resistorRingCountHook()
 {
-    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    static std::function<void(Form1 &)> hook = [](Form1 &form) { form.page<ElectronicsPage>()->SetResistorRingCount(); };
     return hook;
 }
 

@@ -20,7 +20,7 @@ std::function<void(Form1 &)> &gradientColoursHook();
 // Loads the command bars from menuc_uk.xcb and applies the theme of OptMenuStyle
 // (default: the main window's command bars).
 std::function<void(Form1 &)> &commandBarsLoadHook();
-// The ring-count handler of Combo3, run when the load selects "4" (default: nothing).
+// The ring-count handler of Combo3, run when the load selects "4" (default: the page's handler).
 std::function<void(Form1 &)> &resistorRingCountHook();
 
 

@@ -73,6 +73,23 @@ protected:
     }
 };
 
+// White, with the thin border of the design's gradient frames; the controls inside keep the
+// page's text colours.
+class WhitePanel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QColor(0x87, 0x9B, 0xB3));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 } // namespace
 
 QFrame *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
@@ -104,6 +121,14 @@ void bandFollowsLists(QFrame *band, std::initializer_list<QTreeWidget *> lists)
         QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, b, [b] { b->placeCaptions(); });
     }
     b->placeCaptions();
+}
+
+QFrame *makeWhitePanel(QWidget *parent, const QString &name, const QRect &rect)
+{
+    auto *panel = new WhitePanel(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(rect);
+    return panel;
 }
 
 QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible)

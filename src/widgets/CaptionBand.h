@@ -21,6 +21,10 @@ QFrame *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
 // over): their widths and the list's sideways scrolling.
 void bandFollowsLists(QFrame *band, std::initializer_list<QTreeWidget *> lists);
 
+// A white panel with a thin border of the design's gradient frames (#879BB3), holding
+// controls of its own.
+QFrame *makeWhitePanel(QWidget *parent, const QString &name, const QRect &rect);
+
 // A plain white strip that holds a pair of option buttons of its own.
 QWidget *makeOptionStrip(QWidget *parent, const QString &name, const QRect &rect, bool visible);
 

@@ -90,3 +90,28 @@ void TextBoxM::keyReleaseEvent(QKeyEvent *event)
 }
 
 } // namespace Labrik
+
+namespace Labrik {
+
+void setButtonFace(QLineEdit *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
+    box->setPalette(palette);
+}
+
+TextBoxM *makeResultBox(QWidget *parent, const QString &name, const QRect &rect, bool buttonFace)
+{
+    auto *box = new TextBoxM(parent);
+    box->setObjectName(name);
+    box->setGeometry(rect);
+    box->setLocked(true);
+    if (buttonFace)
+        setButtonFace(box);
+    return box;
+}
+
+} // namespace Labrik

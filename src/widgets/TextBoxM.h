@@ -64,3 +64,14 @@ private:
 };
 
 } // namespace Labrik
+
+namespace Labrik {
+
+// Gives a result box the colour of a button face (background and selection alike), so that it
+// does not read as a box to type in.
+void setButtonFace(QLineEdit *box);
+
+// A locked box that shows a result, with a button face where `buttonFace` says so.
+TextBoxM *makeResultBox(QWidget *parent, const QString &name, const QRect &rect, bool buttonFace);
+
+} // namespace Labrik

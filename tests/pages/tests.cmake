@@ -15,3 +15,7 @@ labrik_add_test(tst_solutions_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solutio
 labrik_add_test(tst_table_pages_shipped SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages_shipped.cpp LIBS labrik_core)
 # The references and donation pages: links, titles, pictures and their openers.
 labrik_add_test(tst_reference_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reference_pages.cpp LIBS labrik_pages)
+# The genetic-code panel over a small table: codon to amino acid, amino acid to codons, modes.
+labrik_add_test(tst_genetic_code SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_genetic_code.cpp LIBS labrik_pages)
+# The colour-code, standard-value and EIA-96 tabs and the genetic-code panel from the shipped database.
+labrik_add_test(tst_code_panels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_code_panels.cpp LIBS labrik_core)

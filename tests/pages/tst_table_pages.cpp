@@ -1,6 +1,7 @@
 // The biochemistry, spectroscopy, electronics and reactions pages after the start-up load of
 // the shipped database: every list holds its table's rows in order, split where the schema
 // says, and what maps a list position to a table row holds for the real tables.
+#include "ShippedForm.h"
 #include "data/DatabaseBuilder.h"
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
@@ -69,14 +70,8 @@ private Q_SLOTS:
             m_messages << text;
             return vbNo;
         });
-        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
-        QVERIFY(loadProgramSettings(folder));
-        setProgramFolderForTesting(folder);
-        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
-        m_form = std::make_unique<Form1>();
-        m_form->Form1_Load();
-        CloseDatabase();
-        UnloadSplash();
+        m_form = loadShippedForm();
+        QVERIFY(m_form);
         QCOMPARE(m_messages, QStringList());
     }
 
@@ -256,9 +251,7 @@ private Q_SLOTS:
             QSKIP("LABRIK_RENDER_DIR is not set");
         m_form->show();
         const auto shoot = [this, &dir](const Page *page, const QString &name) {
-            for (QWidget *frame : m_form->pageFrames())
-                frame->setVisible(frame == page->frame());
-            QVERIFY(page->frame()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+            QVERIFY(savePagePicture(*m_form, *page, dir, name));
         };
         BiochemistryPage &bio = *m_form->page<BiochemistryPage>();
         const auto tab9 = [&bio](int tab) { bio.TabStrip9->setCurrentIndex(tab - 1); bio.TabStrip9_Click(); };

@@ -1,5 +1,6 @@
 // The solvents, solutions and units/constants lists as the shipped database fills them, every
 // tab of those pages drawn; LABRIK_PICTURES_DIR, when set, receives the pictures.
+#include "ShippedForm.h"
 #include "data/Schema.h"
 #include "pages/CalculationsPage.h"
 #include "pages/PageShared.h"
@@ -59,14 +60,8 @@ private Q_SLOTS:
             m_messages << text;
             return -1;
         });
-        const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
-        QVERIFY(loadProgramSettings(folder));
-        setProgramFolderForTesting(folder);
-        QCOMPARE(OpenDatabase(folder), OpenDatabaseResult::Opened);
-        m_form = std::make_unique<Form1>();
-        m_form->Form1_Load();
-        CloseDatabase();
-        UnloadSplash();
+        m_form = loadShippedForm();
+        QVERIFY(m_form);
         QCOMPARE(m_messages, QStringList());
         m_form->show();
     }

@@ -135,8 +135,29 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
                                 {"grdFrame25", bio.grdFrame25}, {"grdFrame26", bio.grdFrame26},
                                 {"grdFrame27", bio.grdFrame27}})
         row(QString::fromLatin1(name), member);
-    row(QStringLiteral("Combo3"), f.page<ElectronicsPage>()->Combo3);
-    row(QStringLiteral("Combo4"), f.page<ElectronicsPage>()->Combo4);
+    row(QStringLiteral("grdFrame16"), bio.grdFrame16);
+    element("Option3", 0, bio.Option3[0]);
+    element("Option3", 1, bio.Option3[1]);
+    for (int i = 0; i < 11; ++i)
+        element("tbm", i, f.shared->tbm[size_t(i)]);
+    for (int i = 0; i < 16; ++i)
+        element("Label18", i, f.shared->Label18[size_t(i)]);
+    const ElectronicsPage &elec = *f.page<ElectronicsPage>();
+    row(QStringLiteral("Combo3"), elec.Combo3);
+    row(QStringLiteral("Combo4"), elec.Combo4);
+    element("Label5", 1, elec.Label5_1);
+    element("Line1", 1, elec.Line1_1);
+    for (auto [name, member] : {std::pair{"TabStrip11", static_cast<QWidget *>(elec.TabStrip11)},
+                                {"frmgen", elec.frmgen}, {"frmcms", elec.frmcms}, {"grdFrame31", elec.grdFrame31},
+                                {"grdFrame32", elec.grdFrame32}, {"Command2", elec.Command2}, {"Image3", elec.Image3},
+                                {"Image4", elec.Image4}})
+        row(QString::fromLatin1(name), member);
+    for (int i = 0; i < 6; ++i)
+        element("Shape3", i, elec.Shape3[size_t(i)]);
+    element("lbl2", 18, elec.lbl2_18);
+    element("lbl2", 19, elec.lbl2_19);
+    element("lbl2", 20, elec.lbl2_20);
+    element("lbl2", 21, elec.lbl2_21);
     row(QStringLiteral("Combo5"), f.page<ReactionsPage>()->Combo5);
     row(QStringLiteral("Comboana"), f.page<SpectroscopyPage>()->Comboana);
     row(QStringLiteral("QorFrame1"), f.page<ElementsPage>()->QorFrame1);
