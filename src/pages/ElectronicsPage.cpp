@@ -199,7 +199,7 @@ QString cellText(const QVariant &cell)
 } // namespace
 
 Formhelp4::Formhelp4(QWidget *mainWindow)
-    : OwnedWindow(mainWindow, "Formhelp4", QStringLiteral("Color code"), 6255, 2205)
+    : OwnedWindow(mainWindow, "Formhelp4", QStringLiteral("Form3"), 6255, 2205)
 {
     Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Mnemonic:"), twipsRect(240, 240, 2000, 255),
                        TitleColour);
