@@ -15,3 +15,5 @@ labrik_add_test(tst_solutions_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_solutio
 labrik_add_test(tst_table_pages_shipped SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_table_pages_shipped.cpp LIBS labrik_core)
 # The references and donation pages: links, titles, pictures and their openers.
 labrik_add_test(tst_reference_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reference_pages.cpp LIBS labrik_pages)
+# The spectroscopy and reactions pages: mode layouts, chart files, scrolling, the IR legend, the windows.
+labrik_add_test(tst_spectroscopy_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spectroscopy_page.cpp LIBS labrik_pages)

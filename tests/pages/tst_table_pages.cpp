@@ -287,7 +287,7 @@ private Q_SLOTS:
         SpectroscopyPage &spectro = *m_form->page<SpectroscopyPage>();
         for (int mode = 0; mode < 4; ++mode) {
             spectro.Comboana->setCurrentIndex(mode);
-            spectro.Comboana_Click();
+            spectro.ShowSpectroscopyMode();
             shoot(&spectro, QStringLiteral("spectroscopy-%1").arg(mode));
         }
     }
