@@ -10,6 +10,7 @@
 
 namespace Labrik {
 
+class HeaderBand;
 class ValueTable;
 
 // The journal abbreviations used by the references of the NMR charts.
@@ -21,6 +22,9 @@ public:
     QPushButton *cmdOK = nullptr;
     // One row per table row from 1 on, up to the first without a code.
     void fill(const ValueTable &references);
+
+private:
+    HeaderBand *m_band = nullptr;
 };
 
 // The colours of the IR charts' bonds.

@@ -627,7 +627,7 @@ void TestSpectroscopyPage::journalWindow()
     NmrReferenceTable.set(0, 0, QStringLiteral("never shown"));
     NmrReferenceTable.set(1, 0, QStringLiteral("JOC"));
     NmrReferenceTable.set(1, 1, QStringLiteral("Journal of Organic Chemistry"));
-    NmrReferenceTable.set(2, 0, QStringLiteral("JACS"));
+    NmrReferenceTable.set(2, 0, QStringLiteral("J. Am. Chem. Soc."));
     NmrReferenceTable.set(2, 1, QStringLiteral("Journal of the American Chemical Society"));
     NmrReferenceTable.set(4, 0, QStringLiteral("after the gap"));
     Pages p;
@@ -639,8 +639,11 @@ void TestSpectroscopyPage::journalWindow()
         QCOMPARE(journals->windowTitle(), QStringLiteral("Abréviations"));
         // Rows from 1 up to the first without a code, once each time the window opens.
         QCOMPARE(journals->ListView100->topLevelItemCount(), 2);
-        QCOMPARE(journals->ListView100->topLevelItem(1)->text(0), QStringLiteral("JACS"));
+        QCOMPARE(journals->ListView100->topLevelItem(1)->text(0), QStringLiteral("J. Am. Chem. Soc."));
         QCOMPARE(journals->ListView100->topLevelItem(1)->text(1), QStringLiteral("Journal of the American Chemical Society"));
+        // A code wider than the design's column still shows whole.
+        QVERIFY(journals->ListView100->columnWidth(0)
+                >= journals->ListView100->fontMetrics().horizontalAdvance(QStringLiteral("J. Am. Chem. Soc.")));
         // The main window waits until the window closes, whichever way.
         QCOMPARE(journals->windowModality(), Qt::ApplicationModal);
         QVERIFY(journals->isVisible());
@@ -668,8 +671,10 @@ void TestSpectroscopyPage::colourWindow()
         const QLabel *label = colours->Label2[k + 1];
         QCOMPARE(label->text(), QString::fromLatin1(lines[k].text));
         QCOMPARE(label->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, lines[k].colour);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), lines[k].text);
     }
+    // Every line shows whole, the long heading line too.
+    for (const QLabel *label : colours->Label2)
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
     QCOMPARE(colours->windowModality(), Qt::ApplicationModal);
     colours->close();
     QTRY_VERIFY(window.isNull());
