@@ -1,6 +1,7 @@
 #include "pages/ChartViewer.h"
 
 #include "pages/PictureFile.h"
+#include "widgets/ControlName.h"
 #include "widgets/Twips.h"
 
 #include <QPainter>
@@ -201,6 +202,32 @@ QFont designFont(const char *family, double points, bool bold)
     QFont f{QString::fromLatin1(family)};
     f.setPointSizeF(points);
     f.setBold(bold);
+    return f;
+}
+
+QPushButton *makeQuestionButton(QWidget *parent, const QString &name)
+{
+    auto *button = new QPushButton(QStringLiteral("?"), parent);
+    button->setObjectName(name);
+    button->setGeometry(twipsRect(3870, 275, 255, 255));
+    button->setFont(designFont("Arial", 8.25, true));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+PanelFrames makePanelFrames(QWidget *frame, int first, int separator, bool visible)
+{
+    PanelFrames f;
+    const struct {
+        QRect rect;
+        QColor colour;
+    } outlines[] = {{twipsRect(240, 795, 3905, 7320), OutlineLight},
+                    {twipsRect(240, 795, 3890, 7305), OutlineDark},
+                    {twipsRect(4560, 240, 8640, 7860), OutlineDark},
+                    {twipsRect(4560, 240, 8660, 7875), OutlineLight}};
+    for (int k = 0; k < 4; ++k)
+        f.outlines[size_t(k)] = makeOutline(frame, controlName("Shape2", first + k), outlines[k].rect, outlines[k].colour, visible);
+    f.separator = makeSeparator(frame, controlName("Line12", separator), 4330, 240, 8085);
     return f;
 }
 

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QString>
+
+#include <array>
 
 class QTreeWidget;
 
@@ -110,6 +113,15 @@ QScrollBar *makeChartScrollBar(QWidget *parent, const QString &name, const QRect
 // The canvas of the design's size (7800 x 76890 twips) in `viewport`.
 Canvas *makeChartCanvas(QWidget *viewport, const QString &name, int left, int top);
 QFont designFont(const char *family, double points, bool bold);
+// The "?" button beside a page's list selector.
+QPushButton *makeQuestionButton(QWidget *parent, const QString &name);
+// The outlines around a page's list panel and chart panel, Shape2(first) to Shape2(first + 3),
+// and the separator line between the two sides.
+struct PanelFrames {
+    std::array<QFrame *, 4> outlines{};
+    QFrame *separator = nullptr;
+};
+PanelFrames makePanelFrames(QWidget *frame, int first, int separator, bool visible);
 
 // Colours of the design.
 inline const QColor PanelBorder(0x87, 0x9B, 0xB3);

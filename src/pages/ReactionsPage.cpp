@@ -1,5 +1,6 @@
 #include "pages/ReactionsPage.h"
 
+#include "pages/ElementWindows.h"
 #include "pages/PageShared.h"
 #include "pages/PictureFile.h"
 #include "widgets/ControlName.h"
@@ -7,59 +8,33 @@
 #include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
-#include <QMouseEvent>
-
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace Labrik {
 
 namespace {
 constexpr int ViewportWidth = 8055; // twips
 constexpr int PictureTop = 500;     // twips
-
-// Runs `handler` on a mouse button's release over the button.
-class MouseUp : public QObject
-{
-public:
-    MouseUp(QObject *parent, std::function<void()> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease)
-            m_handler();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
 } // namespace
 
 ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
     : Page(frame, shared)
 {
-    Shape2[12] = makeOutline(frame, controlName("Shape2", 12), twipsRect(240, 795, 3905, 7320), OutlineLight, true);
-    Shape2[13] = makeOutline(frame, controlName("Shape2", 13), twipsRect(240, 795, 3890, 7305), OutlineDark, true);
-    Shape2[14] = makeOutline(frame, controlName("Shape2", 14), twipsRect(4560, 240, 8640, 7860), OutlineDark, true);
-    Shape2[15] = makeOutline(frame, controlName("Shape2", 15), twipsRect(4560, 240, 8660, 7875), OutlineLight, true);
-    Line12_2 = makeSeparator(frame, controlName("Line12", 2), 4330, 240, 8085);
+    const PanelFrames frames = makePanelFrames(frame, 12, 2, true);
+    std::copy(frames.outlines.begin(), frames.outlines.end(), Shape2.begin() + 12);
+    Line12_2 = frames.separator;
 
     Combo5 = makeComboBox(frame, QStringLiteral("Combo5"), twipsRect(240, 240, 3420, 315));
-    Command3 = new QPushButton(QStringLiteral("?"), frame);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(twipsRect(3870, 275, 255, 255));
-    Command3->setFont(designFont("Arial", 8.25, true));
-    Command3->setCursor(Qt::PointingHandCursor);
+    Command3 = makeQuestionButton(frame, QStringLiteral("Command3"));
 
     grdFrame17_3 = makeWhitePanel(frame, controlName("grdFrame17", 3), twipsRect(240, 780, 3890, 7320), PanelBorder);
     grdFrame36 = new HeaderBand(grdFrame17_3, QStringLiteral("grdFrame36"), twipsRect(240, 230, 3410, 255));
     grdFrame36->addLabel(QStringLiteral("Nom de réaction"), 60, controlName("Label2", 136));
     shared.ListView3[31] = makeReferenceList(grdFrame17_3, controlName("ListView3", 31), twipsRect(240, 480, 3405, 6525),
                                              {{"Fonction", 3150}, {"groupeir", 0}}, true);
+    // The design's column fills the list beside its scroll bar, short of a pixel.
+    shared.ListView3[31]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     grdFrame17_4 = makeWhitePanel(frame, controlName("grdFrame17", 4), twipsRect(4560, 240, 8640, 7860), PanelBorder);
     Label55 = makeChartTitle(grdFrame17_4, QStringLiteral("Label55"));
@@ -75,7 +50,7 @@ ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
         button->setFont(designFont("Tahoma", 8.25, false));
         button->setEnabled(false);
         button->hide();
-        button->installEventFilter(new MouseUp(button, [this] { ShowReactionPicture(); }));
+        onClick(button, [this] { ShowReactionPicture(); });
         optorga[size_t(o.index)] = button;
     }
     optorga[1]->setChecked(true);

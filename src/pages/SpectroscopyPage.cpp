@@ -11,6 +11,7 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <tuple>
 
 namespace Labrik {
@@ -73,18 +74,12 @@ SpectroscopyPage::SpectroscopyPage(QWidget *frame, PageShared &shared)
     auto &L3 = shared.ListView3;
     // Made in the order they lie: the outlines and the separator beneath the panels, the
     // viewport and its scroll bar over the chart panel, the IR table over everything.
-    Shape2[4] = makeOutline(frame, controlName("Shape2", 4), twipsRect(240, 795, 3905, 7320), OutlineLight, false);
-    Shape2[5] = makeOutline(frame, controlName("Shape2", 5), twipsRect(240, 795, 3890, 7305), OutlineDark, false);
-    Shape2[6] = makeOutline(frame, controlName("Shape2", 6), twipsRect(4560, 240, 8640, 7860), OutlineDark, false);
-    Shape2[7] = makeOutline(frame, controlName("Shape2", 7), twipsRect(4560, 240, 8660, 7875), OutlineLight, false);
-    Line12_3 = makeSeparator(frame, controlName("Line12", 3), 4330, 240, 8085);
+    const PanelFrames frames = makePanelFrames(frame, 4, 3, false);
+    std::copy(frames.outlines.begin(), frames.outlines.end(), Shape2.begin() + 4);
+    Line12_3 = frames.separator;
 
     Comboana = makeComboBox(frame, QStringLiteral("Comboana"), twipsRect(240, 240, 3420, 315));
-    Command1 = new QPushButton(QStringLiteral("?"), frame);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(3870, 275, 255, 255));
-    Command1->setFont(designFont("Arial", 8.25, true));
-    Command1->setCursor(Qt::PointingHandCursor);
+    Command1 = makeQuestionButton(frame, QStringLiteral("Command1"));
 
     grdFrame17_0 = makeWhitePanel(frame, controlName("grdFrame17", 0), twipsRect(240, 780, 3890, 7320), PanelBorder);
     grdFrame17_0->hide();
@@ -96,6 +91,9 @@ SpectroscopyPage::SpectroscopyPage(QWidget *frame, PageShared &shared)
                                {{"Fonction", 3150}}, true);
     L3[5] = makeReferenceList(grdFrame17_0, controlName("ListView3", 5), twipsRect(240, 480, 3410, 6525),
                               {{"Fonction", 3150}, {"groupeir", 0}}, false);
+    // The design's column fills each list beside its scroll bar, short of a pixel.
+    for (int list : {IrChartList, ProtonChartList, CarbonChartList})
+        L3[size_t(list)]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     grdFrame17_1 = makeWhitePanel(frame, controlName("grdFrame17", 1), twipsRect(4560, 240, 8645, 7860), PanelBorder);
     grdFrame17_1->hide();
