@@ -1,5 +1,6 @@
 #include "pages/ChartViewer.h"
 
+#include "pages/ElementWindows.h"
 #include "pages/PictureFile.h"
 #include "widgets/ControlName.h"
 #include "widgets/Twips.h"
@@ -197,14 +198,6 @@ QFrame *makeSeparator(QWidget *parent, const QString &name, int x, int top, int 
     return makeBox(parent, name, QRect(twips(x), twips(top), 1, twips(bottom) - twips(top)), colour, colour);
 }
 
-QFont designFont(const char *family, double points, bool bold)
-{
-    QFont f{QString::fromLatin1(family)};
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QPushButton *makeQuestionButton(QWidget *parent, const QString &name)
 {
     auto *button = new QPushButton(QStringLiteral("?"), parent);
@@ -233,15 +226,7 @@ PanelFrames makePanelFrames(QWidget *frame, int first, int separator, bool visib
 
 QLabel *makeChartTitle(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(twipsRect(150, 120, 3255, 255));
-    label->setFont(designFont("Arial", 8.25, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ChartTitleBlue);
-    label->setPalette(p);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    return label;
+    return makeLabel(parent, name, twipsRect(150, 120, 3255, 255), designFont("Arial", 8.25, true), ChartTitleBlue);
 }
 
 QScrollBar *makeChartScrollBar(QWidget *parent, const QString &name, const QRect &rect)

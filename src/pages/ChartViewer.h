@@ -112,7 +112,6 @@ QLabel *makeChartTitle(QWidget *parent, const QString &name);
 QScrollBar *makeChartScrollBar(QWidget *parent, const QString &name, const QRect &rect);
 // The canvas of the design's size (7800 x 76890 twips) in `viewport`.
 Canvas *makeChartCanvas(QWidget *viewport, const QString &name, int left, int top);
-QFont designFont(const char *family, double points, bool bold);
 // The "?" button beside a page's list selector.
 QPushButton *makeQuestionButton(QWidget *parent, const QString &name);
 // The outlines around a page's list panel and chart panel, Shape2(first) to Shape2(first + 3),

@@ -1,6 +1,7 @@
 #include "pages/SpectroscopyPage.h"
 
 #include "data/ReferenceData.h"
+#include "pages/ElementWindows.h"
 #include "pages/PageShared.h"
 #include "pages/PictureFile.h"
 #include "pages/SpectroscopyWindows.h"
@@ -47,17 +48,11 @@ int modeOf(int command)
     }
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect, const QFont &font,
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect, const QFont &font,
                   const QColor &colour)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    QLabel *label = makeLabel(parent, name, rect, font, colour);
+    label->setText(text);
     return label;
 }
 
@@ -115,12 +110,12 @@ SpectroscopyPage::SpectroscopyPage(QWidget *frame, PageShared &shared)
         axis->hide();
         *member = axis;
     }
-    Label26 = makeLabel(grdFrame17_1, QStringLiteral("Label26"), QString(), twipsRect(4605, 285, 255, 255), arialBold, text);
-    Label25 = makeLabel(grdFrame17_1, QStringLiteral("Label25"), QStringLiteral("/ cm-1"), twipsRect(4740, 285, 1575, 255),
+    Label26 = textLabel(grdFrame17_1, QStringLiteral("Label26"), QString(), twipsRect(4605, 285, 255, 255), arialBold, text);
+    Label25 = textLabel(grdFrame17_1, QStringLiteral("Label25"), QStringLiteral("/ cm-1"), twipsRect(4740, 285, 1575, 255),
                         arialBold, text);
     Label26->hide();
     Label25->hide();
-    Label19_25 = makeLabel(grdFrame17_1, controlName("Label19", 25), QStringLiteral("Sources are cited on each chart"),
+    Label19_25 = textLabel(grdFrame17_1, controlName("Label19", 25), QStringLiteral("Sources are cited on each chart"),
                            twipsRect(5820, 7560, 2655, 255), designFont("Tahoma", 8.25, false), QColor(0x80, 0x80, 0x80));
     Label19_25->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -12,18 +12,10 @@ namespace Labrik {
 namespace {
 
 QLabel *makeWindowLabel(QWidget *parent, const QString &name, const QString &text, const QRect &rect, bool bold,
-                        const QColor &colour = QColor())
+                        const QColor &colour = Qt::black)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setFont(designFont("Tahoma", 8.25, bold));
-    if (colour.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-    }
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    QLabel *label = makeLabel(parent, name, rect, designFont("Tahoma", 8.25, bold), colour);
+    label->setText(text);
     return label;
 }
 
@@ -98,7 +90,7 @@ Formhelp3::Formhelp3(QWidget *mainWindow)
         const char *text;
         QColor colour;
     } lines[] = {
-        {240, 240, 4200, "Bond between Carbon (C) or Hydrogen (H) and:", QColor()},
+        {240, 240, 4200, "Bond between Carbon (C) or Hydrogen (H) and:", Qt::black},
         {600, 480, 2160, "Oxygen (O)", QColor(0xFF, 0x00, 0x00)},
         {960, 480, 3240, "Nitrogen (N)", QColor(0x00, 0x00, 0xFF)},
         {1320, 480, 3240, "Hydrogen (H),  Carbon (C)", QColor(0x00, 0x80, 0x00)},
