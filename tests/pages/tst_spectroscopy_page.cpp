@@ -142,6 +142,7 @@ private Q_SLOTS:
     void tallChartScrollsToItsBottom_data();
     void tallChartScrollsToItsBottom();
     void shortChartAfterTallOneDisablesScrolling();
+    void pageSwitchWipesTheChart();
     void reactionPicture();
     void reactionScrollBarMovesThePicture();
     void otherListsShowNothing();
@@ -561,6 +562,21 @@ void TestSpectroscopyPage::shortChartAfterTallOneDisablesScrolling()
     QVERIFY(!p.spectro.VScroll10->isEnabled());
     QVERIFY(p.spectro.Picture3->picture().isNull());
     QCOMPARE(p.spectro.Label20->text(), QString());
+}
+
+// What the shell runs on every page switch: the chart, its title and legend go, the bar is off.
+void TestSpectroscopyPage::pageSwitchWipesTheChart()
+{
+    Pages p;
+    p.mode(2);
+    p.click(5, 1);
+    QVERIFY(p.spectro.VScroll10->isEnabled());
+    p.spectro.clearCharts();
+    QVERIFY(p.spectro.Picture3->picture().isNull());
+    QCOMPARE(p.spectro.Label20->text(), QString());
+    for (const QLabel *label : {p.spectro.Label24, p.spectro.Label25, p.spectro.Label26, p.spectro.Label27})
+        QVERIFY2(label->isHidden(), qPrintable(label->objectName()));
+    QVERIFY(!p.spectro.VScroll10->isEnabled());
 }
 
 void TestSpectroscopyPage::reactionPicture()
