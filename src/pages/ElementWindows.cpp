@@ -48,6 +48,12 @@ const SheetLabel kSheet[15] = {
     {240, 2040, 1335, 255, 8.25, MenuText, false, "Rayon covalent / métallique / de Van der Waals (A)"},
 };
 
+// The main window's windows close with it, so no secondary window outlives its owner.
+constexpr int FormBorderTwips = 120; // the frame of a fixed dialog, both sides together
+constexpr int FormTitleTwips = 120;  // the design heights leave the title bar out
+
+} // namespace
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font, const QColor &colour,
                   Qt::Alignment align)
 {
@@ -71,15 +77,11 @@ QFont designFont(const char *family, double points, bool bold)
     return f;
 }
 
+namespace {
 QFont arial(double points, bool bold = true)
 {
     return designFont("Arial", points, bold);
 }
-
-// The main window's windows close with it, so no secondary window outlives its owner.
-constexpr int FormBorderTwips = 120; // the frame of a fixed dialog, both sides together
-constexpr int FormTitleTwips = 120;  // the design heights leave the title bar out
-
 } // namespace
 
 namespace {

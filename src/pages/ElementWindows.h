@@ -14,6 +14,12 @@ class QorFrame;
 
 namespace Labrik {
 
+// The design's type: a family, a size in points, bold or not.
+QFont designFont(const char *family, double points, bool bold);
+// A transparent label of the design, its text in `colour`, vertically centred.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &geometry, const QFont &font, const QColor &colour,
+                  Qt::Alignment align = Qt::AlignLeft);
+
 // Runs `handler` when the left mouse button is released over `widget` (a picture's Click).
 void onClick(QWidget *widget, std::function<void()> handler);
 

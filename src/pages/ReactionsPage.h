@@ -1,29 +1,51 @@
 #pragma once
 
+#include "pages/ChartViewer.h"
 #include "pages/Page.h"
 #include "widgets/Canvas.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+
+#include <array>
 
 namespace Labrik {
 
-// The reactions page (frame frmrea): the reaction search and its list, ListView3(31), and the
-// reaction picture.
+class HeaderBand;
+
+// The reactions page (frame frmrea): the reactions list, ListView3(31), and the picture of the
+// reaction clicked in it.
 class ReactionsPage : public Page
 {
 public:
     ReactionsPage(QWidget *frame, PageShared &shared);
 
-    QComboBox *Combo5 = nullptr; // search by name, transformation or protecting group
+    QComboBox *Combo5 = nullptr;     // search by name, transformation or protecting group
+    QPushButton *Command3 = nullptr; // "?"
 
-    // The reaction picture, which the page's drawing brings; until then they stay empty and
-    // everything that reaches them passes them over.
+    QFrame *grdFrame17_3 = nullptr; // the list panel
+    HeaderBand *grdFrame36 = nullptr;
+    QFrame *grdFrame17_4 = nullptr; // the picture panel
+    QLabel *Label55 = nullptr;      // the reaction's name
+    // (1) the overall equation, (2) the mechanism; hidden, as no mechanism is drawn yet.
+    std::array<QRadioButton *, 3> optorga{};
+    QFrame *grdFrame35 = nullptr; // the viewport
     Canvas *Picture4 = nullptr;
-    QLabel *Label55 = nullptr; // the reaction's name
     QScrollBar *VScroll1 = nullptr;
+    QFrame *Line12_2 = nullptr;
+    std::array<QFrame *, 16> Shape2{}; // (12) to (15) frame the two panels
 
+    // The item click of the reactions list (ListView3 index 31; others do nothing): the
+    // overall equation of the reaction clicked.
+    void ShowChartPicture(int list);
+    // The option buttons' mouse-up: the overall equation or the mechanism.
+    void ShowReactionPicture();
+    // The scroll bar's value moved: the picture follows.
+    void VScroll1_Change();
     // Wipes the reaction picture and its name.
     void clearCharts();
 
@@ -32,6 +54,11 @@ public:
     bool alreadyShowing(int command) const override;
     void pageSwitched(bool showing) override;
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
+
+private:
+    void showReaction(bool mechanism);
+
+    ChartView m_chart;
 };
 
 } // namespace Labrik

@@ -103,7 +103,7 @@ void Form1::Form1_Load()
     SpectroscopyPage &spectroscopy = *page<SpectroscopyPage>();
     fillComboBox(spectroscopy.Comboana, {"Proton NMR (1H NMR)", "Carbon NMR (13C NMR)", "Infrared (IR) - Charts",
                                          "Infrared (IR) - Table"}, 0);
-    spectroscopy.Comboana_Click();
+    spectroscopy.ShowSpectroscopyMode();
     fillComboBox(page<ElectronicsPage>()->Combo3, {"3", "4", "5", "6"}, 1);
     resistorRingCountHook()(*this);
     fillComboBox(page<ReactionsPage>()->Combo5, {"Reaction name", "Type of transformation", "Protecting groups"}, 0);

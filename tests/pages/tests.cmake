@@ -19,3 +19,5 @@ labrik_add_test(tst_reference_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_refere
 labrik_add_test(tst_genetic_code SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_genetic_code.cpp LIBS labrik_pages)
 # The colour-code, standard-value and EIA-96 tabs and the genetic-code panel from the shipped database.
 labrik_add_test(tst_code_panels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_code_panels.cpp LIBS labrik_core)
+# The spectroscopy and reactions pages: mode layouts, chart files, scrolling, the IR legend, the windows.
+labrik_add_test(tst_spectroscopy_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_spectroscopy_page.cpp LIBS labrik_pages)

@@ -10,6 +10,7 @@
 #include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
 #include "pages/SpectroscopyPage.h"
+#include "pages/ElementWindows.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
@@ -276,12 +277,31 @@ private Q_SLOTS:
         option(bio.Option4[6]);
         shoot(&bio, QStringLiteral("bio-4-fatty-silver"));
         shoot(m_form->page<ElectronicsPage>(), QStringLiteral("electronics"));
-        shoot(m_form->page<ReactionsPage>(), QStringLiteral("reactions"));
+        ReactionsPage &reactions = *m_form->page<ReactionsPage>();
+        QTreeWidget *reactionList = m_form->shared->ListView3[31];
+        reactionList->setCurrentItem(reactionList->topLevelItem(3));
+        reactions.ShowChartPicture(31);
+        shoot(&reactions, QStringLiteral("reactions"));
         SpectroscopyPage &spectro = *m_form->page<SpectroscopyPage>();
+        const int shownItem[] = {6, 2, 3, 0}; // a chart of each mode, by its row
         for (int mode = 0; mode < 4; ++mode) {
             spectro.Comboana->setCurrentIndex(mode);
-            spectro.Comboana_Click();
+            spectro.ShowSpectroscopyMode();
             shoot(&spectro, QStringLiteral("spectroscopy-%1").arg(mode));
+            if (mode == 3)
+                break;
+            const int list = mode == 0 ? 15 : mode == 1 ? 16 : 5;
+            QTreeWidget *chartList = m_form->shared->ListView3[size_t(list)];
+            chartList->setCurrentItem(chartList->topLevelItem(shownItem[mode]));
+            spectro.ShowChartPicture(list);
+            shoot(&spectro, QStringLiteral("spectroscopy-%1-chart").arg(mode));
+        }
+        for (int mode : {0, 2}) {
+            spectro.Comboana->setCurrentIndex(mode);
+            spectro.ShowSpectroscopyMode();
+            OwnedWindow *window = spectro.ShowSpectroscopyHelp();
+            QVERIFY(window->grab().save(dir + QStringLiteral("/spectroscopy-help-%1.png").arg(mode)));
+            window->close();
         }
     }
 

@@ -173,6 +173,10 @@ void TestCommands::guards_data()
     QTest::newRow("proton nmr while page hidden in mode 0")
         << QList<int>{1142, 1120} << 1142 << "frmana" << 1 << 0 << false;
     QTest::newRow("ir table while ir table on show") << QList<int>{1145} << 1145 << "frmana" << 1 << 3 << true;
+    QTest::newRow("carbon nmr while proton nmr on show") << QList<int>{1142} << 1143 << "frmana" << 1 << 1 << false;
+    QTest::newRow("ir charts while ir table on show") << QList<int>{1145} << 1144 << "frmana" << 1 << 2 << false;
+    QTest::newRow("ir table while ir charts on show") << QList<int>{1144} << 1145 << "frmana" << 1 << 3 << false;
+    QTest::newRow("ir charts while ir charts on show") << QList<int>{1144} << 1144 << "frmana" << 1 << 2 << true;
     QTest::newRow("spectroscopy while on show") << QList<int>{1143} << 1111 << "frmana" << 1 << 1 << true;
     QTest::newRow("spectroscopy back in its last mode")
         << QList<int>{1145, 1106} << 1111 << "frmana" << 1 << 3 << false;
@@ -226,6 +230,13 @@ void TestCommands::guards()
                                 QStringLiteral("ListView3(5)"), QStringLiteral("ListView3(27)")};
     for (int m = 0; m < 4; ++m)
         QCOMPARE(!f.widget(modeLists.at(m))->isHidden(), m == mode);
+    // The rest of the mode's layout came with it: the IR table's band, or the chart side.
+    if (f.shownPages() == QStringList{QStringLiteral("frmana")}) {
+        QCOMPARE(!f.widget(QStringLiteral("frmirb"))->isHidden(), mode == 3);
+        QCOMPARE(!f.widget(QStringLiteral("VScroll10"))->isHidden(), mode != 3);
+        QCOMPARE(f.widget(QStringLiteral("Command1"))->isEnabled(), mode != 3);
+        QCOMPARE(!f.widget(QStringLiteral("grdFrame17(0)"))->isHidden(), mode != 3);
+    }
 }
 
 void TestCommands::findBarOpening_data()

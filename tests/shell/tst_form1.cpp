@@ -11,6 +11,7 @@
 #include "pages/ReferencesPage.h"
 #include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
+#include "widgets/HeaderBand.h"
 #include "shell/Form1.h"
 
 #include <QorFrame.h>
@@ -160,6 +161,32 @@ void TestForm1::everyNamedControlIsItsTypedMember_data()
     element("lbl2", 21, elec.lbl2_21);
     row(QStringLiteral("Combo5"), f.page<ReactionsPage>()->Combo5);
     row(QStringLiteral("Comboana"), f.page<SpectroscopyPage>()->Comboana);
+    const SpectroscopyPage &spectro = *f.page<SpectroscopyPage>();
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             spectro.Command1, spectro.grdFrame18, spectro.Label20, spectro.Label24, spectro.Label25, spectro.Label26,
+             spectro.Label27, spectro.grdFrame19, spectro.Picture3, spectro.VScroll10, spectro.frmirb})
+        row(w ? w->objectName() : QStringLiteral("a spectroscopy control"), w);
+    element("grdFrame17", 0, spectro.grdFrame17_0);
+    element("grdFrame17", 1, spectro.grdFrame17_1);
+    element("Label2", 104, spectro.Label2_104);
+    element("Label19", 25, spectro.Label19_25);
+    element("Line12", 3, spectro.Line12_3);
+    for (int i = 4; i <= 7; ++i)
+        element("Shape2", i, spectro.Shape2[size_t(i)]);
+    for (int i = 0; i < 3; ++i)
+        element("Label2", 120 - i, spectro.frmirb->labels().value(i));
+    const ReactionsPage &reactions = *f.page<ReactionsPage>();
+    for (QWidget *w : std::initializer_list<QWidget *>{reactions.Command3, reactions.grdFrame36, reactions.Label55,
+                                                       reactions.grdFrame35, reactions.Picture4, reactions.VScroll1})
+        row(w ? w->objectName() : QStringLiteral("a reactions control"), w);
+    element("grdFrame17", 3, reactions.grdFrame17_3);
+    element("grdFrame17", 4, reactions.grdFrame17_4);
+    element("Label2", 136, reactions.grdFrame36->labels().value(0));
+    element("optorga", 1, reactions.optorga[1]);
+    element("optorga", 2, reactions.optorga[2]);
+    element("Line12", 2, reactions.Line12_2);
+    for (int i = 12; i <= 15; ++i)
+        element("Shape2", i, reactions.Shape2[size_t(i)]);
     row(QStringLiteral("QorFrame1"), f.page<ElementsPage>()->QorFrame1);
     row(QStringLiteral("QorFrame2"), f.page<ElementsPage>()->QorFrame2);
     const ElementsPage &elements = *f.page<ElementsPage>();
