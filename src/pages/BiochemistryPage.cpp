@@ -3,7 +3,8 @@
 #include "data/ReferenceData.h"
 #include "pages/PageShared.h"
 #include "widgets/ControlName.h"
-#include "widgets/CaptionBand.h"
+#include "widgets/HeaderBand.h"
+#include "widgets/Panels.h"
 #include "widgets/ReferenceList.h"
 #include "widgets/DesignColours.h"
 #include "widgets/TabStrip.h"
@@ -191,14 +192,14 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
 
     // Each band's captions stay over the columns of the list in sight below it.
     const struct {
-        QFrame *band;
+        HeaderBand *band;
         QList<int> lists;
     } follows[] = {{grdFrame10, {9}},  {grdFrame11, {10}}, {grdFrame12, {11, 13}}, {grdFrame13, {14}},
                    {grdFrame3, {12}},  {grdFrame21, {17}}, {grdFrame22, {18}},     {grdFrame24, {21}},
                    {grdFrame25, {22}}, {grdFrame27, {23}}, {grdFrame23, {19, 20}}};
     for (const auto &f : follows)
         for (int i : f.lists)
-            bandFollowsLists(f.band, {L3[size_t(i)]});
+            f.band->followLists({L3[size_t(i)]});
 
     // Genetic-code search, in its own white frame.
     grdFrame16 = makeWhitePanel(frame, QStringLiteral("grdFrame16"), twipsRect(7200, 4740, 6000, 3300));

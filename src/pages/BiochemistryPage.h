@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/Page.h"
+#include "widgets/HeaderBand.h"
 #include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
 
@@ -37,11 +38,11 @@ public:
     TabStrip *TabStrip9 = nullptr;
     std::array<QRadioButton *, 4> Option5{};
     QWidget *grdFrame15 = nullptr;
-    QFrame *grdFrame10 = nullptr; // natural amino acids
-    QFrame *grdFrame11 = nullptr; // synthetic amino acids
-    QFrame *grdFrame12 = nullptr; // nitrogen bases
-    QFrame *grdFrame13 = nullptr; // carbohydrates
-    QFrame *grdFrame3 = nullptr;  // fatty acids
+    HeaderBand *grdFrame10 = nullptr; // natural amino acids
+    HeaderBand *grdFrame11 = nullptr; // synthetic amino acids
+    HeaderBand *grdFrame12 = nullptr; // nitrogen bases
+    HeaderBand *grdFrame13 = nullptr; // carbohydrates
+    HeaderBand *grdFrame3 = nullptr;  // fatty acids
 
     // SDS-PAGE, everything on grdFrame20: the tabs, the option pairs (6, 7 on grdFrame20;
     // 8, 9 on grdFrame26; Option4(0..5) lie on the solutions page) and the bands.
@@ -49,12 +50,12 @@ public:
     TabStrip *TabStrip8 = nullptr;
     std::array<QRadioButton *, 10> Option4{};
     QWidget *grdFrame26 = nullptr;
-    QFrame *grdFrame21 = nullptr; // separation domains
-    QFrame *grdFrame22 = nullptr; // protein standards
-    QFrame *grdFrame23 = nullptr; // staining
-    QFrame *grdFrame24 = nullptr; // stock solutions
-    QFrame *grdFrame25 = nullptr; // resolving gels
-    QFrame *grdFrame27 = nullptr; // stacking gel
+    HeaderBand *grdFrame21 = nullptr; // separation domains
+    HeaderBand *grdFrame22 = nullptr; // protein standards
+    HeaderBand *grdFrame23 = nullptr; // staining
+    HeaderBand *grdFrame24 = nullptr; // stock solutions
+    HeaderBand *grdFrame25 = nullptr; // resolving gels
+    HeaderBand *grdFrame27 = nullptr; // stacking gel
 
     // Genetic code, on grdFrame16: the two search modes, the codon letters Combo2(0..2) with
     // their captions Label18(0..2), the amino acid found tbm(0), the amino-acid list and its

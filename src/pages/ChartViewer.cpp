@@ -3,6 +3,7 @@
 #include "pages/ElementWindows.h"
 #include "pages/PictureFile.h"
 #include "widgets/ControlName.h"
+#include "widgets/Panels.h"
 #include "widgets/Twips.h"
 
 #include <QPainter>
@@ -15,42 +16,6 @@ namespace {
 
 // One arrow click moves the picture by this many pixels: a few lines of a chart.
 constexpr int ArrowStep = 20;
-
-// A panel or an outline of the design: an optional fill inside a one-pixel border.
-class DesignBox : public QFrame
-{
-public:
-    DesignBox(QWidget *parent, const QColor &fill, const QColor &border)
-        : QFrame(parent)
-        , m_fill(fill)
-        , m_border(border)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (m_fill.isValid())
-            painter.fillRect(rect(), m_fill);
-        if (m_border.isValid()) {
-            painter.setPen(m_border);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-    }
-
-private:
-    QColor m_fill;
-    QColor m_border;
-};
-
-QFrame *makeBox(QWidget *parent, const QString &name, const QRect &rect, const QColor &fill, const QColor &border)
-{
-    auto *box = new DesignBox(parent, fill, border);
-    box->setObjectName(name);
-    box->setGeometry(rect);
-    return box;
-}
 
 } // namespace
 
@@ -177,25 +142,6 @@ void ChartView::setUpScrolling(int pictureHeight) const
 void ChartView::scrolled(int value) const
 {
     canvas->move(canvas->x(), baseTop - value);
-}
-
-QFrame *makeWhitePanel(QWidget *parent, const QString &name, const QRect &rect, const QColor &border)
-{
-    return makeBox(parent, name, rect, Qt::white, border);
-}
-
-QFrame *makeOutline(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour, bool visible)
-{
-    QFrame *box = makeBox(parent, name, rect, QColor(), colour);
-    box->setVisible(visible);
-    return box;
-}
-
-QFrame *makeSeparator(QWidget *parent, const QString &name, int x, int top, int bottom)
-{
-    // The classic scheme's active border colour.
-    const QColor colour(0xD4, 0xD0, 0xC8);
-    return makeBox(parent, name, QRect(twips(x), twips(top), 1, twips(bottom) - twips(top)), colour, colour);
 }
 
 QPushButton *makeQuestionButton(QWidget *parent, const QString &name)

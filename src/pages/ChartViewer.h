@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Canvas.h"
+#include "widgets/Panels.h"
 
 #include <QColor>
 #include <QFrame>
@@ -105,9 +106,6 @@ struct ChartView {
 };
 
 // The pieces of the chart pages' design.
-QFrame *makeWhitePanel(QWidget *parent, const QString &name, const QRect &rect, const QColor &border);
-QFrame *makeOutline(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour, bool visible);
-QFrame *makeSeparator(QWidget *parent, const QString &name, int x, int top, int bottom);
 QLabel *makeChartTitle(QWidget *parent, const QString &name);
 QScrollBar *makeChartScrollBar(QWidget *parent, const QString &name, const QRect &rect);
 // The canvas of the design's size (7800 x 76890 twips) in `viewport`.
@@ -123,9 +121,6 @@ struct PanelFrames {
 PanelFrames makePanelFrames(QWidget *frame, int first, int separator, bool visible);
 
 // Colours of the design.
-inline const QColor PanelBorder(0x87, 0x9B, 0xB3);
-inline const QColor OutlineLight(0xE2, 0xE4, 0xE7);
-inline const QColor OutlineDark(0xC6, 0xC5, 0xC9);
 inline const QColor ChartTitleBlue(0x0A, 0x24, 0x6A); // the active title bar of the classic scheme
 
 } // namespace Labrik

@@ -4,7 +4,8 @@
 #include "calc/NumberText.h"
 #include "data/ReferenceData.h"
 #include "pages/PageShared.h"
-#include "widgets/CaptionBand.h"
+#include "widgets/HeaderBand.h"
+#include "widgets/Panels.h"
 #include "widgets/ControlName.h"
 #include "widgets/DesignColours.h"
 #include "widgets/ReferenceList.h"
@@ -313,7 +314,7 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
                                              {{"E3", 785}, {"E6", 785}, {"E12", 785}, {"E24", 785}, {"E48", 785},
                                               {"E96", 785}, {"E192", 840}},
                                              false);
-    bandFollowsLists(grdFrame32, {shared.ListView3[28]});
+    grdFrame32->followLists({shared.ListView3[28]});
 
     // --- EIA-96 code ---
     auto *cms = new LeadPanel(frame, QStringLiteral("frmcms"), twipsRect(390, 960, 5865, 3420));
@@ -353,7 +354,7 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
                                 {{"Code", 1080}, {"Value (\u03A9)", 1080}}, true);
     shared.ListView3[29] = makeReferenceList(cms, controlName("ListView3", 29), twipsRect(3240, 435, 2415, 2540),
                                              {{"code", 1080}, {"valeur", 1080}}, true);
-    bandFollowsLists(grdFrame31, {shared.ListView3[29]});
+    grdFrame31->followLists({shared.ListView3[29]});
     cms->addLead(QPoint(twips(1275), twips(825)), twips(1050), twips(847), twips(1395));
     cms->addLead(QPoint(twips(1740), twips(825)), twips(1050), twips(2047), twips(1395));
     cms->hide();

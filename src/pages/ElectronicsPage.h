@@ -2,6 +2,7 @@
 
 #include "pages/ElementWindows.h"
 #include "pages/Page.h"
+#include "widgets/HeaderBand.h"
 #include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
 
@@ -42,8 +43,8 @@ public:
     TabStrip *TabStrip11 = nullptr;
     QWidget *frmgen = nullptr;
     QWidget *frmcms = nullptr;
-    QFrame *grdFrame32 = nullptr;
-    QFrame *grdFrame31 = nullptr;
+    HeaderBand *grdFrame32 = nullptr;
+    HeaderBand *grdFrame31 = nullptr;
 
     QComboBox *Combo3 = nullptr; // ring count
     QPushButton *Command2 = nullptr; // "?", the mnemonic

@@ -3,6 +3,8 @@
 #include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,7 +15,7 @@
 namespace Labrik {
 
 HeaderBand::HeaderBand(QWidget *parent, const QString &name, const QRect &rect, QRgb colour)
-    : QWidget(parent)
+    : QFrame(parent)
     , m_colour(colour)
 {
     setObjectName(name);
@@ -51,6 +53,73 @@ void HeaderBand::followColumns(const QTreeWidget *list, const QList<int> &column
         const int at = origin + list->header()->sectionViewportPosition(column) + 4;
         fitLabel(m_labels.at(k), at);
     }
+}
+
+void HeaderBand::setDesignWidths(const QList<int> &widths)
+{
+    m_designWidths = widths;
+    placeOverListInSight();
+}
+
+void HeaderBand::followLists(const QList<QTreeWidget *> &lists)
+{
+    for (QTreeWidget *list : lists) {
+        m_lists << list;
+        list->installEventFilter(this);
+        connect(list->header(), &QHeaderView::sectionResized, this, [this] { placeOverListInSight(); });
+        connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeOverListInSight(); });
+    }
+    placeOverListInSight();
+}
+
+void HeaderBand::placeOverListInSight()
+{
+    QTreeWidget *list = nullptr;
+    for (QTreeWidget *l : std::as_const(m_lists))
+        if (l && (!list || (list->isHidden() && !l->isHidden())))
+            list = l;
+    int designLeft = 0;
+    for (qsizetype i = 0; i < m_labels.size(); ++i) {
+        if (!list && i >= m_designWidths.size())
+            break;
+        int left = designLeft;
+        int width = i < m_designWidths.size() ? m_designWidths.at(i) : 0;
+        designLeft += width;
+        if (list && i < list->columnCount()) {
+            left = list->mapTo(parentWidget(), QPoint(0, 0)).x() - x() + list->viewport()->x()
+                   + list->header()->sectionViewportPosition(int(i));
+            width = list->columnWidth(int(i));
+        }
+        QLabel *label = m_labels.at(i);
+        const int room = qMax(0, width - 4);
+        label->setGeometry(left + 3, 0, room, height());
+        QFont small = font();
+        while (QFontMetrics(small).horizontalAdvance(label->text()) > room && small.pointSizeF() > 6.5)
+            small.setPointSizeF(small.pointSizeF() - 0.5);
+        label->setFont(small);
+    }
+}
+
+bool HeaderBand::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent
+        || event->type() == QEvent::Resize)
+        placeOverListInSight();
+    return QFrame::eventFilter(watched, event);
+}
+
+HeaderBand *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
+                           std::initializer_list<ListColumn> captions, bool visible)
+{
+    auto *band = new HeaderBand(parent, name, rect);
+    QList<int> widths;
+    for (const ListColumn &c : captions) {
+        band->addLabel(QString::fromUtf8(c.caption), 0);
+        widths << twips(c.width);
+    }
+    band->setDesignWidths(widths);
+    band->setVisible(visible);
+    return band;
 }
 
 void HeaderBand::paintEvent(QPaintEvent *)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "widgets/ReferenceList.h"
+
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QList>
-#include <QWidget>
+#include <QPointer>
+
+#include <initializer_list>
 
 class QTreeWidget;
 
@@ -11,7 +16,7 @@ namespace Labrik {
 
 // The band above a reference list: a shaded strip whose labels are the column headings the
 // user reads, each placed over its column.
-class HeaderBand : public QWidget
+class HeaderBand : public QFrame
 {
 public:
     static constexpr QRgb DefaultColour = 0xD8E4F8;
@@ -26,15 +31,29 @@ public:
     // `columns[k]`), for a list whose columns were widened to fit their values.
     void followColumns(const QTreeWidget *list, const QList<int> &columns);
 
+    // Label k stands over column k of whichever of `lists` is in sight (the first while none
+    // is), following its widths and sideways scrolling; a heading wider than its column is set
+    // in smaller type rather than cut. Before any list, `designWidths` (pixels) place them.
+    void followLists(const QList<QTreeWidget *> &lists);
+    void setDesignWidths(const QList<int> &widths);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitLabel(QLabel *label, int left);
+    void placeOverListInSight();
 
     QColor m_colour;
     QList<QLabel *> m_labels;
+    QList<int> m_designWidths;
+    QList<QPointer<QTreeWidget>> m_lists;
 };
+
+// A band whose headings stand side by side at the widths of `captions` (twips).
+HeaderBand *makeHeaderBand(QWidget *parent, const QString &name, const QRect &rect,
+                           std::initializer_list<ListColumn> captions, bool visible);
 
 // Sets the columns of the lists under `band` (heading k over column k) so that every heading
 // and every value shows whole: a column narrower than its heading or widest value grows. Where
