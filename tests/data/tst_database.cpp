@@ -247,32 +247,35 @@ private Q_SLOTS:
     // cell of megabytes cannot stall the lists; a cell within the bound comes back whole.
     void longCellsAreCut_data()
     {
-        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("binary");
         QTest::addColumn<QString>("text");
-        const auto letters = [](int n) { return QStringLiteral("replace(hex(zeroblob(%1)), '00', 'a')").arg(n); };
         const QString bound(MaxCellBytes, QLatin1Char('a'));
+        const QString megabyte(1 << 20, QLatin1Char('a'));
         const QChar ellipsis(0x2026);
-        QTest::newRow("a megabyte of text") << letters(1 << 20) << bound + ellipsis;
-        QTest::newRow("exactly the bound") << letters(MaxCellBytes) << bound;
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a megabyte of text") << megabyte << false << bound + ellipsis;
+        QTest::newRow("exactly the bound") << bound << false << bound;
         QTest::newRow("a character across the bound")
-            << letters(MaxCellBytes - 1) + QStringLiteral(" || 'éb'") << bound.left(MaxCellBytes - 1) + ellipsis;
+            << bound.left(MaxCellBytes - 1) + QStringLiteral("éb") << false << bound.left(MaxCellBytes - 1) + ellipsis;
         QTest::newRow("a four-byte character ending at the bound")
-            << letters(MaxCellBytes - 4) + QStringLiteral(" || char(128512) || 'b'")
-            << bound.left(MaxCellBytes - 4) + QString::fromUcs4(U"\U0001F600") + ellipsis;
-        QTest::newRow("a megabyte blob") << QStringLiteral("CAST(%1 AS BLOB)").arg(letters(1 << 20)) << bound + ellipsis;
+            << bound.left(MaxCellBytes - 4) + face + QStringLiteral("b") << false << bound.left(MaxCellBytes - 4) + face + ellipsis;
+        QTest::newRow("a megabyte blob") << megabyte << true << bound + ellipsis;
     }
 
     void longCellsAreCut()
     {
-        QFETCH(QString, expression);
+        QFETCH(QString, cell);
+        QFETCH(bool, binary);
         QFETCH(QString, text);
         const QString file = path(QStringLiteral("cells.db"));
         QString error;
-        QVERIFY2(writeDatabase(file, Password, {TableData{QStringLiteral("Reaction"), {QStringLiteral("orga")}, {}}}, &error),
+        QVERIFY2(writeDatabase(file, Password, {TableData{QStringLiteral("Reaction"), {QStringLiteral("orga")}, {{cell}}}}, &error),
                  qPrintable(error));
         Connection c;
         QVERIFY(c.open(file, Password));
-        Recordset rs(c, QStringLiteral("SELECT ") + expression);
+        Recordset rs(c, binary ? QStringLiteral("SELECT CAST(orga AS BLOB) FROM Reaction WHERE 1")
+                               : QStringLiteral("SELECT orga FROM Reaction"));
         QCOMPARE(valueText(rs.field(0)), text);
     }
 
