@@ -2,9 +2,17 @@
 
 #include <QString>
 
+#include <chrono>
+
 struct sqlite3;
 
 namespace Labrik {
+
+// How long one statement may run, from its first row to its last, before the engine stops it.
+// The largest reference table loads in well under a second, even under the sanitizers; a
+// statement still running after this is a damaged or hostile file (say a view with an endless
+// recursive query in place of a table), and the start must go on without it.
+inline constexpr std::chrono::milliseconds DefaultStatementTimeLimit{5000};
 
 // The connection to the password-protected reference database (SQLCipher).
 // The record-set side (running the SELECT texts, reading rows) belongs with it.
@@ -24,9 +32,14 @@ public:
     QString lastError() const;
     sqlite3 *handle() const;
 
+    // The time limit of each statement a Recordset runs over this connection.
+    std::chrono::milliseconds statementTimeLimit() const { return m_statementTimeLimit; }
+    void setStatementTimeLimit(std::chrono::milliseconds limit) { m_statementTimeLimit = limit; }
+
 private:
     sqlite3 *m_db = nullptr;
     QString m_lastError;
+    std::chrono::milliseconds m_statementTimeLimit = DefaultStatementTimeLimit;
 };
 
 // The program-wide connection, open only during start-up.

@@ -23,6 +23,22 @@ DbError noCurrentRecord()
     return DbError(ErrNoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
 }
 
+// Engine instructions between two looks at the clock: often enough to stop within a
+// millisecond or so, rarely enough to cost nothing measurable.
+constexpr int ProgressInterval = 1000;
+
+// The first `size` bytes of a cell, or the first MaxCellBytes cut back to a whole UTF-8
+// character and followed by an ellipsis.
+QByteArray shownBytes(const char *data, int size)
+{
+    if (size <= MaxCellBytes)
+        return QByteArray(data, size);
+    int cut = MaxCellBytes;
+    while (cut > 0 && (static_cast<unsigned char>(data[cut]) & 0xC0) == 0x80)
+        --cut;
+    return QByteArray(data, cut) + "\xE2\x80\xA6";
+}
+
 } // namespace
 
 QString Recordset::engineText(const QString &selectText)
@@ -45,6 +61,7 @@ QString Recordset::engineText(const QString &selectText)
 }
 
 Recordset::Recordset(const Connection &connection, const QString &selectText)
+    : m_timeLimit(connection.statementTimeLimit())
 {
     sqlite3 *db = connection.handle();
     if (!db)
@@ -60,6 +77,7 @@ Recordset::Recordset(const Connection &connection, const QString &selectText)
     }
     m_fieldCount = sqlite3_column_count(m_stmt);
     m_eof = false;
+    m_deadline = std::chrono::steady_clock::now() + m_timeLimit;
     try {
         step();
     } catch (...) {
@@ -76,14 +94,32 @@ Recordset::~Recordset()
     sqlite3_finalize(m_stmt);
 }
 
+int Recordset::pastDeadline(void *recordset)
+{
+    return std::chrono::steady_clock::now() >= static_cast<const Recordset *>(recordset)->m_deadline ? 1 : 0;
+}
+
 void Recordset::step()
 {
+    sqlite3 *db = sqlite3_db_handle(m_stmt);
+    // The progress handler belongs to the connection, not the statement: hold the connection
+    // while this statement's deadline is the one installed, whichever thread steps it.
+    sqlite3_mutex *mutex = sqlite3_db_mutex(db);
+    sqlite3_mutex_enter(mutex);
+    sqlite3_progress_handler(db, ProgressInterval, &Recordset::pastDeadline, this);
     const int rc = sqlite3_step(m_stmt);
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    QString failure;
+    if (rc == SQLITE_INTERRUPT)
+        failure = QStringLiteral("The statement ran longer than %1 ms and was stopped.").arg(m_timeLimit.count());
+    else if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        failure = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_mutex_leave(mutex);
     if (rc == SQLITE_ROW)
         return;
     m_eof = true;
-    if (rc != SQLITE_DONE)
-        throw DbError(ErrProviderFailure, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt))));
+    if (!failure.isEmpty() || rc != SQLITE_DONE)
+        throw DbError(ErrProviderFailure, failure);
 }
 
 QVariant Recordset::field(int index) const
@@ -99,12 +135,15 @@ QVariant Recordset::field(int index) const
         return QVariant(qlonglong(sqlite3_column_int64(m_stmt, index)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_stmt, index));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, index)),
-                                   sqlite3_column_bytes(m_stmt, index)));
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index)),
-                                          sqlite3_column_bytes(m_stmt, index)));
+    case SQLITE_BLOB: {
+        // The pointer first, then the size: the engine's documented order.
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, index));
+        return QVariant(shownBytes(data, sqlite3_column_bytes(m_stmt, index)));
+    }
+    default: {
+        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+        return QVariant(QString::fromUtf8(shownBytes(data, sqlite3_column_bytes(m_stmt, index))));
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <exception>
 
 struct sqlite3_stmt;
@@ -35,12 +36,20 @@ private:
     QByteArray m_what;
 };
 
+// The longest text a cell yields, in UTF-8 bytes; a longer cell is cut (at a character) and ends
+// in an ellipsis. The longest stored cell is a few hundred bytes; a cell of megabytes in a damaged
+// or hostile file would otherwise stall the lists that show it.
+constexpr int MaxCellBytes = 4096;
+
 // A forward-only, read-only result of one SELECT text over a Connection.
-// Rows come in the order they were stored, whatever the engine's plan.
+// Rows come in the order they were stored, whatever the engine's plan. The statement runs under
+// the connection's time limit, counted from its first row: past it the engine stops and the
+// read throws.
 class Recordset
 {
 public:
-    // Runs the statement; throws DbError (ErrTableNotFound when the table does not exist).
+    // Runs the statement; throws DbError (ErrTableNotFound when the table does not exist,
+    // ErrProviderFailure when it fails or runs past the time limit).
     Recordset(const Connection &connection, const QString &selectText);
     ~Recordset();
     Recordset(const Recordset &) = delete;
@@ -48,10 +57,11 @@ public:
 
     bool eof() const { return m_eof; }
     int fieldCount() const { return m_fieldCount; }
-    // The value of field i of the current row: invalid QVariant for Null, QString,
-    // qlonglong or double. Throws at end of data or for an index outside the statement.
+    // The value of field i of the current row: invalid QVariant for Null, QString (cut to
+    // MaxCellBytes), qlonglong or double. Throws at end of data or for an index outside the statement.
     QVariant field(int index) const;
-    // Moves to the next row; throws at end of data or when the engine fails to read.
+    // Moves to the next row; throws at end of data, when the engine fails to read or when the
+    // statement runs past its time limit.
     void moveNext();
 
     // The engine's form of a statement: identifiers quoted (some are keywords, such as
@@ -60,8 +70,11 @@ public:
 
 private:
     void step();
+    static int pastDeadline(void *recordset);
 
     sqlite3_stmt *m_stmt = nullptr;
+    std::chrono::milliseconds m_timeLimit{};
+    std::chrono::steady_clock::time_point m_deadline;
     int m_fieldCount = 0;
     bool m_eof = true;
 };

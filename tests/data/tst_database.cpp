@@ -6,7 +6,12 @@
 #include "data/Schema.h"
 #include "data/TableLoader.h"
 
+#include "EndlessView.h"
+
 #include <QtTest>
+
+#include <future>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -195,6 +200,83 @@ private Q_SLOTS:
         } catch (const DbError &e) {
             QVERIFY(e.number() != ErrTableNotFound);
         }
+    }
+
+    // A view that never ends, in place of a table, is stopped at the connection's time limit on
+    // whichever thread reads it; the next statement gets a time limit of its own.
+    void endlessViewIsStopped_data()
+    {
+        QTest::addColumn<bool>("worker");
+        QTest::newRow("start-up thread") << false;
+        QTest::newRow("worker thread") << true;
+    }
+
+    void endlessViewIsStopped()
+    {
+        QFETCH(bool, worker);
+        const TableSchema &solvents = *tableByName(QStringLiteral("Solvants"));
+        QList<TableData> tables = emptyReferenceTables();
+        tables.removeFirst();
+        const QString file = path(QStringLiteral("endless %1.db").arg(QLatin1String(QTest::currentDataTag())));
+        QString error;
+        QVERIFY2(writeDatabase(file, Password, tables, &error), qPrintable(error));
+        QVERIFY(LabrikTest::addEndlessView(file, Password, solvents));
+        Connection c;
+        QVERIFY(c.open(file, Password));
+        const std::chrono::milliseconds limit{100};
+        c.setStatementTimeLimit(limit);
+        const auto read = [&]() -> std::optional<DbError> {
+            try {
+                Recordset rs(c, solvents.selectText);
+            } catch (const DbError &e) {
+                return e;
+            }
+            return std::nullopt;
+        };
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<DbError> failure = worker ? std::async(std::launch::async, read).get() : read();
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(failure, "the endless view was read to an end");
+        QCOMPARE(failure->number(), ErrProviderFailure);
+        QVERIFY2(elapsed >= limit.count() && elapsed < limit.count() + 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY(Recordset(c, tableBySelector(2)->selectText).eof());
+    }
+
+    // A long cell comes back cut to a bound at a whole character, text or binary alike, so a
+    // cell of megabytes cannot stall the lists; a cell within the bound comes back whole.
+    void longCellsAreCut_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("binary");
+        QTest::addColumn<QString>("text");
+        const QString bound(MaxCellBytes, QLatin1Char('a'));
+        const QString megabyte(1 << 20, QLatin1Char('a'));
+        const QChar ellipsis(0x2026);
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a megabyte of text") << megabyte << false << bound + ellipsis;
+        QTest::newRow("exactly the bound") << bound << false << bound;
+        QTest::newRow("a character across the bound")
+            << bound.left(MaxCellBytes - 1) + QStringLiteral("éb") << false << bound.left(MaxCellBytes - 1) + ellipsis;
+        QTest::newRow("a four-byte character ending at the bound")
+            << bound.left(MaxCellBytes - 4) + face + QStringLiteral("b") << false << bound.left(MaxCellBytes - 4) + face + ellipsis;
+        QTest::newRow("a megabyte blob") << megabyte << true << bound + ellipsis;
+    }
+
+    void longCellsAreCut()
+    {
+        QFETCH(QString, cell);
+        QFETCH(bool, binary);
+        QFETCH(QString, text);
+        const QString file = path(QStringLiteral("cells.db"));
+        QString error;
+        QVERIFY2(writeDatabase(file, Password, {TableData{QStringLiteral("Reaction"), {QStringLiteral("orga")}, {{cell}}}}, &error),
+                 qPrintable(error));
+        Connection c;
+        QVERIFY(c.open(file, Password));
+        Recordset rs(c, binary ? QStringLiteral("SELECT CAST(orga AS BLOB) FROM Reaction WHERE 1")
+                               : QStringLiteral("SELECT orga FROM Reaction"));
+        QCOMPARE(valueText(rs.field(0)), text);
     }
 
     void failedOpens_data()

@@ -1,6 +1,7 @@
 // The start-up load over fixture databases written by the builder into a temporary folder.
 #include "data/Connection.h"
 #include "data/DatabaseBuilder.h"
+#include "data/Recordset.h"
 #include "shell/LoadSequence.h"
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
@@ -23,6 +24,8 @@
 #include "pages/SpectroscopyPage.h"
 #include "shell/Database.h"
 #include "shell/TableLoad.h"
+
+#include "EndlessView.h"
 
 #include <QtTest>
 
@@ -560,6 +563,38 @@ private Q_SLOTS:
         QCOMPARE(load(form, QStringLiteral("Dessiccation")), LoadOutcome::Complete);
         QCOMPARE(form.page<SolventsPage>()->ListView8->topLevelItemCount(), 2);
         QCOMPARE(fileBytes(databasePath()), before);
+    }
+
+    // A hostile file: a view that never ends in place of a table, a cell of a megabyte. The start
+    // goes on past both: the view's table is stopped at the time limit and reported unreadable,
+    // the long cell is shown cut, and the other tables load.
+    void hostileDatabase()
+    {
+        m_missing << QStringLiteral("Solvants");
+        QList<QVariantList> reactions = makeRows(*tableByName(QStringLiteral("Reaction")), 3);
+        reactions[1][0] = QString(1 << 20, QLatin1Char('m'));
+        setRows(QStringLiteral("Reaction"), reactions);
+        setRowCount(QStringLiteral("Elements"), 118);
+        openFixture();
+        QVERIFY(LabrikTest::addEndlessView(databasePath(), Password, *tableByName(QStringLiteral("Solvants"))));
+        m_connection.setStatementTimeLimit(std::chrono::milliseconds(200));
+        const auto commandBars = std::exchange(commandBarsLoadHook(), [](Form1 &) {});
+        QElapsedTimer timer;
+        timer.start();
+        Form1 form;
+        form.Form1_Load();
+        commandBarsLoadHook() = commandBars;
+        // Well within the time limit the program would give the view on its own.
+        QVERIFY2(timer.elapsed() < DefaultStatementTimeLimit.count(), qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(m_answers.texts, QStringList{QStringLiteral("The table Solvants of the database cannot be read! "
+                                                             "Do you want to reinstall the original database?")});
+        QVERIFY(m_ends.isEmpty());
+        QCOMPARE(form.page<SolventsPage>()->ListView1->topLevelItemCount(), 0);
+        QCOMPARE(form.shared->Combo2[3]->count(), 118);
+        QTreeWidget *list = form.shared->ListView3[31];
+        QCOMPARE(itemTexts(list, 0), QStringList({QStringLiteral("Reaction 1"), QString(MaxCellBytes, QLatin1Char('m')) + QChar(0x2026),
+                                                  QStringLiteral("Reaction 3")}));
+        QCOMPARE(form.page<SpectroscopyPage>()->Comboana->currentIndex(), 0); // the steps after the loads ran
     }
 
     // A missing table at selector k: the question, nothing after k loaded, the file untouched.
