@@ -282,6 +282,11 @@ static QHash<QThread *, QLibrary *> &abandonedRegistrations()
     return running;
 }
 
+int pendingRegistrations()
+{
+    return int(abandonedRegistrations().size());
+}
+
 bool RegisterServer(const QString &path, qint16 unregister)
 {
     // A relative name would let the loader search its own paths and run a stranger's code.
@@ -312,14 +317,18 @@ bool RegisterServer(const QString &path, qint16 unregister)
         } else {
             // The entry point still runs: leave it and its library in place rather than
             // pull the code from under it, and free both once it returns.
-            abandonedRegistrations().insert(worker, library);
-            QObject::connect(worker, &QThread::finished, worker, [worker] {
+            const auto release = [worker] {
                 if (QLibrary *loaded = abandonedRegistrations().take(worker)) {
                     loaded->unload();
                     delete loaded;
+                    worker->deleteLater();
                 }
-                worker->deleteLater();
-            });
+            };
+            abandonedRegistrations().insert(worker, library);
+            QObject::connect(worker, &QThread::finished, worker, release);
+            // It may have returned between the wait and the connection, with no signal left to come.
+            if (worker->isFinished())
+                release();
             reportMessage(QStringLiteral("L'enregistrement de %1 ne s'est pas terminé à temps.").arg(path));
             return false;
         }

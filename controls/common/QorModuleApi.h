@@ -82,6 +82,8 @@ QORXP_EXPORT QString WindowsVersion();
 QORXP_EXPORT bool RegisterServer(const QString &path, qint16 unregister);
 QORXP_EXPORT void setRegisterServerTimeout(int milliseconds);
 QORXP_EXPORT int registerServerTimeout();
+// Entry points left running after their wait whose library is not freed yet.
+QORXP_EXPORT int pendingRegistrations();
 
 // Folder of the library file itself: where the subclassing component is looked for.
 QORXP_EXPORT QString libraryFolder();

@@ -309,8 +309,11 @@ void TestQorRoutines::registerServerGivesUpOnAHangingEntryPoint()
     QVERIFY(library.load());
     const auto release = reinterpret_cast<void (*)()>(library.resolve("fixtureRelease"));
     QVERIFY(release);
+    QCOMPARE(pendingRegistrations(), 1);
     release();
     QTRY_VERIFY(QFile::exists(marker));
+    // Once it returns, the library it ran in is freed.
+    QTRY_COMPARE(pendingRegistrations(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestQorRoutines)
