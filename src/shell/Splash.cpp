@@ -3,6 +3,8 @@
 #include "widgets/Twips.h"
 #include "shell/VersionInfo.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Labrik {
@@ -110,7 +113,7 @@ frmload::frmload(QWidget *parent)
 
 frmload::~frmload() = default;
 
-void frmload::frmload_Load()
+void frmload::frmload_Load(const std::function<bool()> &work)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -120,10 +123,19 @@ void frmload::frmload_Load()
     lblDescription->setText(programComments());
     lblcopy->setText(legalCopyright());
 
-    // A short wait with events running, so the window paints before the load goes on.
-    QEventLoop wait;
-    QTimer::singleShot(50, &wait, &QEventLoop::quit);
-    wait.exec();
+    // A short wait with events running, so the window paints before the load goes on. Work
+    // handed in runs meanwhile in slices, events between them, so the window still paints.
+    const QDeadlineTimer until(50, Qt::PreciseTimer);
+    for (bool more = bool(work); more;) {
+        QCoreApplication::processEvents();
+        more = work();
+    }
+    QCoreApplication::processEvents();
+    while (!until.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(std::max<qint64>(1, until.remainingTime()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
 }
 
 int loadProgressPercentage(int value, int maximum)
@@ -138,13 +150,19 @@ int loadProgressPercentage(int value, int maximum)
     return static_cast<int>(std::nearbyint(percent));
 }
 
+void ShowSplash(const std::function<bool()> &work)
+{
+    if (splash())
+        return;
+    splash() = new frmload;
+    splash()->setAttribute(Qt::WA_DeleteOnClose);
+    splash()->frmload_Load(work);
+}
+
 void AdvanceLoadProgress()
 {
-    if (!splash()) {
-        splash() = new frmload;
-        splash()->setAttribute(Qt::WA_DeleteOnClose);
-        splash()->frmload_Load();
-    }
+    if (!splash())
+        ShowSplash({});
     QProgressBar *bar = splash()->ProgressBar1;
     const float next = static_cast<float>(bar->value()) + 5.0f;
     bar->setValue(static_cast<int>(next));
