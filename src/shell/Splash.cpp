@@ -3,6 +3,7 @@
 #include "widgets/Twips.h"
 #include "shell/VersionInfo.h"
 
+#include <QCommonStyle>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -103,6 +104,10 @@ frmload::frmload(QWidget *parent)
     ProgressBar1->setRange(0, 200);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    // Plain blocks, as the system's own progress bar draws them; the application style's striped
+    // bar took as long to repaint as the table load it reports on, 37 times over.
+    static QCommonStyle blocks;
+    ProgressBar1->setStyle(&blocks);
 
     for (QLabel *label : {lblVersion, lblDescription, Label5, lblcopy, Label1}) {
         QFont f = label->font();
