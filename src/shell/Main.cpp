@@ -2,6 +2,7 @@
 
 #include "pages/Page.h"
 #include "shell/Database.h"
+#include "shell/DatabaseMaintenance.h"
 #include "shell/Form1.h"
 #include "shell/Formoptions.h"
 #include "shell/MainWindowProcedures.h"
@@ -61,6 +62,8 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
     // The key derivation and the table reads run on a worker while the splash window waits; the
     // main window's pages are built in that wait too, between the splash window's events.
     DatabasePreload preload(folder, programSettings().databasePassword);
+    // The options window, loaded at the end of the start, shows what the folders hold.
+    surveyFolderSpaceAhead(folder);
     std::unique_ptr<Form1> form;
     ShowSplash([&form] {
         if (!form) {
