@@ -26,6 +26,47 @@ constexpr std::array<SqlMember, 35> sqlMembers{
     &SelectTexts::SqlIRgraphe, &SelectTexts::SqlIRvalues, &SelectTexts::SqlResistancescouleurs,
     &SelectTexts::SqlResistancesnormalisees, &SelectTexts::SqlResistancescms, &SelectTexts::SqlReaction};
 
+// Walks rows read before as a forward-only record set would: the same values, and each failure
+// of the engine raised where the live read raised it.
+class RowCursor
+{
+public:
+    explicit RowCursor(const TableRows &table)
+        : m_table(table)
+    {
+        if (table.openError)
+            throw *table.openError;
+    }
+
+    bool eof() const { return m_row >= m_table.rows.size(); }
+    int fieldCount() const { return m_table.fieldCount; }
+
+    QVariant field(int index) const
+    {
+        if (eof())
+            throw DbError(ErrNoCurrentRecord, QStringLiteral("There is no current record."));
+        if (index < 0 || index >= m_table.fieldCount)
+            throw DbError(ErrItemNotFound, QStringLiteral("Item cannot be found in the collection."));
+        const auto failed = m_table.cellErrors.constFind({int(m_row), index});
+        if (failed != m_table.cellErrors.cend())
+            throw *failed;
+        return m_table.rows.at(m_row).at(index);
+    }
+
+    void moveNext()
+    {
+        if (eof())
+            throw DbError(ErrNoCurrentRecord, QStringLiteral("There is no current record."));
+        ++m_row;
+        if (eof() && m_table.endError)
+            throw *m_table.endError;
+    }
+
+private:
+    const TableRows &m_table;
+    qsizetype m_row = 0;
+};
+
 // Row being read (1-based), for the messages of the error path; 0 while the table is opened.
 // `rowsLeft`: rows the load had no room for.
 struct LoadState {
@@ -35,7 +76,7 @@ struct LoadState {
 
 // Walks the rows no target has room for, so the load can report them rather than drop them
 // unnoticed; their cells are never read.
-void countRowsLeft(Recordset &rs, LoadState &state)
+void countRowsLeft(RowCursor &rs, LoadState &state)
 {
     for (; !rs.eof(); rs.moveNext())
         ++state.rowsLeft;
@@ -50,7 +91,7 @@ std::vector<int> allFields(int count)
 }
 
 // Reads the listed fields of the current row as text; a Null has none and throws.
-QStringList rowTexts(const Recordset &rs, const std::vector<int> &fields)
+QStringList rowTexts(const RowCursor &rs, const std::vector<int> &fields)
 {
     QStringList texts;
     texts.reserve(qsizetype(fields.size()));
@@ -75,7 +116,7 @@ struct PendingRows {
     QList<QStringList> rows;
 };
 
-ReadOutcome loadLists(const TableSchema &table, Recordset &rs, LoadState &state, LoadTarget &target)
+ReadOutcome loadLists(const TableSchema &table, RowCursor &rs, LoadState &state, LoadTarget &target)
 {
     int taken = 0;
     const std::vector<int> every = allFields(rs.fieldCount());
@@ -117,7 +158,7 @@ bool hasText(const QVariant &v)
 
 // The first `count` fields of the current row; throws before anything is stored when one
 // cannot be read.
-QVariantList rowFields(const Recordset &rs, int count)
+QVariantList rowFields(const RowCursor &rs, int count)
 {
     QVariantList cells;
     cells.reserve(count);
@@ -136,7 +177,7 @@ void storeRow(ValueTable &table, int r, const QVariantList &cells)
 // data or the table ends. A row is stored only once all its fields have been read; its name
 // (field 0 as text) then goes to the target's combo boxes and `taken` gets the row and cells.
 template<class RowRule>
-ReadOutcome loadIntoTable(const TableSchema &schema, Recordset &rs, LoadState &state, LoadTarget &target,
+ReadOutcome loadIntoTable(const TableSchema &schema, RowCursor &rs, LoadState &state, LoadTarget &target,
                           ValueTable &table, int columns, RowRule taken)
 {
     for (int r = 0; !rs.eof(); ++r) {
@@ -156,7 +197,7 @@ ReadOutcome loadIntoTable(const TableSchema &schema, Recordset &rs, LoadState &s
     return ReadOutcome::Complete;
 }
 
-ReadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
+ReadOutcome loadNmrReferences(RowCursor &rs, LoadState &state)
 {
     // Rows 1..31; row 0 and the rows after stay empty so readers stop at the first gap.
     for (int r = 1; r <= 31; ++r) {
@@ -170,7 +211,7 @@ ReadOutcome loadNmrReferences(Recordset &rs, LoadState &state)
     return ReadOutcome::Complete;
 }
 
-ReadOutcome loadProgramWide(const TableSchema &table, Recordset &rs, LoadState &state, LoadTarget &target)
+ReadOutcome loadProgramWide(const TableSchema &table, RowCursor &rs, LoadState &state, LoadTarget &target)
 {
     const auto nothingMore = [](int, const QVariantList &) {};
     switch (table.selector) {
@@ -206,16 +247,62 @@ void SelectTexts::setAll()
         this->*sqlMembers[size_t(s - 1)] = tableBySelector(s)->selectText;
 }
 
+TableRows readRows(const Connection *connection, const QString &selectText)
+{
+    TableRows table;
+    table.selectText = selectText;
+    try {
+        if (!connection)
+            throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
+        Recordset rs(*connection, selectText);
+        table.fieldCount = rs.fieldCount();
+        while (!rs.eof()) {
+            QVariantList cells;
+            cells.reserve(table.fieldCount);
+            for (int f = 0; f < table.fieldCount; ++f) {
+                try {
+                    cells << rs.field(f);
+                } catch (const DbError &e) {
+                    table.cellErrors.insert({int(table.rows.size()), f}, e);
+                    cells << QVariant();
+                }
+            }
+            table.rows << cells;
+            try {
+                rs.moveNext();
+            } catch (const DbError &e) {
+                table.endError = e;
+                break;
+            }
+        }
+    } catch (const DbError &e) {
+        table.openError = e;
+    }
+    return table;
+}
+
+std::vector<TableRows> readAllTables(const Connection *connection, const SelectTexts &texts)
+{
+    std::vector<TableRows> tables;
+    tables.reserve(35);
+    for (int s = 1; s <= 35; ++s)
+        tables.push_back(readRows(connection, texts.bySelector(s)));
+    return tables;
+}
+
 ReadResult readTable(Connection *connection, const TableSchema &table, const QString &selectText, LoadTarget &target)
+{
+    return readTable(readRows(connection, selectText), table, target);
+}
+
+ReadResult readTable(const TableRows &rows, const TableSchema &table, LoadTarget &target)
 {
     LoadState state;
     try {
         // Counts the table rebuilds from nothing are zeroed before it is opened.
         if (table.zeroFirst != Count::None)
             setCount(table.zeroFirst, 0);
-        if (!connection)
-            throw DbError(ErrConnectionClosed, QStringLiteral("The connection is closed."));
-        Recordset rs(*connection, selectText);
+        RowCursor rs(rows);
         const ReadOutcome outcome = table.programWide ? loadProgramWide(table, rs, state, target)
                                                       : loadLists(table, rs, state, target);
         return {outcome, state.row, state.rowsLeft};

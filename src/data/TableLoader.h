@@ -1,8 +1,15 @@
 #pragma once
 
 #include "data/LoadTarget.h"
+#include "data/Recordset.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
+#include <vector>
 
 namespace Labrik {
 
@@ -37,8 +44,29 @@ struct ReadResult {
     int rowsLeft = 0; // rows after the last one the table's load takes (a full table), not read
 };
 
+// Every row one SELECT text gave, read off the connection in one go so that the start can read
+// on a worker thread and fill the lists on the window's thread: the cells in stored order, and
+// the engine's failures at the very places they occurred, to be raised again when the load
+// comes to them. Plain values in memory only; nothing of it is ever written anywhere.
+struct TableRows {
+    QString selectText; // what was run
+    int fieldCount = 0;
+    QList<QVariantList> rows;
+    std::optional<DbError> openError; // the statement could not run (or its first row failed)
+    std::optional<DbError> endError;  // moving past the last row in `rows` failed
+    QHash<QPair<int, int>, DbError> cellErrors; // (row, field) that could not be read
+};
+
+// Runs the SELECT text on the connection (none: closed) and takes in all its rows.
+TableRows readRows(const Connection *connection, const QString &selectText);
+// The rows of every start-up table, selector k at index k - 1, from the connection.
+std::vector<TableRows> readAllTables(const Connection *connection, const SelectTexts &texts);
+
 // Reads the table with the given SELECT text from the connection (none: closed) into the
 // target, the program-wide tables and the counts, following the table's schema.
 ReadResult readTable(Connection *connection, const TableSchema &table, const QString &selectText, LoadTarget &target);
+// The same from rows read before: the outcome, messages and stored values are the ones a read
+// off the connection gives.
+ReadResult readTable(const TableRows &rows, const TableSchema &table, LoadTarget &target);
 
 } // namespace Labrik

@@ -12,6 +12,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include <functional>
 
@@ -20,6 +21,32 @@
 namespace Labrik {
 
 namespace {
+
+// An element's button: white with a thin blue-grey border, a wider blue border while it has the
+// focus, a pale blue ground while pressed. Painted here: a style sheet per button was parsed and
+// applied 118 times over and cost more than the rest of the page.
+class ElementButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), isDown() ? QColor(0xe3, 0xe8, 0xf4) : QColor(Qt::white));
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(0x31, 0x6a, 0xc5), 2));
+            p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        } else {
+            p.setPen(QColor(0x7f, 0x9d, 0xb9));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
 
 void setTip(QWidget *w, const QString &tip)
 {
@@ -126,14 +153,11 @@ ElementsPage::ElementsPage(QWidget *frame, PageShared &shared)
     buttonFont.setPointSizeF(8.25);
     buttonFont.setBold(true);
     for (int r = 0; r < ElementCount; ++r) {
-        auto *b = new QPushButton(elementButtonCaption(r), frame);
+        auto *b = new ElementButton(elementButtonCaption(r), frame);
         b->setObjectName(controlName("Command7", r));
         const QPoint at = elementButtonTwips(r);
         b->setGeometry(twipsRect(at.x(), at.y(), 495, 495));
         b->setFont(buttonFont);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 1px solid #7f9db9; }"
-                                        "QPushButton:focus { border: 2px solid #316ac5; }"
-                                        "QPushButton:pressed { background: #e3e8f4; }"));
         QObject::connect(b, &QPushButton::clicked, frame, [this, r] { Command7_Click(r); });
         Command7[size_t(r)] = b;
     }

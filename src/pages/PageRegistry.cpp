@@ -16,24 +16,38 @@
 
 namespace Labrik {
 
+std::vector<PageBuilder> pageBuilders(const PageFrames &f, PageShared &shared)
+{
+    PageShared *s = &shared;
+    // One line per page, in the order the status name, the start page and the commands look them up.
+    return {
+        [f, s] { return std::make_unique<SolventsPage>(f.frmsolv, *s); },
+        [f, s] { return std::make_unique<SolutionsPage>(f.frmsolution, *s); },
+        [f, s] { return std::make_unique<ElementsPage>(f.Frametable, *s); },
+        [f, s] { return std::make_unique<BiochemistryPage>(f.frmbioch, *s); },
+        [f, s] { return std::make_unique<SpectroscopyPage>(f.frmana, *s); },
+        [f, s] { return std::make_unique<CalculationsPage>(f.Frame2, *s); },
+        [f, s] { return std::make_unique<ReactionsPage>(f.frmrea, *s); },
+        [f, s] { return std::make_unique<FramePage>(f.frmpolym, *s, QStringLiteral("Polymers"), CmdPolymers); },
+        [f, s] { return std::make_unique<ElectronicsPage>(f.frmelec, *s); },
+        [f, s] { return std::make_unique<ReferencesPage>(f.frmbiblio, *s); },
+        [f, s] { return std::make_unique<DonatePage>(f.frmdon, *s); },
+        [f, s] { return std::make_unique<FramePage>(f.frmrech, *s, QString(), 0); },
+    };
+}
+
+void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &shared)
+{
+    shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
+    connectStructureWindow(shared);
+}
+
 std::vector<std::unique_ptr<Page>> createPages(const PageFrames &f, PageShared &shared)
 {
     std::vector<std::unique_ptr<Page>> pages;
-    // One line per page, in the order the status name, the start page and the commands look them up.
-    pages.push_back(std::make_unique<SolventsPage>(f.frmsolv, shared));
-    pages.push_back(std::make_unique<SolutionsPage>(f.frmsolution, shared));
-    pages.push_back(std::make_unique<ElementsPage>(f.Frametable, shared));
-    pages.push_back(std::make_unique<BiochemistryPage>(f.frmbioch, shared));
-    pages.push_back(std::make_unique<SpectroscopyPage>(f.frmana, shared));
-    pages.push_back(std::make_unique<CalculationsPage>(f.Frame2, shared));
-    pages.push_back(std::make_unique<ReactionsPage>(f.frmrea, shared));
-    pages.push_back(std::make_unique<FramePage>(f.frmpolym, shared, QStringLiteral("Polymers"), CmdPolymers));
-    pages.push_back(std::make_unique<ElectronicsPage>(f.frmelec, shared));
-    pages.push_back(std::make_unique<ReferencesPage>(f.frmbiblio, shared));
-    pages.push_back(std::make_unique<DonatePage>(f.frmdon, shared));
-    pages.push_back(std::make_unique<FramePage>(f.frmrech, shared, QString(), 0));
-    shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
-    connectStructureWindow(shared);
+    for (const PageBuilder &build : pageBuilders(f, shared))
+        pages.push_back(build());
+    connectPages(pages, shared);
     return pages;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,15 @@ struct PageFrames {
     QWidget *frmrech = nullptr;
 };
 
-// Builds every page on its frame: the one list of the program's pages.
+// One builder per page, each building its page on its frame: the one list of the program's
+// pages. The builders run in their order, and connectPages after the last of them; the start
+// runs them one at a time between the splash window's events.
+using PageBuilder = std::function<std::unique_ptr<Page>()>;
+std::vector<PageBuilder> pageBuilders(const PageFrames &frames, PageShared &shared);
+// What joins pages once all are built.
+void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &shared);
+
+// Builds every page on its frame at once.
 std::vector<std::unique_ptr<Page>> createPages(const PageFrames &frames, PageShared &shared);
 
 } // namespace Labrik

@@ -66,6 +66,11 @@ void CommandBars::create(Form1 &form)
 
 bool CommandBars::loadLayout(Form1 &form, const QString &path)
 {
+    return loadLayout(form, path, -1);
+}
+
+bool CommandBars::loadLayout(Form1 &form, const QString &path, int themeOverride)
+{
     m_form = &form;
     CommandLayout layout;
     QString error;
@@ -78,7 +83,11 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
         layout = builtInCommandLayout();
     }
     build(layout);
-    if (layout.theme >= 0)
+    // The look is set once, to the one that stands at the end: a style sheet is parsed and
+    // applied to every bar each time it is set.
+    if (themeOverride >= 0 && isCommandBarTheme(themeOverride))
+        setTheme(themeOverride);
+    else if (layout.theme >= 0)
         setTheme(layout.theme);
     else
         applyStyle();
@@ -88,9 +97,10 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
 
 bool CommandBars::loadFromProgramFolder(Form1 &form)
 {
-    const bool ok = loadLayout(form, QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb")));
+    // The theme of the options, when they name one, replaces the layout file's.
+    const bool ok = loadLayout(form, QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb")),
+                               themeForMenuStyle(optionNumber(OptMenuStyle)));
     setCustomizable(false);
-    applyTheme(optionNumber(OptMenuStyle));
     setLargeIcons(false);
     setToolTips(true);
     setShortcutsInToolTips(false);
@@ -316,12 +326,16 @@ void CommandBars::applySwitches()
 void CommandBars::applyStyle()
 {
     const QString sheet = themeStyleSheet(m_theme);
-    if (m_menuBar)
-        m_menuBar->setStyleSheet(sheet);
+    // Setting a sheet re-polishes the widget and all it holds, even when the sheet is unchanged.
+    const auto apply = [&sheet](QWidget *w) {
+        if (w && w->styleSheet() != sheet)
+            w->setStyleSheet(sheet);
+    };
+    apply(m_menuBar);
     for (QToolBar *bar : std::as_const(m_toolBars))
-        bar->setStyleSheet(sheet);
-    if (m_form && m_form->StatusBar1)
-        m_form->StatusBar1->setStyleSheet(sheet);
+        apply(bar);
+    if (m_form)
+        apply(m_form->StatusBar1);
 }
 
 void CommandBars::clearBars()

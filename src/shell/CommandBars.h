@@ -47,6 +47,8 @@ public:
     // Builds the bars from a layout file. When the file is missing, unreadable or damaged,
     // the user is warned and the layout compiled into the program is used; returns false then.
     bool loadLayout(Form1 &form, const QString &path);
+    // The same, with the theme that replaces the layout file's when it is one (-1: none).
+    bool loadLayout(Form1 &form, const QString &path, int themeOverride);
     // The command-bar step of the main window's load: the layout file of the program folder,
     // the four switches and the look chosen in the options.
     bool loadFromProgramFolder(Form1 &form);

@@ -1,8 +1,10 @@
 #include "shell/Database.h"
 
 #include "data/Connection.h"
+#include "data/TableLoader.h"
 #include "widgets/Prompt.h"
 #include "shell/Settings.h"
+#include "shell/TableLoad.h"
 
 #include <QDir>
 
@@ -27,15 +29,16 @@ bool ReinstallOriginalDatabase(const QString &folder)
     return true;
 }
 
-OpenDatabaseResult OpenDatabase(const QString &folder)
+namespace {
+
+// Makes an open connection DbConnection; for none, asks whether to reinstall the pristine copy.
+OpenDatabaseResult acceptConnection(std::unique_ptr<Connection> connection, const QString &folder)
 {
     CloseDatabase();
-    auto *connection = new Connection;
-    if (connection->open(databaseFilePath(folder), programSettings().databasePassword)) {
-        DbConnection = connection;
+    if (connection) {
+        DbConnection = connection.release();
         return OpenDatabaseResult::Opened;
     }
-    delete connection;
 
     const int answer = Prompt::show(
         QStringLiteral("Impossible to connect to the database! Do you want to reinstall the original database?"),
@@ -46,8 +49,71 @@ OpenDatabaseResult OpenDatabase(const QString &folder)
     return ReinstallOriginalDatabase(folder) ? OpenDatabaseResult::Reinstalled : OpenDatabaseResult::ReinstallFailed;
 }
 
+std::unique_ptr<Connection> openConnection(const QString &folder, const QString &password)
+{
+    auto connection = std::make_unique<Connection>();
+    if (!connection->open(databaseFilePath(folder), password))
+        return nullptr;
+    return connection;
+}
+
+} // namespace
+
+OpenDatabaseResult OpenDatabase(const QString &folder)
+{
+    return acceptConnection(openConnection(folder, programSettings().databasePassword), folder);
+}
+
+DatabasePreload::DatabasePreload(const QString &folder, const QString &password)
+    : m_folder(folder)
+{
+    m_work = std::async(std::launch::async, [folder, password] {
+        Work work;
+        work.connection = openConnection(folder, password);
+        if (work.connection) {
+            SelectTexts texts;
+            texts.setAll();
+            work.tables = readAllTables(work.connection.get(), texts);
+        }
+        return work;
+    });
+}
+
+DatabasePreload::~DatabasePreload()
+{
+    if (m_work.valid())
+        m_work.wait();
+}
+
+bool DatabasePreload::isFinished() const
+{
+    return !m_work.valid() || m_work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+DatabasePreload::Work &DatabasePreload::result()
+{
+    if (m_work.valid())
+        m_result = m_work.get();
+    return m_result;
+}
+
+bool DatabasePreload::opened()
+{
+    return result().connection != nullptr;
+}
+
+OpenDatabaseResult DatabasePreload::accept()
+{
+    Work &work = result();
+    const OpenDatabaseResult outcome = acceptConnection(std::move(work.connection), m_folder);
+    if (outcome == OpenDatabaseResult::Opened)
+        setPreloadedTables(std::move(work.tables));
+    return outcome;
+}
+
 void CloseDatabase()
 {
+    clearPreloadedTables();
     if (DbConnection) {
         DbConnection->close();
         delete DbConnection;

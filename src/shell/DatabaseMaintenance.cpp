@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 namespace Labrik {
@@ -87,6 +88,44 @@ std::optional<qint64> folderSizeOf(const QString &path)
     if (ec)
         return std::nullopt;
     return total;
+}
+
+FolderSpace folderSpaceOf(const QString &programFolder)
+{
+    return {folderSizeOf(programFolder), folderSizeOf(QDir(programFolder).filePath(QStringLiteral("Data")))};
+}
+
+namespace {
+struct FolderSurvey {
+    QString folder;
+    std::future<FolderSpace> space;
+};
+
+FolderSurvey &folderSurvey()
+{
+    static FolderSurvey survey;
+    return survey;
+}
+} // namespace
+
+void surveyFolderSpaceAhead(const QString &programFolder)
+{
+    FolderSurvey &survey = folderSurvey();
+    if (survey.space.valid())
+        survey.space.wait();
+    survey.folder = programFolder;
+    survey.space = std::async(std::launch::async, [programFolder] { return folderSpaceOf(programFolder); });
+}
+
+FolderSpace programFolderSpace(const QString &programFolder)
+{
+    FolderSurvey &survey = folderSurvey();
+    if (survey.space.valid()) {
+        FolderSpace space = survey.space.get();
+        if (survey.folder == programFolder)
+            return space;
+    }
+    return folderSpaceOf(programFolder);
 }
 
 QString databaseCopyName(const QString &chosen)

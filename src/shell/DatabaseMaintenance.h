@@ -20,6 +20,18 @@ inline const QString unknownValueText = QStringLiteral("\u2014");
 std::optional<qint64> fileSizeOf(const QString &path);
 std::optional<qint64> folderSizeOf(const QString &path);
 
+// The two folder totals the options window shows: the program folder and its Data folder.
+struct FolderSpace {
+    std::optional<qint64> program;
+    std::optional<qint64> data;
+};
+FolderSpace folderSpaceOf(const QString &programFolder);
+// Starts folderSpaceOf on a worker thread at start-up, so the walk of the folders runs beside the
+// load; the next programFolderSpace() for the same folder takes its result.
+void surveyFolderSpaceAhead(const QString &programFolder);
+// The survey's result for the folder when one was started for it (taken once), else a fresh walk.
+FolderSpace programFolderSpace(const QString &programFolder);
+
 // The name a database copy is saved under: ".mdb" is added unless the name already ends in it
 // (in any case).
 QString databaseCopyName(const QString &chosen);

@@ -32,7 +32,7 @@ QRect pageFrameDesign()
 }
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Form1::Form1(QWidget *parent, PageBuild build)
     : QMainWindow(parent)
     , commandBars(std::make_unique<CommandBars>())
     , findBar(std::make_unique<FindBar>())
@@ -77,9 +77,25 @@ Form1::Form1(QWidget *parent)
     shared->openDonationPage = [] { OpenDonationPage(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
-    m_pages = createPages(frames, *shared);
-    findBar->create(StatusBar1, *shared);
+    m_pagesToBuild = pageBuilders(frames, *shared);
+    std::reverse(m_pagesToBuild.begin(), m_pagesToBuild.end());
     sql->setAll();
+    if (build == PageBuild::AtOnce)
+        while (buildNextPage()) {
+        }
+}
+
+bool Form1::buildNextPage()
+{
+    if (m_pagesToBuild.empty())
+        return false;
+    m_pages.push_back(m_pagesToBuild.back()());
+    m_pagesToBuild.pop_back();
+    if (!m_pagesToBuild.empty())
+        return true;
+    connectPages(m_pages, *shared);
+    findBar->create(StatusBar1, *shared);
+    return false;
 }
 
 Page *Form1::pageOn(const QWidget *frame) const

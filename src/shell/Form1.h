@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,10 @@ class Form1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget *parent = nullptr);
+    // How the pages are built: all in the constructor, or one per buildNextPage() call (the start
+    // builds them while the splash window waits).
+    enum class PageBuild { AtOnce, InSlices };
+    explicit Form1(QWidget *parent = nullptr, PageBuild build = PageBuild::AtOnce);
     ~Form1() override;
 
     // Page frames, named as in the window design.
@@ -68,7 +72,12 @@ public:
     // The page built on a frame (nullptr for anything else).
     Page *pageOn(const QWidget *frame) const;
 
-    // The load step (runs the splash progress, options and the table loads).
+    // Builds the next page not built yet, and what joins the pages after the last one. False once
+    // every page is built.
+    bool buildNextPage();
+
+    // The load step (runs the splash progress, options and the table loads); builds the pages
+    // still missing first.
     void Form1_Load();
 
     // The close request, whatever its origin: unloads every other window first and never
@@ -84,6 +93,7 @@ private:
     void layoutPageFrames();
 
     std::vector<std::unique_ptr<Page>> m_pages;
+    std::vector<std::function<std::unique_ptr<Page>()>> m_pagesToBuild; // in order, from the back
 };
 
 } // namespace Labrik

@@ -606,8 +606,9 @@ void Formoptions::fillSpace()
     const QString folder = currentAppFolder();
     Label26->setText(kilobyteText(fileSizeOf(databaseFilePath(folder))));
     Label28->setText(kilobyteText(fileSizeOf(QCoreApplication::applicationFilePath())));
-    Label27->setText(megabyteText(folderSizeOf(folder)));
-    Label29->setText(megabyteText(folderSizeOf(QDir(folder).filePath(QStringLiteral("Data")))));
+    const FolderSpace space = programFolderSpace(folder);
+    Label27->setText(megabyteText(space.program));
+    Label29->setText(megabyteText(space.data));
 }
 
 void Formoptions::OpenDatabaseInAccess()

@@ -68,6 +68,8 @@ struct UnitRange {
 
 void Form1::Form1_Load()
 {
+    while (buildNextPage()) {
+    }
     loadProgressHook()();
 
     trayTextHook()(*this);

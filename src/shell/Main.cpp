@@ -2,6 +2,7 @@
 
 #include "pages/Page.h"
 #include "shell/Database.h"
+#include "shell/DatabaseMaintenance.h"
 #include "shell/Form1.h"
 #include "shell/Formoptions.h"
 #include "shell/MainWindowProcedures.h"
@@ -58,7 +59,23 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
         return nullptr;
     }
 
-    switch (OpenDatabase(folder)) {
+    // The key derivation and the table reads run on a worker while the splash window waits; the
+    // main window's pages are built in that wait too, between the splash window's events.
+    DatabasePreload preload(folder, programSettings().databasePassword);
+    // The options window, loaded at the end of the start, shows what the folders hold.
+    surveyFolderSpaceAhead(folder);
+    std::unique_ptr<Form1> form;
+    ShowSplash([&form] {
+        if (!form) {
+            form = std::make_unique<Form1>(nullptr, Form1::PageBuild::InSlices);
+            return true;
+        }
+        return form->buildNextPage();
+    });
+    // A database that does not open is asked about with no window of the program on screen.
+    if (!preload.opened())
+        UnloadSplash();
+    switch (preload.accept()) {
     case OpenDatabaseResult::Opened:
         break;
     case OpenDatabaseResult::Reinstalled:
@@ -70,7 +87,6 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
         return nullptr;
     }
 
-    auto form = std::make_unique<Form1>();
     form->Form1_Load();
     form->show();
     QObject::connect(&instance, &SingleInstance::activateRequested, form.get(),

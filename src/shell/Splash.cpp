@@ -3,6 +3,9 @@
 #include "widgets/Twips.h"
 #include "shell/VersionInfo.h"
 
+#include <QCommonStyle>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -12,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Labrik {
@@ -100,6 +104,10 @@ frmload::frmload(QWidget *parent)
     ProgressBar1->setRange(0, 200);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    // Plain blocks, as the system's own progress bar draws them; the application style's striped
+    // bar took as long to repaint as the table load it reports on, 37 times over.
+    static QCommonStyle blocks;
+    ProgressBar1->setStyle(&blocks);
 
     for (QLabel *label : {lblVersion, lblDescription, Label5, lblcopy, Label1}) {
         QFont f = label->font();
@@ -110,7 +118,7 @@ frmload::frmload(QWidget *parent)
 
 frmload::~frmload() = default;
 
-void frmload::frmload_Load()
+void frmload::frmload_Load(const std::function<bool()> &work)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -120,10 +128,19 @@ void frmload::frmload_Load()
     lblDescription->setText(programComments());
     lblcopy->setText(legalCopyright());
 
-    // A short wait with events running, so the window paints before the load goes on.
-    QEventLoop wait;
-    QTimer::singleShot(50, &wait, &QEventLoop::quit);
-    wait.exec();
+    // A short wait with events running, so the window paints before the load goes on. Work
+    // handed in runs meanwhile in slices, events between them, so the window still paints.
+    const QDeadlineTimer until(50, Qt::PreciseTimer);
+    for (bool more = bool(work); more;) {
+        QCoreApplication::processEvents();
+        more = work();
+    }
+    QCoreApplication::processEvents();
+    while (!until.hasExpired()) {
+        QEventLoop wait;
+        QTimer::singleShot(std::max<qint64>(1, until.remainingTime()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
 }
 
 int loadProgressPercentage(int value, int maximum)
@@ -138,13 +155,19 @@ int loadProgressPercentage(int value, int maximum)
     return static_cast<int>(std::nearbyint(percent));
 }
 
+void ShowSplash(const std::function<bool()> &work)
+{
+    if (splash())
+        return;
+    splash() = new frmload;
+    splash()->setAttribute(Qt::WA_DeleteOnClose);
+    splash()->frmload_Load(work);
+}
+
 void AdvanceLoadProgress()
 {
-    if (!splash()) {
-        splash() = new frmload;
-        splash()->setAttribute(Qt::WA_DeleteOnClose);
-        splash()->frmload_Load();
-    }
+    if (!splash())
+        ShowSplash({});
     QProgressBar *bar = splash()->ProgressBar1;
     const float next = static_cast<float>(bar->value()) + 5.0f;
     bar->setValue(static_cast<int>(next));

@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include <functional>
+
 namespace Labrik {
 
 // The splash window shown while the main window loads its data.
@@ -16,7 +18,9 @@ public:
     ~frmload() override;
 
     // Shows the window with the program's title, version and description, and lets it paint.
-    void frmload_Load();
+    // The wait runs `work` slice by slice (each call one slice, false when nothing is left)
+    // between the window's events, and lasts until both the time and the work are done.
+    void frmload_Load(const std::function<bool()> &work = {});
 
     QLabel *Image1 = nullptr;
     QLabel *lblTitle = nullptr;
@@ -39,7 +43,11 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 // and brought to the nearest whole number, a half going to the even neighbour.
 int loadProgressPercentage(int value, int maximum);
 
-// One step of the splash window's load progress; the first step creates and shows the window.
+// Loads and shows the splash window ahead of the load step, which then finds it loaded; its wait
+// runs `work` as frmload_Load does.
+void ShowSplash(const std::function<bool()> &work);
+// One step of the splash window's load progress; the first step creates and shows the window
+// when ShowSplash has not.
 void AdvanceLoadProgress();
 // Sets the progress bar's maximum (the load sequence sets it once its steps are known).
 void SetLoadProgressMaximum(int maximum);

@@ -43,6 +43,12 @@ private:
     const Form1 &m_form;
 };
 
+std::vector<TableRows> &preloaded()
+{
+    static std::vector<TableRows> tables;
+    return tables;
+}
+
 bool askReinstall(const QString &text)
 {
     return Prompt::show(text + QStringLiteral(" Do you want to reinstall the original database?"), vbCritical + vbYesNo)
@@ -50,6 +56,16 @@ bool askReinstall(const QString &text)
 }
 
 } // namespace
+
+void setPreloadedTables(std::vector<TableRows> tables)
+{
+    preloaded() = std::move(tables);
+}
+
+void clearPreloadedTables()
+{
+    preloaded().clear();
+}
 
 std::function<void(int)> &endProgramHook()
 {
@@ -70,7 +86,11 @@ LoadOutcome LoadTable(Form1 &form, const QString &selectText)
     // interrupted load never leaves it on one of its rows.
     form.shared->CurrentElement = 0;
     PagesTarget target(form);
-    const ReadResult result = readTable(DbConnection, *schema, selectText, target);
+    const std::vector<TableRows> &tables = preloaded();
+    const auto index = size_t(schema->selector - 1);
+    const bool readBefore = index < tables.size() && tables[index].selectText == selectText;
+    const ReadResult result = readBefore ? readTable(tables[index], *schema, target)
+                                         : readTable(DbConnection, *schema, selectText, target);
     // Rows past what the program has room for are left in the file; say so rather than drop
     // them unnoticed.
     if (result.rowsLeft > 0)

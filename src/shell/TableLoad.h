@@ -3,10 +3,12 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace Labrik {
 
 class Form1;
+struct TableRows;
 
 // How one table load ended.
 enum class LoadOutcome {
@@ -21,6 +23,12 @@ enum class LoadOutcome {
 // 1..35 reads nothing. A missing table asks to reinstall the original database and ends the
 // program; a Null or unreadable cell names the table and row and asks the same.
 LoadOutcome LoadTable(Form1 &form, const QString &selectText);
+
+// The rows of the 35 tables, read off DbConnection before the load (the start reads them on a
+// worker thread while the splash window waits). LoadTable takes a table from them when they hold
+// its SELECT text, and reads DbConnection otherwise. CloseDatabase drops them.
+void setPreloadedTables(std::vector<TableRows> tables);
+void clearPreloadedTables();
 
 // What ends the program at once (no window shown, no unload handling); tests replace it.
 // The default leaves the process with the given exit code.

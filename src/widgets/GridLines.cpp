@@ -1,5 +1,7 @@
 #include "widgets/GridLines.h"
 
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
 #include <QVariant>
@@ -8,14 +10,29 @@ namespace Labrik {
 
 namespace {
 const char *const GridProperty = "gridLines";
-const char *const BaseSheetProperty = "gridLinesBaseStyleSheet";
 
-const QString &gridSheet()
+// Draws the cell borders of a report-style list. A delegate rather than a style sheet: a sheet
+// per list re-polishes the list and all its parts on every switch, which made the start-up's
+// switch of some forty lists cost more than the whole page they sit on.
+class GridLineDelegate : public QStyledItemDelegate
 {
-    static const QString sheet = QStringLiteral(
-        "QTreeView::item { border-right: 1px solid #c8c4bc; border-bottom: 1px solid #c8c4bc; }");
-    return sheet;
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool on = false;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!on)
+            return;
+        painter->save();
+        painter->setPen(QColor(0xc8, 0xc4, 0xbc));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
 } // namespace
 
 void setListGridLines(QWidget *list, bool on)
@@ -27,15 +44,18 @@ void setListGridLines(QWidget *list, bool on)
         table->setShowGrid(on);
         return;
     }
-    if (qobject_cast<QTreeView *>(list)) {
-        // Keep whatever sheet the list had of its own and add or drop the border rule.
-        QVariant base = list->property(BaseSheetProperty);
-        if (!base.isValid()) {
-            base = list->styleSheet();
-            list->setProperty(BaseSheetProperty, base);
+    if (auto *tree = qobject_cast<QTreeView *>(list)) {
+        auto *grid = dynamic_cast<GridLineDelegate *>(tree->itemDelegate());
+        if (!grid) {
+            if (!on)
+                return; // nothing drawn yet, nothing to take away
+            grid = new GridLineDelegate(tree);
+            tree->setItemDelegate(grid);
         }
-        const QString own = base.toString();
-        list->setStyleSheet(on ? (own.isEmpty() ? gridSheet() : own + QLatin1Char('\n') + gridSheet()) : own);
+        if (grid->on != on) {
+            grid->on = on;
+            tree->viewport()->update();
+        }
     }
 }
 

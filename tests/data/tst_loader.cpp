@@ -29,6 +29,8 @@
 
 #include <QtTest>
 
+#include <future>
+
 using namespace Labrik;
 
 Q_DECLARE_METATYPE(Labrik::LoadOutcome)
@@ -595,6 +597,63 @@ private Q_SLOTS:
         QCOMPARE(itemTexts(list, 0), QStringList({QStringLiteral("Reaction 1"), QString(MaxCellBytes, QLatin1Char('m')) + QChar(0x2026),
                                                   QStringLiteral("Reaction 3")}));
         QCOMPARE(form.page<SpectroscopyPage>()->Comboana->currentIndex(), 0); // the steps after the loads ran
+    }
+
+    // Rows read ahead on another thread load as the connection's own rows do, the failures too:
+    // the same lists and program-wide values, the same questions at the same places.
+    void rowsReadAheadLoadAsTheConnectionDoes_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("sound") << QString();
+        QTest::newRow("a Null cell") << QStringLiteral("null");
+        QTest::newRow("a missing table") << QStringLiteral("Masse");
+    }
+
+    void rowsReadAheadLoadAsTheConnectionDoes()
+    {
+        QFETCH(QString, fault);
+        for (const TableSchema &schema : referenceTables())
+            setRowCount(schema.name, 3);
+        if (fault == QLatin1String("null")) {
+            QList<QVariantList> rows = makeRows(*tableByName(QStringLiteral("Constantes")), 3);
+            rows[1][1] = QVariant();
+            setRows(QStringLiteral("Constantes"), rows);
+        } else if (!fault.isEmpty()) {
+            m_missing << fault;
+        }
+        openFixture();
+
+        const auto loaded = [this] {
+            auto form = std::make_unique<Form1>();
+            form->Form1_Load();
+            QStringList out;
+            for (QTreeWidget *list : form->findChildren<QTreeWidget *>())
+                for (int c = 0; c < list->columnCount(); ++c)
+                    out << list->objectName() + QLatin1Char(':') + itemTexts(list, c).join(QLatin1Char('|'));
+            for (QComboBox *combo : form->findChildren<QComboBox *>())
+                out << combo->objectName() + QLatin1Char(':') + comboTexts(combo).join(QLatin1Char('|'));
+            out << QStringLiteral("elements %1, element row 2: %2").arg(CountElements.toInt()).arg(ElementTable.cell(2, 1).toString());
+            out << m_answers.texts << QStringLiteral("ends %1").arg(m_ends.size());
+            return out;
+        };
+        const QStringList fromConnection = loaded();
+        QVERIFY(fromConnection.size() > 40);
+
+        m_answers = Answers();
+        m_ends.clear();
+        resetReferenceData();
+        std::vector<TableRows> ahead = std::async(std::launch::async, [this] {
+                                           SelectTexts texts;
+                                           texts.setAll();
+                                           return readAllTables(&m_connection, texts);
+                                       }).get();
+        QCOMPARE(ahead.size(), size_t(35));
+        // With the connection gone, any table not taken from the rows read ahead would fail.
+        m_connection.close();
+        setPreloadedTables(std::move(ahead));
+        const QStringList fromRowsAhead = loaded();
+        clearPreloadedTables();
+        QCOMPARE(fromRowsAhead, fromConnection);
     }
 
     // A missing table at selector k: the question, nothing after k loaded, the file untouched.

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void helpTips_data();
     void helpTips();
     void gridLinesSwitchTheSameListsBothWays();
+    void gridLinesAreDrawnAndTakenAway();
     void modeChosenInTheListIsShown();
 };
 
@@ -487,6 +488,30 @@ void TestCommands::helpTips()
         QCOMPARE(f.widget(tip.first)->toolTip(), want);
     }
     QVERIFY(!portraitToolTip().isEmpty());
+}
+
+// The switch shows: cell borders drawn with the lines on, none after they are switched off.
+void TestCommands::gridLinesAreDrawnAndTakenAway()
+{
+    QTreeWidget list;
+    list.setColumnCount(2);
+    list.setColumnWidth(0, 60);
+    list.addTopLevelItems({new QTreeWidgetItem(QStringList{QStringLiteral("a"), QStringLiteral("1")}),
+                           new QTreeWidgetItem(QStringList{QStringLiteral("b"), QStringLiteral("2")})});
+    list.resize(160, 120);
+    const QRect cell = list.visualItemRect(list.topLevelItem(0));
+    const QPoint border(list.columnWidth(0) - 1, cell.center().y());
+    const QColor line(0xc8, 0xc4, 0xbc);
+    const auto pixel = [&list, &border] { return list.viewport()->grab().toImage().pixelColor(border); };
+    const QColor plain = pixel();
+    QVERIFY(plain != line);
+
+    setListGridLines(&list, true);
+    QCOMPARE(pixel(), line);
+    QVERIFY(listGridLines(&list));
+    setListGridLines(&list, false);
+    QCOMPARE(pixel(), plain);
+    QVERIFY(!listGridLines(&list));
 }
 
 void TestCommands::gridLinesSwitchTheSameListsBothWays()

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void sizeTexts_data();
     void sizeTexts();
     void sizesAreReadWithErrorCodes();
+    void folderSurveyAheadIsTakenOnceForItsFolder();
     void copyNameRule_data();
     void copyNameRule();
     void copySucceedsAndReplaces();
@@ -146,6 +147,28 @@ void TestDatabaseMaintenance::sizesAreReadWithErrorCodes()
     if (QDir(path("top/locked")).isReadable())
         QSKIP("the account running the tests reads every folder");
     QCOMPARE(folderSizeOf(path("top")), std::optional<qint64>(1572864));
+}
+
+// The start walks the folders on a worker; the options window takes that walk for the same folder
+// once, and walks afresh for any other folder or a second time.
+void TestDatabaseMaintenance::folderSurveyAheadIsTakenOnceForItsFolder()
+{
+    QVERIFY(writeAll(path(QStringLiteral("top/a.bin")), QByteArray(1000, 'a')));
+    QVERIFY(writeAll(path("top/Data/b.bin"), QByteArray(300, 'b')));
+    QVERIFY(writeAll(path("other/c.bin"), QByteArray(7, 'c')));
+
+    surveyFolderSpaceAhead(path("top"));
+    const FolderSpace ahead = programFolderSpace(path("top"));
+    QCOMPARE(ahead.program, std::optional<qint64>(1300));
+    QCOMPARE(ahead.data, std::optional<qint64>(300));
+
+    QVERIFY(writeAll(path("top/Data/d.bin"), QByteArray(50, 'd')));
+    QCOMPARE(programFolderSpace(path("top")).data, std::optional<qint64>(350)); // walked afresh
+
+    surveyFolderSpaceAhead(path("top"));
+    const FolderSpace other = programFolderSpace(path("other"));
+    QCOMPARE(other.program, std::optional<qint64>(7));
+    QCOMPARE(other.data, std::nullopt); // no Data folder there
 }
 
 void TestDatabaseMaintenance::copyNameRule_data()

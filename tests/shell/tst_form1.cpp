@@ -33,6 +33,7 @@ private Q_SLOTS:
     void everyNamedControlIsItsTypedMember_data();
     void everyNamedControlIsItsTypedMember();
     void everyFrameHasItsPage();
+    void pagesBuiltInSlicesMatchPagesBuiltAtOnce();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -286,6 +287,36 @@ void TestForm1::everyFrameHasItsPage()
         QCOMPARE(page->frame(), frame);
     }
 }
+
+namespace {
+// Every control under the window, by class and name, in a stable order.
+QStringList controlsOf(const QWidget &window)
+{
+    QStringList out;
+    for (const QWidget *w : window.findChildren<QWidget *>())
+        out << QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+    out.sort();
+    return out;
+}
+} // namespace
+
+// The start builds the pages one at a time between the splash window's events: the window it
+// ends with is the one the constructor builds at once, and the load step finishes what is missing.
+void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
+{
+    Form1 sliced(nullptr, Form1::PageBuild::InSlices);
+    QVERIFY(sliced.pages().empty());
+    QVERIFY(!sliced.pageOn(sliced.frmsolv));
+    int calls = 1;
+    while (sliced.buildNextPage())
+        ++calls;
+    QCOMPARE(calls, 12);
+    QVERIFY(!sliced.buildNextPage()); // nothing is built twice
+    QCOMPARE(sliced.pages().size(), size_t(12));
+    QCOMPARE(controlsOf(sliced), controlsOf(*m_form));
+    QCOMPARE(sliced.shared->ListView1, sliced.page<SolventsPage>()->ListView1);
+}
+
 
 QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"

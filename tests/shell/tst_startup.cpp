@@ -132,6 +132,8 @@ private Q_SLOTS:
     void progressPercentage_data();
     void progressPercentage();
     void splashWalksThe37Steps();
+    void splashWaitRunsWorkBetweenEvents_data();
+    void splashWaitRunsWorkBetweenEvents();
 
     void startPage_data();
     void startPage();
@@ -141,6 +143,9 @@ private Q_SLOTS:
     void openFailureOffersTheReinstall_data();
     void openFailureOffersTheReinstall();
     void soundDatabaseOpensWithoutQuestion();
+    void startAsksAboutTheDatabaseWithNoWindowShown_data();
+    void startAsksAboutTheDatabaseWithNoWindowShown();
+    void preloadHandsOverItsConnection();
 
     void secondInstanceIsRefusedAndFirstIsAsked();
     void staleSocketFileDoesNotBlockStart();
@@ -202,6 +207,47 @@ QString TestStartUp::fixtureFolder(const QString &damage, bool withBackup)
     else
         QDir(folder).mkpath(QStringLiteral("Backup"));
     return folder;
+}
+
+void TestStartUp::splashWaitRunsWorkBetweenEvents_data()
+{
+    QTest::addColumn<int>("slices");
+    QTest::newRow("no work") << 0;
+    QTest::newRow("one slice") << 1;
+    QTest::newRow("twelve slices") << 12;
+}
+
+// The wait lets the window's events run and lasts its 0.05 s whatever the work; work handed in
+// runs to its end, with events between its slices, before the load goes on.
+void TestStartUp::splashWaitRunsWorkBetweenEvents()
+{
+    QFETCH(int, slices);
+    int ran = 0;
+    int eventsSeen = 0;
+    QList<int> eventsBeforeSlice;
+    bool splashUpBeforeWork = true;
+    const auto post = [&eventsSeen] { QTimer::singleShot(0, qApp, [&eventsSeen] { ++eventsSeen; }); };
+    post();
+    QElapsedTimer clock;
+    clock.start();
+    ShowSplash(slices == 0 ? std::function<bool()>() : [&]() -> bool {
+        splashUpBeforeWork = splashUpBeforeWork && loadedSplash() && loadedSplash()->isVisible();
+        eventsBeforeSlice << eventsSeen;
+        post(); // to be delivered before the next slice
+        return ++ran < slices;
+    });
+    QVERIFY(clock.elapsed() >= 50);
+    QCOMPARE(ran, slices);
+    QVERIFY(splashUpBeforeWork);
+    for (int i = 0; i < eventsBeforeSlice.size(); ++i)
+        QCOMPARE(eventsBeforeSlice.at(i), i + 1);
+    frmload *splash = loadedSplash();
+    QVERIFY(splash && splash->isVisible());
+    QCOMPARE(splash->windowTitle(), QStringLiteral("0% Labrik"));
+    // The load's first step finds the window loaded and takes it to its first percentage.
+    AdvanceLoadProgress();
+    QCOMPARE(loadedSplash(), splash);
+    QCOMPARE(splash->windowTitle(), QStringLiteral("2% Labrik"));
 }
 
 void TestStartUp::progressPercentage_data()
@@ -423,6 +469,59 @@ void TestStartUp::soundDatabaseOpensWithoutQuestion()
     QVERIFY(DbConnection && DbConnection->isOpen());
     CloseDatabase();
     QVERIFY(!DbConnection);
+}
+
+void TestStartUp::startAsksAboutTheDatabaseWithNoWindowShown_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("wrong password") << QStringLiteral("wrong password");
+    QTest::newRow("damaged") << QStringLiteral("damaged");
+}
+
+// The database opens on a worker while the splash window waits; when it does not open, the
+// question still stands alone on the screen, and the start ends as before.
+void TestStartUp::startAsksAboutTheDatabaseWithNoWindowShown()
+{
+    QFETCH(QString, damage);
+    const QString folder = fixtureFolder(damage, true);
+    QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")),
+                     "[Database]\nPassword=" + kPassword.toUtf8() + "\n"));
+    QStringList shownWhenAsked;
+    Prompt::setHandler([&](const QString &text, int style) {
+        m_messages.append({text, style});
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shownWhenAsked << w->objectName();
+        return int(vbNo);
+    });
+    SingleInstance instance(uniqueServerName());
+    int exitCode = -1;
+    QVERIFY(!StartLabrik(instance, folder, &exitCode));
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text, kQuestion);
+    QCOMPARE(shownWhenAsked, QStringList());
+    QVERIFY(!loadedSplash());
+    QVERIFY(!DbConnection);
+}
+
+void TestStartUp::preloadHandsOverItsConnection()
+{
+    const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    DatabasePreload preload(folder, kPassword);
+    QTRY_VERIFY(preload.isFinished());
+    QVERIFY(!DbConnection); // nothing reaches the program before accept()
+    QVERIFY(preload.opened());
+    QCOMPARE(preload.accept(), OpenDatabaseResult::Opened);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(DbConnection && DbConnection->isOpen());
+    // The connection now serves this thread.
+    sqlite3_stmt *stmt = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(DbConnection->handle(), "SELECT name FROM Probe", -1, &stmt, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))), QByteArray("working"));
+    sqlite3_finalize(stmt);
 }
 
 void TestStartUp::secondInstanceIsRefusedAndFirstIsAsked()
