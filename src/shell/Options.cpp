@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <limits>
@@ -43,6 +44,15 @@ QString optionsPathIn(const QString &folder)
     return QDir(folder).filePath(kOptionsFileName);
 }
 
+// A value's text as it stands. QString::fromUtf8 would drop a byte-order mark that opens the
+// value, so a text saved with one would read back without it; only the file's own mark, before
+// the first line, is not part of a value.
+QString valueText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
 QVariant parseLine(QByteArrayView line)
 {
     qsizetype i = 0;
@@ -54,9 +64,9 @@ QVariant parseLine(QByteArrayView line)
     if (line.front() == '"') {
         const QByteArrayView rest = line.sliced(1);
         const qsizetype close = rest.indexOf('"');
-        return QString::fromUtf8(close < 0 ? rest : rest.first(close));
+        return valueText(close < 0 ? rest : rest.first(close));
     }
-    const QString bare = QString::fromUtf8(line).trimmed();
+    const QString bare = valueText(line).trimmed();
     if (bare.isEmpty())
         return {};
     bool ok = false;

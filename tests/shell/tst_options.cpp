@@ -116,6 +116,10 @@ void TestOptions::parsesOneValuePerLine_data()
     QTest::newRow("LF line ends") << QByteArray("1\n2\n") << 1 << QVariant(2.0);
     QTest::newRow("last line without line end") << QByteArray("1\r\n4") << 1 << QVariant(4.0);
     QTest::newRow("unclosed quote runs to the line end") << QByteArray("\"Kelvin (K)\r\n9\r\n") << 0 << QVariant(QStringLiteral("Kelvin (K)"));
+    // Only the mark before the first line belongs to the file; inside a value it is text that
+    // must read back as it was saved.
+    QTest::newRow("byte-order mark opening a quoted value kept") << QByteArray("\"\xEF\xBB\xBFm\"\r\n") << 0 << QVariant(QStringLiteral("\uFEFFm"));
+    QTest::newRow("byte-order mark opening a later bare value kept") << QByteArray("1\r\n\xEF\xBB\xBF" "7\r\n") << 1 << QVariant(QStringLiteral("\uFEFF" "7"));
     QTest::newRow("UTF-8 unit symbols") << QByteArray("\"Micrometre (\xC2\xB5m)\"\r\n") << 0 << QVariant(QStringLiteral("Micrometre (\u00B5m)"));
 }
 
