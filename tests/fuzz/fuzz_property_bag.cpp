@@ -22,9 +22,17 @@ using namespace QorXp;
 
 // The design a control of this class writes after reading the bag; nothing for a class that
 // is not a control.
+// Controls sit on a form as they do in the program: a window of their own would give each a
+// window-sized drawing surface, and the time would go into filling it rather than reading.
+QWidget *form()
+{
+    static QWidget host;
+    return &host;
+}
+
 std::optional<QJsonObject> readAndWrite(const QString &progId, QorMemoryPropertyBag &bag)
 {
-    std::unique_ptr<QObject> object(createObject(progId, nullptr));
+    std::unique_ptr<QObject> object(createObject(progId, form()));
     auto *control = qobject_cast<QorControl *>(object.get());
     if (!control)
         return std::nullopt;
