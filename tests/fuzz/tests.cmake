@@ -17,7 +17,11 @@ function(labrik_add_fuzzer name)
   else()
     add_executable(${target} ${LABRIK_FUZZ_DIR}/${target}.cpp ${LABRIK_FUZZ_DIR}/FuzzMain.cpp)
     add_test(NAME ${target} COMMAND ${target} ${LABRIK_FUZZ_DIR}/corpus/${name})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # The application object lives as long as the process, as under libFuzzer, so the caches
+    # it keeps are the same ones the fuzz runs leave to the suppressions.
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${LABRIK_FUZZ_DIR}/lsan.supp"
+      TIMEOUT 300)
   endif()
   target_link_libraries(${target} PRIVATE ${F_LIBS})
   set_target_properties(${target} PROPERTIES
