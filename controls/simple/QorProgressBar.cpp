@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace QorXp {
 
@@ -345,10 +346,21 @@ void QorProgressBar::letValue(double &value)
     Q_EMIT Change(d->value);
 }
 
+namespace {
+// The least bound above `x`: one more, or for numbers too large for a step of one to show, the
+// next number a double holds, so that the range never closes.
+double boundAbove(double x)
+{
+    return x + 1 > x ? x + 1 : std::nextafter(x, std::numeric_limits<double>::infinity());
+}
+} // namespace
+
 void QorProgressBar::letMax(double &value)
 {
+    if (std::isnan(value) || std::isnan(d->min))
+        return; // no range can be made of it
     if (!(value - d->min > 0))
-        value = d->min + 1;
+        value = boundAbove(d->min);
     d->max = value;
     notifyChanged(QStringLiteral("Max"));
     d->reapplyValue(std::min(d->value, value));
@@ -358,8 +370,10 @@ void QorProgressBar::letMax(double &value)
 
 void QorProgressBar::letMin(double &value)
 {
+    if (std::isnan(value))
+        return;
     if (!(d->max - value > 0))
-        d->max = value + 1;
+        d->max = boundAbove(value);
     d->min = value;
     notifyChanged(QStringLiteral("Min"));
     d->reapplyValue(std::max(d->value, value));
@@ -377,8 +391,8 @@ double QorProgressBar::share() const
 
 QString QorProgressBar::Caption()
 {
-    if (!(d->max > d->min)) {
-        double m = d->min + 1;
+    if (!(d->max > d->min) && !std::isnan(d->min)) {
+        double m = boundAbove(d->min);
         letMax(m);
     }
     QString v;

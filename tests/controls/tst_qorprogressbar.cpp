@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace QorXp;
 
 namespace {
@@ -99,6 +102,8 @@ private Q_SLOTS:
     void lateBoundMethodsRunTheMethodsNotTheEvents();
     void settersKeepTheRangeAndRaiseEvents_data();
     void settersKeepTheRangeAndRaiseEvents();
+    void hugeAndInvalidBoundsKeepARange_data();
+    void hugeAndInvalidBoundsKeepARange();
     void caption_data();
     void caption();
     void shareOfTheRange_data();
@@ -235,6 +240,38 @@ void TestQorProgressBar::settersKeepTheRangeAndRaiseEvents()
     QCOMPARE(bar->Max(), max);
     QCOMPARE(bar->Value(), value);
     QCOMPARE(rec.log, events);
+}
+
+void TestQorProgressBar::hugeAndInvalidBoundsKeepARange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("bound");
+    QTest::addColumn<double>("min"); // what the bar then holds
+    QTest::addColumn<double>("max");
+    // One more than these is the same double: the range must still open (it once recursed without end).
+    QTest::newRow("Min too large for a step of one") << "Min" << 8.2e112 << 8.2e112 << std::nextafter(8.2e112, 1e300);
+    QTest::newRow("Max onto a huge Min") << "Min=1e300;Max" << 1e300 << 1e300 << std::nextafter(1e300, 1e308);
+    QTest::newRow("largest Min") << "Min" << std::numeric_limits<double>::max() << std::numeric_limits<double>::max()
+                                 << std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN Min is refused") << "Min" << std::nan("") << 0.0 << 100.0;
+    QTest::newRow("NaN Max is refused") << "Max" << std::nan("") << 0.0 << 100.0;
+}
+
+void TestQorProgressBar::hugeAndInvalidBoundsKeepARange()
+{
+    QFETCH(QString, name);
+    QFETCH(double, bound);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    auto bar = makeBar();
+    for (const QString &before : name.split(QLatin1Char(';')).mid(0, name.count(QLatin1Char(';'))))
+        QVERIFY(bar->setProperty(before.section(QLatin1Char('='), 0, 0).toLatin1(),
+                                 before.section(QLatin1Char('='), 1).toDouble()));
+    QVERIFY(bar->setProperty(name.section(QLatin1Char(';'), -1).toLatin1(), bound));
+    QCOMPARE(bar->Min(), min);
+    QCOMPARE(bar->Max(), max);
+    QVERIFY(bar->Max() > bar->Min());
+    QVERIFY(!bar->Caption().isEmpty());
 }
 
 void TestQorProgressBar::caption_data()
