@@ -54,9 +54,6 @@ void setTip(QWidget *w, const QString &tip)
         w->setToolTip(tip);
 }
 
-constexpr int OptZoomElementPicture = 58;
-constexpr int OptHelpTips = 57;
-constexpr int OptElementPhoto = 74;
 
 QLabel *darkRedLabel(QWidget *parent, const QString &text, const QRect &geometry, Qt::Alignment align)
 {
@@ -270,13 +267,13 @@ void ElementsPage::ShowElement(int row)
     if (QorFrame2)
         QorFrame2->resize(QorFrame2->width(), twips(isotopeBoxHeight(int(isotopes.size()))));
 
-    const bool photoShown = s.option(OptElementPhoto) == 1;
+    const bool photoShown = s.option(PageShared::OptElementPhoto) == 1;
     Picture1->setVisible(!photoShown);
     imgato->setVisible(photoShown);
     if (QorFrame2)
         QorFrame2->setVisible(!Label11[0]->text().isEmpty());
     // The photo's tooltip names the element, so the tips follow every element shown.
-    const double tips = s.option(OptHelpTips);
+    const double tips = s.option(PageShared::OptHelpTips);
     if (tips == 0 || tips == 1)
         applyHelpTips(tips == 1);
 }
@@ -334,7 +331,7 @@ void ElementsPage::focusCurrentElement()
 void ElementsPage::ShowElementPhoto()
 {
     PageShared &s = shared();
-    if (s.option(OptZoomElementPicture) == 0)
+    if (s.option(PageShared::OptZoomElementPicture) == 0)
         return;
     Labrik::ShowElementPhoto(s.window, s.appFolder(), s.CurrentElement);
 }

@@ -45,6 +45,12 @@ struct PageShared {
     QTreeWidget *ListView1 = nullptr;
     // The settings as numbers (OptionValues) and the program folder, as the shell knows them.
     std::function<double(int index)> option = [](int) { return 0.0; };
+    // The places in the options file of the options the pages read themselves (the file's
+    // order, which the shell's option list follows too).
+    static constexpr int OptHelpTips = 57;
+    static constexpr int OptZoomElementPicture = 58;
+    static constexpr int OptElementPhoto = 74;
+    static constexpr int OptIrFrequency = 89;
     std::function<QString()> appFolder = [] { return QString(); };
     // The shell's openers of the references page's links (by Label1 index) and of the
     // donation address; empty in tests that do not set them.

@@ -18,8 +18,6 @@
 namespace Labrik {
 
 namespace {
-constexpr int OptHelpTips = 57;
-constexpr int OptIrFrequency = 89;
 
 // The list each mode shows (its ListView3 index), in the order of the mode list's items.
 constexpr int ModeLists[] = {ProtonChartList, CarbonChartList, IrChartList, 27};
@@ -183,7 +181,7 @@ void SpectroscopyPage::ShowSpectroscopyMode()
     VScroll10->setGeometry(twipsRect(12720, ir ? 1170 : 840, 255, ir ? 6630 : 6825));
     m_chart.baseTop = Picture3->y();
     QString tip;
-    if (shared().option(OptHelpTips) != 0)
+    if (shared().option(PageShared::OptHelpTips) != 0)
         tip = ir ? QStringLiteral("Display color code") : QStringLiteral("Display explanation of references");
     Command1->setToolTip(tip);
 }
@@ -219,7 +217,7 @@ void SpectroscopyPage::ShowChartPicture(int list)
         Label20->setText(irGroupTitle(item->text(1)));
         Label26->show();
         Label25->show();
-        const bool wavenumbers = shared().option(OptIrFrequency) == 1;
+        const bool wavenumbers = shared().option(PageShared::OptIrFrequency) == 1;
         Label27->setVisible(!wavenumbers);
         Label24->setVisible(wavenumbers);
         Label26->setText(wavenumbers ? QStringLiteral("σ") : QStringLiteral("λ"));

@@ -71,6 +71,10 @@ Form1::Form1(QWidget *parent, PageBuild build)
     commandBars->targets.showOptions = [this] { LoadFormoptions(*this)->show(); };
     shared->window = this;
     shared->findBar = findBar.get();
+    static_assert(PageShared::OptHelpTips == OptHelpTips && PageShared::OptIrFrequency == OptIrFrequency
+                  && PageShared::OptElementPhoto == OptElementPhoto
+                  && PageShared::OptZoomElementPicture == OptZoomElementPicture,
+                  "the pages read the options at the places the options file holds them");
     shared->option = [](int index) { return optionNumber(index); };
     shared->appFolder = [] { return currentAppFolder(); };
     shared->openReferenceLink = [](int labelIndex) { OpenReferenceLink(labelIndex); };
