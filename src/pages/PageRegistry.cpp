@@ -16,23 +16,33 @@
 
 namespace Labrik {
 
+namespace {
+
+template<class P, class... Extra>
+PageBuilder builder(QWidget *frame, PageShared *shared, Extra... extra)
+{
+    return {&typeid(P), [=] { return std::make_unique<P>(frame, *shared, extra...); }};
+}
+
+} // namespace
+
 std::vector<PageBuilder> pageBuilders(const PageFrames &f, PageShared &shared)
 {
     PageShared *s = &shared;
     // One line per page, in the order the status name, the start page and the commands look them up.
     return {
-        [f, s] { return std::make_unique<SolventsPage>(f.frmsolv, *s); },
-        [f, s] { return std::make_unique<SolutionsPage>(f.frmsolution, *s); },
-        [f, s] { return std::make_unique<ElementsPage>(f.Frametable, *s); },
-        [f, s] { return std::make_unique<BiochemistryPage>(f.frmbioch, *s); },
-        [f, s] { return std::make_unique<SpectroscopyPage>(f.frmana, *s); },
-        [f, s] { return std::make_unique<CalculationsPage>(f.Frame2, *s); },
-        [f, s] { return std::make_unique<ReactionsPage>(f.frmrea, *s); },
-        [f, s] { return std::make_unique<FramePage>(f.frmpolym, *s, QStringLiteral("Polymers"), CmdPolymers); },
-        [f, s] { return std::make_unique<ElectronicsPage>(f.frmelec, *s); },
-        [f, s] { return std::make_unique<ReferencesPage>(f.frmbiblio, *s); },
-        [f, s] { return std::make_unique<DonatePage>(f.frmdon, *s); },
-        [f, s] { return std::make_unique<FramePage>(f.frmrech, *s, QString(), 0); },
+        builder<SolventsPage>(f.frmsolv, s),
+        builder<SolutionsPage>(f.frmsolution, s),
+        builder<ElementsPage>(f.Frametable, s),
+        builder<BiochemistryPage>(f.frmbioch, s),
+        builder<SpectroscopyPage>(f.frmana, s),
+        builder<CalculationsPage>(f.Frame2, s),
+        builder<ReactionsPage>(f.frmrea, s),
+        builder<FramePage>(f.frmpolym, s, QStringLiteral("Polymers"), int(CmdPolymers)),
+        builder<ElectronicsPage>(f.frmelec, s),
+        builder<ReferencesPage>(f.frmbiblio, s),
+        builder<DonatePage>(f.frmdon, s),
+        builder<FramePage>(f.frmrech, s, QString(), 0),
     };
 }
 
@@ -40,15 +50,6 @@ void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &s
 {
     shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
     connectStructureWindow(shared);
-}
-
-std::vector<std::unique_ptr<Page>> createPages(const PageFrames &f, PageShared &shared)
-{
-    std::vector<std::unique_ptr<Page>> pages;
-    for (const PageBuilder &build : pageBuilders(f, shared))
-        pages.push_back(build());
-    connectPages(pages, shared);
-    return pages;
 }
 
 } // namespace Labrik

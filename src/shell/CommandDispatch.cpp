@@ -37,7 +37,7 @@ Page *pageShownOn(const Form1 &form, int command)
 // What the pages on show ask of a command: enabled when one of them asks for it.
 bool askedByShownPage(const Form1 &form, int command)
 {
-    for (const auto &page : form.pages())
+    for (const auto &page : form.builtPages())
         if (page->isShown() && page->commandState(command).value_or(false))
             return true;
     return false;

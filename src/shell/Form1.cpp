@@ -17,12 +17,19 @@
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <typeinfo>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace Labrik {
+
+struct Form1::PageCall {
+    const std::type_info *only;
+    std::function<void(Page &)> call;
+};
 
 namespace {
 // Every page frame's place in the window design.
@@ -62,6 +69,7 @@ Form1::Form1(QWidget *parent, PageBuild build)
 
     createPageFrames();
     pageArea->installEventFilter(this);
+    findBar->create(StatusBar1, *shared);
 
     commandBars->create(*this);
     commandBars->targets.closeAllWindows = [] { CloseAllWindows(); };
@@ -81,35 +89,111 @@ Form1::Form1(QWidget *parent, PageBuild build)
     shared->openDonationPage = [] { OpenDonationPage(); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
-    m_pagesToBuild = pageBuilders(frames, *shared);
-    std::reverse(m_pagesToBuild.begin(), m_pagesToBuild.end());
+    m_pending = pageBuilders(frames, *shared);
     sql->setAll();
     if (build == PageBuild::AtOnce)
         while (buildNextPage()) {
         }
 }
 
-bool Form1::buildNextPage()
+bool Form1::buildNextPage() const
 {
-    if (m_pagesToBuild.empty())
+    if (m_pending.empty())
         return false;
-    m_pages.push_back(m_pagesToBuild.back()());
-    m_pagesToBuild.pop_back();
-    if (!m_pagesToBuild.empty())
+    const PageBuilder next = std::move(m_pending.front());
+    m_pending.erase(m_pending.begin());
+    m_pages.push_back(next.build());
+    m_taken.push_back(0);
+    deliver(m_pages.size() - 1);
+    if (!m_pending.empty())
         return true;
     connectPages(m_pages, *shared);
-    findBar->create(StatusBar1, *shared);
     return false;
+}
+
+void Form1::buildPagesInBackground()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (buildNextPage())
+            buildPagesInBackground();
+    });
+}
+
+const std::vector<std::unique_ptr<Page>> &Form1::pages() const
+{
+    while (buildNextPage()) {
+    }
+    return m_pages;
+}
+
+Page *Form1::firstPage(const std::function<bool(const Page &)> &matches) const
+{
+    for (size_t i = 0;; ++i) {
+        if (i == m_pages.size()) {
+            if (m_pending.empty())
+                return nullptr;
+            buildNextPage();
+        }
+        if (matches(*m_pages[i]))
+            return m_pages[i].get();
+    }
+}
+
+void Form1::forEachPage(const std::function<void(Page &)> &call)
+{
+    ask(nullptr, call);
+}
+
+void Form1::ask(const std::type_info *only, std::function<void(Page &)> call)
+{
+    m_calls.push_back({only, std::move(call)});
+    if (m_holding)
+        return;
+    deliverToAll();
+}
+
+void Form1::deliver(size_t index) const
+{
+    Page &page = *m_pages[index];
+    // A call may ask for a page not built yet or ask calls of its own: the calls stay in place
+    // as more are asked (a deque does not move its elements as it grows), and none is dropped
+    // while one runs.
+    ++m_delivering;
+    while (m_taken[index] < m_calls.size()) {
+        const PageCall &c = m_calls[m_taken[index]++];
+        if (!c.only || *c.only == typeid(page))
+            c.call(page);
+    }
+    --m_delivering;
+}
+
+void Form1::deliverToAll()
+{
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        deliver(i);
+    // Every page built and up to date: nothing needs keeping.
+    if (m_pending.empty() && m_delivering == 0) {
+        m_calls.clear();
+        std::fill(m_taken.begin(), m_taken.end(), 0);
+    }
+}
+
+void Form1::holdPageCalls()
+{
+    m_holding = true;
+}
+
+void Form1::releasePageCalls()
+{
+    m_holding = false;
+    deliverToAll();
 }
 
 Page *Form1::pageOn(const QWidget *frame) const
 {
     if (!frame)
         return nullptr;
-    for (const auto &p : m_pages)
-        if (p->frame() == frame)
-            return p.get();
-    return nullptr;
+    return firstPage([frame](const Page &p) { return p.frame() == frame; });
 }
 
 Form1::~Form1() = default;

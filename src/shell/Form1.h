@@ -5,12 +5,15 @@
 #include <QStatusBar>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace Labrik {
 
+struct PageBuilder;
 class CommandBars;
 class FindBar;
 class Page;
@@ -25,7 +28,8 @@ class Form1 : public QMainWindow
 
 public:
     // How the pages are built: all in the constructor, or one per buildNextPage() call (the start
-    // builds them while the splash window waits).
+    // builds the first of them while the splash window waits, and the others once the main
+    // window is on screen).
     enum class PageBuild { AtOnce, InSlices };
     explicit Form1(QWidget *parent = nullptr, PageBuild build = PageBuild::AtOnce);
     ~Form1() override;
@@ -58,26 +62,47 @@ public:
     // The twelve frames, in the order the start page and the page switch walk them.
     QList<QWidget *> pageFrames() const;
 
+    // Pages are built when first needed, in their order: asking for a page builds the pages
+    // before it that are missing, and asking for every page builds them all. Which pages exist
+    // yet is not part of what the window shows, hence const.
+
     // Every page, one per frame.
-    const std::vector<std::unique_ptr<Page>> &pages() const { return m_pages; }
+    const std::vector<std::unique_ptr<Page>> &pages() const;
+    // The pages built so far, in their order; a page not built yet is not on show.
+    const std::vector<std::unique_ptr<Page>> &builtPages() const { return m_pages; }
+    // The first page that matches (nullptr when none does).
+    Page *firstPage(const std::function<bool(const Page &)> &matches) const;
     // The page of a given class (nullptr when there is none).
     template<class P>
     P *page() const
     {
-        for (const auto &p : m_pages)
-            if (auto *typed = dynamic_cast<P *>(p.get()))
-                return typed;
-        return nullptr;
+        return static_cast<P *>(firstPage([](const Page &p) { return dynamic_cast<const P *>(&p) != nullptr; }));
     }
     // The page built on a frame (nullptr for anything else).
     Page *pageOn(const QWidget *frame) const;
 
+    // What the start asks of pages that may not be built yet: it is done now on the pages built,
+    // and on each other page as soon as it is built, in the order it was asked.
+    void forEachPage(const std::function<void(Page &)> &call);
+    template<class P>
+    void withPage(const std::function<void(P &)> &call)
+    {
+        ask(&typeid(P), [call](Page &p) { call(static_cast<P &>(p)); });
+    }
+
+    // While held, what is asked of pages waits on the pages built too, in its order, until the
+    // release: the start shows the main window before filling the lists the load read.
+    void holdPageCalls();
+    void releasePageCalls();
+
     // Builds the next page not built yet, and what joins the pages after the last one. False once
     // every page is built.
-    bool buildNextPage();
+    bool buildNextPage() const;
+    // Builds the missing pages one at a time, the event loop running between them.
+    void buildPagesInBackground();
 
-    // The load step (runs the splash progress, options and the table loads); builds the pages
-    // still missing first.
+    // The load step (runs the splash progress, options and the table loads). The lists of the
+    // pages not built yet are filled when they are built.
     void Form1_Load();
 
     // The close request, whatever its origin: unloads every other window first and never
@@ -92,8 +117,22 @@ private:
     void createPageFrames();
     void layoutPageFrames();
 
-    std::vector<std::unique_ptr<Page>> m_pages;
-    std::vector<std::function<std::unique_ptr<Page>()>> m_pagesToBuild; // in order, from the back
+    // Asks a call of every page (`only` null) or of the pages of one class.
+    void ask(const std::type_info *only, std::function<void(Page &)> call);
+    // Gives the built page at `index` the calls it has not taken yet.
+    void deliver(size_t index) const;
+    void deliverToAll();
+
+    // A page not built yet and what has been asked of it meanwhile.
+    struct PageCall;
+    mutable std::vector<std::unique_ptr<Page>> m_pages;
+    mutable std::vector<PageBuilder> m_pending; // in the order they are built
+    // What was asked of the pages, kept while a page is not built yet or the calls are held: a
+    // page built takes every call asked so far, and each built page counts the calls it took.
+    mutable std::deque<PageCall> m_calls;
+    mutable std::vector<size_t> m_taken;
+    mutable int m_delivering = 0;
+    bool m_holding = false;
 };
 
 } // namespace Labrik

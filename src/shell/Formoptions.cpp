@@ -687,15 +687,15 @@ void ApplyDisplayOptions(Form1 &form, bool okVariant, int gridLinesBoxValue)
     // that switches it is offered only when the option is on.
     if (TrayMode *tray = trayOf(form); tray && tray->trayminimax)
         tray->trayminimax->setEnabled(optionNumber(OptMinimizeToTray) != 0);
-    auto *spectro = form.page<SpectroscopyPage>();
-    const auto placeIrLabels = [&] {
-        if (!spectro || !spectro->Label25 || !spectro->Label26)
+    // The spectroscopy and element pages take these when they are built, if they are not yet.
+    const auto placeIrLabels = [frequency](SpectroscopyPage &spectro) {
+        if (!spectro.Label25 || !spectro.Label26)
             return;
-        spectro->Label26->move(twips(frequency ? 4605 : 4305), spectro->Label26->y());
-        spectro->Label25->move(twips(frequency ? 4770 : 4470), spectro->Label25->y());
+        spectro.Label26->move(twips(frequency ? 4605 : 4305), spectro.Label26->y());
+        spectro.Label25->move(twips(frequency ? 4770 : 4470), spectro.Label25->y());
     };
     if (!okVariant) {
-        placeIrLabels();
+        form.withPage<SpectroscopyPage>(placeIrLabels);
         ApplyHelpTips(form);
         ApplyTableGridLines(form, gridLinesBoxValue);
     } else {
@@ -703,45 +703,50 @@ void ApplyDisplayOptions(Form1 &form, bool okVariant, int gridLinesBoxValue)
             form.commandBars->applyTheme(optionNumber(OptMenuStyle));
         ApplyTableGridLines(form, gridLinesBoxValue);
         ApplyHelpTips(form);
-        if (spectro && spectro->Label25 && spectro->Label26) {
-            QTreeWidget *chart = form.shared ? form.shared->ListView3[5] : nullptr;
+        PageShared *shared = form.shared.get();
+        form.withPage<SpectroscopyPage>([=](SpectroscopyPage &spectro) {
+            if (!spectro.Label25 || !spectro.Label26)
+                return;
+            QTreeWidget *chart = shared ? shared->ListView3[5] : nullptr;
             const bool chartShown = chart && chart->isVisible();
             if (chartShown) {
-                spectro->Label25->hide();
-                spectro->Label26->hide();
+                spectro.Label25->hide();
+                spectro.Label26->hide();
             }
-            placeIrLabels();
-            if (chartShown && spectro->Label24 && spectro->Label27) {
-                spectro->Label24->setVisible(frequency);
-                spectro->Label27->setVisible(!frequency);
+            placeIrLabels(spectro);
+            if (chartShown && spectro.Label24 && spectro.Label27) {
+                spectro.Label24->setVisible(frequency);
+                spectro.Label27->setVisible(!frequency);
             }
             // The Greek letters themselves: no symbol font is needed to show them.
-            spectro->Label26->setText(frequency ? QStringLiteral("\u03c3") : QStringLiteral("\u03bb"));
-            spectro->Label25->setText(frequency ? QStringLiteral("/ cm-1") : QStringLiteral("/ micrometer"));
+            spectro.Label26->setText(frequency ? QStringLiteral("\u03c3") : QStringLiteral("\u03bb"));
+            spectro.Label25->setText(frequency ? QStringLiteral("/ cm-1") : QStringLiteral("/ micrometer"));
             if (chartShown) {
-                spectro->Label25->show();
-                spectro->Label26->show();
+                spectro.Label25->show();
+                spectro.Label26->show();
             }
-        }
+        });
     }
-    auto *elements = form.page<ElementsPage>();
-    if (elements && elements->imgato) {
-        if (optionNumber(OptZoomElementPicture) == 1)
-            elements->imgato->setCursor(Qt::PointingHandCursor);
+    const bool zoom = optionNumber(OptZoomElementPicture) == 1;
+    const bool photo = optionNumber(OptElementPhoto) == 1;
+    form.withPage<ElementsPage>([=](ElementsPage &elements) {
+        if (!elements.imgato)
+            return;
+        if (zoom)
+            elements.imgato->setCursor(Qt::PointingHandCursor);
         else
-            elements->imgato->unsetCursor();
-        if (okVariant && elements->Picture1) {
-            const bool photo = optionNumber(OptElementPhoto) == 1;
-            const bool elementShown = elements->lblatome[0] && !elements->lblatome[0]->text().isEmpty();
+            elements.imgato->unsetCursor();
+        if (okVariant && elements.Picture1) {
+            const bool elementShown = elements.lblatome[0] && !elements.lblatome[0]->text().isEmpty();
             if (!photo) {
-                elements->Picture1->show();
-                elements->imgato->hide();
+                elements.Picture1->show();
+                elements.imgato->hide();
             } else if (elementShown) {
-                elements->imgato->show();
-                elements->Picture1->hide();
+                elements.imgato->show();
+                elements.Picture1->hide();
             }
         }
-    }
+    });
 }
 
 } // namespace Labrik

@@ -2,6 +2,7 @@
 
 #include "data/ReferenceData.h"
 #include "data/TableLoader.h"
+#include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
 #include "pages/ElectronicsPage.h"
 #include "pages/PageShared.h"
@@ -52,7 +53,9 @@ std::function<void(Form1 &)> &commandBarsLoadHook()
 
 std::function<void(Form1 &)> &resistorRingCountHook()
 {
-    static std::function<void(Form1 &)> hook = [](Form1 &form) { form.page<ElectronicsPage>()->SetResistorRingCount(); };
+    static std::function<void(Form1 &)> hook = [](Form1 &form) {
+        form.withPage<ElectronicsPage>([](ElectronicsPage &page) { page.SetResistorRingCount(); });
+    };
     return hook;
 }
 
@@ -68,8 +71,6 @@ struct UnitRange {
 
 void Form1::Form1_Load()
 {
-    while (buildNextPage()) {
-    }
     loadProgressHook()();
 
     trayTextHook()(*this);
@@ -81,8 +82,10 @@ void Form1::Form1_Load()
     gradientColoursHook()(*this);
 
     PageShared &values = *shared;
-    for (int i = 0; i < 3; ++i)
-        fillComboBox(values.Combo2[size_t(i)], {"A", "C", "G", "U"}, -1);
+    withPage<BiochemistryPage>([&values](BiochemistryPage &) {
+        for (int i = 0; i < 3; ++i)
+            fillComboBox(values.Combo2[size_t(i)], {"A", "C", "G", "U"}, -1);
+    });
 
     ReadOptions(QStringLiteral("opt"));
     values.TableSelector = 1;
@@ -102,32 +105,40 @@ void Form1::Form1_Load()
 
     commandBarsLoadHook()(*this);
 
-    SpectroscopyPage &spectroscopy = *page<SpectroscopyPage>();
-    fillComboBox(spectroscopy.Comboana, {"Proton NMR (1H NMR)", "Carbon NMR (13C NMR)", "Infrared (IR) - Charts",
-                                         "Infrared (IR) - Table"}, 0);
-    spectroscopy.ShowSpectroscopyMode();
-    fillComboBox(page<ElectronicsPage>()->Combo3, {"3", "4", "5", "6"}, 1);
+    withPage<SpectroscopyPage>([](SpectroscopyPage &spectroscopy) {
+        fillComboBox(spectroscopy.Comboana, {"Proton NMR (1H NMR)", "Carbon NMR (13C NMR)", "Infrared (IR) - Charts",
+                                             "Infrared (IR) - Table"}, 0);
+        spectroscopy.ShowSpectroscopyMode();
+    });
+    withPage<ElectronicsPage>([](ElectronicsPage &electronics) { fillComboBox(electronics.Combo3, {"3", "4", "5", "6"}, 1); });
     resistorRingCountHook()(*this);
-    fillComboBox(page<ReactionsPage>()->Combo5, {"Reaction name", "Type of transformation", "Protecting groups"}, 0);
-    fillComboBox(values.Combo2[10], {"Y", "X", "A", "B", "C", "D", "E", "F"}, -1);
+    withPage<ReactionsPage>([](ReactionsPage &reactions) {
+        fillComboBox(reactions.Combo5, {"Reaction name", "Type of transformation", "Protecting groups"}, 0);
+    });
+    withPage<ElectronicsPage>([&values](ElectronicsPage &) {
+        fillComboBox(values.Combo2[10], {"Y", "X", "A", "B", "C", "D", "E", "F"}, -1);
+    });
 
     values.Decimals = int(optionNumber(OptDecimals));
-    CalculationsPage &calc = *page<CalculationsPage>();
 
     // The converter's unit lists, in pairs; the energy pair's fourth unit comes last of all.
     static const UnitRange ranges[] = {{1, 13, 1}, {14, 24, 3}, {25, 27, 5}, {28, 30, 7}, {31, 43, 9},
                                        {44, 52, 11}, {59, 62, 13}, {63, 73, 15}, {87, 87, 5}};
+    std::vector<std::pair<int, QString>> units;
     for (const UnitRange &range : ranges) {
         for (int i = range.first; i <= range.last; ++i) {
             ++CountUnitConversions;
-            const QString name = optionText(i);
-            calc.List[size_t(range.list)]->addItem(name);
-            calc.List[size_t(range.list + 1)]->addItem(name);
+            units.emplace_back(range.list, optionText(i));
         }
     }
-    calc.SelectStartUnits();
-
-    calc.TextBoxM2->setText(QStringLiteral("0"));
+    withPage<CalculationsPage>([units = std::move(units)](CalculationsPage &calc) {
+        for (const auto &[list, name] : units) {
+            calc.List[size_t(list)]->addItem(name);
+            calc.List[size_t(list + 1)]->addItem(name);
+        }
+        calc.SelectStartUnits();
+        calc.TextBoxM2->setText(QStringLiteral("0"));
+    });
     values.NmrPeakTable = 1;
 }
 

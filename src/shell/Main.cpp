@@ -60,7 +60,7 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
     }
 
     // The key derivation and the table reads run on a worker while the splash window waits; the
-    // main window's pages are built in that wait too, between the splash window's events.
+    // main window's first pages are built in that wait too, between the splash window's events.
     DatabasePreload preload(folder, programSettings().databasePassword);
     // The options window, loaded at the end of the start, shows what the folders hold.
     surveyFolderSpaceAhead(folder);
@@ -87,11 +87,16 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
         return nullptr;
     }
 
+    // The lists the load fills are filled once the window is on screen, before it first paints.
+    form->holdPageCalls();
     form->Form1_Load();
     form->show();
+    form->releasePageCalls();
     QObject::connect(&instance, &SingleInstance::activateRequested, form.get(),
                      [window = QPointer<Form1>(form.get())] { ActivateWindow(window); });
     FinishStartUp(*form);
+    // The pages the wait had no time for: the main window is on screen and paints first.
+    form->buildPagesInBackground();
     *exitCode = EXIT_SUCCESS;
     return form;
 }
@@ -113,10 +118,8 @@ void ShowStartPage(Form1 &form)
     const double k = optionNumber(OptStartModule);
     if (k < 0 || k > 5 || k != static_cast<int>(k))
         return;
-    const Page *start = nullptr;
-    for (const auto &page : form.pages())
-        if (page->startModule() == static_cast<int>(k))
-            start = page.get();
+    const int module = static_cast<int>(k);
+    const Page *start = form.firstPage([module](const Page &page) { return page.startModule() == module; });
     if (!start)
         return;
     CloseSearchPanel(form);

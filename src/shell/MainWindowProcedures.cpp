@@ -30,16 +30,16 @@ void ApplyHelpTips(Form1 &form)
         return;
     const bool on = value == 1;
     form.findBar->Picture2->setToolTip(on ? QStringLiteral("Close search engine") : QString());
-    for (const auto &page : form.pages())
-        page->applyHelpTips(on);
+    form.forEachPage([on](Page &page) { page.applyHelpTips(on); });
 }
 
 void ApplyTableGridLines(Form1 &form, int gridLinesBoxValue)
 {
     const bool on = gridLinesBoxValue != 0;
-    for (const auto &page : form.pages())
-        for (QTreeWidget *list : page->gridLineLists())
+    form.forEachPage([on](Page &page) {
+        for (QTreeWidget *list : page.gridLineLists())
             setListGridLines(list, on);
+    });
 }
 
 } // namespace Labrik

@@ -129,11 +129,12 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     lblcopy->setText(legalCopyright());
 
     // A short wait with events running, so the window paints before the load goes on. Work
-    // handed in runs meanwhile in slices, events between them, so the window still paints.
+    // handed in runs meanwhile in slices, events between them, so the window still paints; the
+    // first slice always runs, the others only while the wait lasts.
     const QDeadlineTimer until(50, Qt::PreciseTimer);
     for (bool more = bool(work); more;) {
         QCoreApplication::processEvents();
-        more = work();
+        more = work() && !until.hasExpired();
     }
     QCoreApplication::processEvents();
     while (!until.hasExpired()) {

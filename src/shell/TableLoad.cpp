@@ -17,30 +17,28 @@ namespace Labrik {
 
 namespace {
 
-// Hands every row to every page; each takes the tables of its own controls.
+// Hands every row to every page; each takes the tables of its own controls. A page not built
+// yet takes them when it is built.
 class PagesTarget : public LoadTarget
 {
 public:
-    explicit PagesTarget(const Form1 &form) : m_form(form) {}
+    explicit PagesTarget(Form1 &form) : m_form(form) {}
 
     void addRows(int selector, int run, const QList<QStringList> &rows) override
     {
-        for (const auto &page : m_form.pages())
-            page->addRows(selector, run, rows);
+        m_form.forEachPage([=](Page &page) { page.addRows(selector, run, rows); });
     }
     void addItem(int selector, int row, const QString &text) override
     {
-        for (const auto &page : m_form.pages())
-            page->addItem(selector, row, text);
+        m_form.forEachPage([=](Page &page) { page.addItem(selector, row, text); });
     }
     void tableComplete(int selector) override
     {
-        for (const auto &page : m_form.pages())
-            page->tableComplete(selector);
+        m_form.forEachPage([=](Page &page) { page.tableComplete(selector); });
     }
 
 private:
-    const Form1 &m_form;
+    Form1 &m_form;
 };
 
 std::vector<TableRows> &preloaded()

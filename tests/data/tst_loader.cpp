@@ -656,6 +656,87 @@ private Q_SLOTS:
         QCOMPARE(fromRowsAhead, fromConnection);
     }
 
+    // The start builds some pages before the load and the rest after it, and fills the lists of
+    // the pages built only once the main window is up: a page built after the load takes what
+    // the load gave it when it is built, a page held takes it at the release, and each ends as
+    // it would have been had it been built and filled at once: the same rows, the same choices,
+    // the same controls shown and enabled, the same questions.
+    void pagesBuiltAfterTheLoadEndAsPagesBuiltBeforeIt_data()
+    {
+        QTest::addColumn<int>("builtBefore");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("nullCell");
+        QTest::newRow("none built") << 0 << false << false;
+        QTest::newRow("the first four") << 4 << false << false;
+        QTest::newRow("all but the last") << 11 << false << false;
+        QTest::newRow("two built, a Null cell") << 2 << false << true;
+        QTest::newRow("the first five, held") << 5 << true << false;
+        QTest::newRow("all, held") << 12 << true << false;
+        QTest::newRow("three built, held, a Null cell") << 3 << true << true;
+    }
+
+    void pagesBuiltAfterTheLoadEndAsPagesBuiltBeforeIt()
+    {
+        QFETCH(int, builtBefore);
+        QFETCH(bool, held);
+        QFETCH(bool, nullCell);
+        for (const TableSchema &schema : referenceTables())
+            setRowCount(schema.name, 3);
+        if (nullCell) {
+            QList<QVariantList> rows = makeRows(*tableByName(QStringLiteral("Constantes")), 3);
+            rows[1][1] = QVariant();
+            setRows(QStringLiteral("Constantes"), rows);
+        }
+        openFixture();
+        const auto commandBars = std::exchange(commandBarsLoadHook(), [](Form1 &) {});
+
+        const auto loaded = [this](Form1 &form, int pagesFirst, bool hold) {
+            m_answers = Answers();
+            m_ends.clear();
+            resetReferenceData();
+            for (int i = 0; i < pagesFirst; ++i)
+                form.buildNextPage();
+            if (hold)
+                form.holdPageCalls();
+            form.Form1_Load();
+            if (hold) {
+                // Nothing filled yet: neither the pages built nor those to come.
+                for (QTreeWidget *list : form.findChildren<QTreeWidget *>())
+                    if (list->topLevelItemCount() > 0)
+                        return QStringList{list->objectName() + QStringLiteral(" filled before the release")};
+                form.releasePageCalls();
+            }
+            form.pages();
+            QStringList out;
+            for (QWidget *w : form.findChildren<QWidget *>()) {
+                QString line = w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
+                               + (w->isHidden() ? QLatin1String(" hidden") : QLatin1String(""))
+                               + (w->isEnabled() ? QLatin1String("") : QLatin1String(" disabled"));
+                if (auto *list = qobject_cast<QTreeWidget *>(w))
+                    for (int c = 0; c < list->columnCount(); ++c)
+                        line += QLatin1Char(' ') + itemTexts(list, c).join(QLatin1Char('|'));
+                if (auto *combo = qobject_cast<QComboBox *>(w))
+                    line += QStringLiteral(" %1 ").arg(combo->currentIndex()) + comboTexts(combo).join(QLatin1Char('|'));
+                if (auto *edit = qobject_cast<QLineEdit *>(w))
+                    line += QLatin1Char(' ') + edit->text();
+                if (auto *label = qobject_cast<QLabel *>(w))
+                    line += QLatin1Char(' ') + label->text();
+                out << line;
+            }
+            out.sort();
+            out << m_answers.texts << QStringLiteral("ends %1").arg(m_ends.size());
+            return out;
+        };
+        Form1 atOnce;
+        const QStringList expected = loaded(atOnce, 0, false);
+        QVERIFY(expected.size() > 500);
+        QVERIFY2(m_answers.texts.size() == (nullCell ? 1 : 0), qPrintable(m_answers.texts.join(QLatin1Char('\n'))));
+        Form1 later(nullptr, Form1::PageBuild::InSlices);
+        const QStringList built = loaded(later, builtBefore, held);
+        commandBarsLoadHook() = commandBars;
+        QCOMPARE(built, expected);
+    }
+
     // A missing table at selector k: the question, nothing after k loaded, the file untouched.
     void missingTableDeclined_data()
     {

@@ -300,23 +300,31 @@ QStringList controlsOf(const QWidget &window)
 }
 } // namespace
 
-// The start builds the pages one at a time between the splash window's events: the window it
-// ends with is the one the constructor builds at once, and the load step finishes what is missing.
+// The start builds the pages one at a time, the first of them between the splash window's
+// events and the others once the main window is up: the window it ends with is the one the
+// constructor builds at once. Asking for a page builds the ones before it, in their order.
 void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
 {
     Form1 sliced(nullptr, Form1::PageBuild::InSlices);
-    QVERIFY(sliced.pages().empty());
-    QVERIFY(!sliced.pageOn(sliced.frmsolv));
-    int calls = 1;
+    QVERIFY(sliced.builtPages().empty());
+    QVERIFY(sliced.buildNextPage());
+    QVERIFY(sliced.page<ElementsPage>());
+    QCOMPARE(sliced.builtPages().size(), size_t(3));
+    QCOMPARE(sliced.pageOn(sliced.frmsolution), sliced.builtPages().at(1).get());
+    QCOMPARE(sliced.builtPages().size(), size_t(3)); // a page built is not built again
+    int calls = 4;
     while (sliced.buildNextPage())
         ++calls;
     QCOMPARE(calls, 12);
     QVERIFY(!sliced.buildNextPage()); // nothing is built twice
-    QCOMPARE(sliced.pages().size(), size_t(12));
+    QCOMPARE(sliced.builtPages().size(), size_t(12));
     QCOMPARE(controlsOf(sliced), controlsOf(*m_form));
     QCOMPARE(sliced.shared->ListView1, sliced.page<SolventsPage>()->ListView1);
-}
 
+    Form1 onDemand(nullptr, Form1::PageBuild::InSlices);
+    QCOMPARE(onDemand.pages().size(), size_t(12));
+    QCOMPARE(controlsOf(onDemand), controlsOf(*m_form));
+}
 
 QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"

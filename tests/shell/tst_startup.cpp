@@ -212,16 +212,21 @@ QString TestStartUp::fixtureFolder(const QString &damage, bool withBackup)
 void TestStartUp::splashWaitRunsWorkBetweenEvents_data()
 {
     QTest::addColumn<int>("slices");
-    QTest::newRow("no work") << 0;
-    QTest::newRow("one slice") << 1;
-    QTest::newRow("twelve slices") << 12;
+    QTest::addColumn<int>("sliceMs"); // how long each slice takes
+    QTest::newRow("no work") << 0 << 0;
+    QTest::newRow("one slice") << 1 << 0;
+    QTest::newRow("twelve slices") << 12 << 0;
+    QTest::newRow("one slice longer than the wait") << 1 << 80;
+    QTest::newRow("more work than the wait") << 12 << 30;
 }
 
 // The wait lets the window's events run and lasts its 0.05 s whatever the work; work handed in
-// runs to its end, with events between its slices, before the load goes on.
+// runs with events between its slices, the first slice always and the others while the wait
+// lasts: what is left is the caller's to finish.
 void TestStartUp::splashWaitRunsWorkBetweenEvents()
 {
     QFETCH(int, slices);
+    QFETCH(int, sliceMs);
     int ran = 0;
     int eventsSeen = 0;
     QList<int> eventsBeforeSlice;
@@ -234,10 +239,18 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
         splashUpBeforeWork = splashUpBeforeWork && loadedSplash() && loadedSplash()->isVisible();
         eventsBeforeSlice << eventsSeen;
         post(); // to be delivered before the next slice
+        QThread::msleep(sliceMs);
         return ++ran < slices;
     });
-    QVERIFY(clock.elapsed() >= 50);
-    QCOMPARE(ran, slices);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(elapsed >= std::max(50, sliceMs));
+    if (slices * sliceMs <= 50) {
+        QCOMPARE(ran, slices);
+    } else {
+        QVERIFY(ran >= 1);
+        QVERIFY2(ran <= 50 / std::max(1, sliceMs) + 1, qPrintable(QString::number(ran)));
+        QVERIFY(elapsed < slices * sliceMs);
+    }
     QVERIFY(splashUpBeforeWork);
     for (int i = 0; i < eventsBeforeSlice.size(); ++i)
         QCOMPARE(eventsBeforeSlice.at(i), i + 1);
