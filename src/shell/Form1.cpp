@@ -108,6 +108,7 @@ bool Form1::buildNextPage() const
     if (!m_pending.empty())
         return true;
     connectPages(m_pages, *shared);
+    dropTakenCalls();
     return false;
 }
 
@@ -171,11 +172,16 @@ void Form1::deliverToAll()
 {
     for (size_t i = 0; i < m_pages.size(); ++i)
         deliver(i);
-    // Every page built and up to date: nothing needs keeping.
-    if (m_pending.empty() && m_delivering == 0) {
-        m_calls.clear();
-        std::fill(m_taken.begin(), m_taken.end(), 0);
-    }
+    dropTakenCalls();
+}
+
+void Form1::dropTakenCalls() const
+{
+    // Kept only while a page may still need them: every page built, none held, none running.
+    if (!m_pending.empty() || m_holding || m_delivering > 0)
+        return;
+    m_calls.clear();
+    std::fill(m_taken.begin(), m_taken.end(), 0);
 }
 
 void Form1::holdPageCalls()

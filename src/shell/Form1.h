@@ -122,6 +122,7 @@ private:
     // Gives the built page at `index` the calls it has not taken yet.
     void deliver(size_t index) const;
     void deliverToAll();
+    void dropTakenCalls() const;
 
     // A page not built yet and what has been asked of it meanwhile.
     struct PageCall;

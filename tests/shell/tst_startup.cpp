@@ -665,6 +665,8 @@ void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
     QVERIFY(!loadedSplash());
     QVERIFY(!form->frmana->isHidden());
     QCOMPARE(form->statusPanel1->text(), QStringLiteral("Spectroscopy"));
+    // The pages the splash window's wait had no time for are built once the event loop runs.
+    QTRY_COMPARE(form->builtPages().size(), size_t(12));
 
     // Later hidden in the tray or minimised: a second start brings it back.
     form->hide();
