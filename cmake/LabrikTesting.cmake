@@ -7,7 +7,7 @@ function(labrik_add_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${LABRIK_APP_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run-qtest.sh $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QORXP_REGISTRY=${CMAKE_BINARY_DIR}/tests/registry-${name}.ini;LABRIK_SOURCE_DIR=${PROJECT_SOURCE_DIR};LABRIK_APP_DIR=${LABRIK_APP_DIR}"
     TIMEOUT 300)

@@ -6,6 +6,7 @@
 #include <QCommonStyle>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -130,11 +131,14 @@ void frmload::frmload_Load(const std::function<bool()> &work)
 
     // A short wait with events running, so the window paints before the load goes on. Work
     // handed in runs meanwhile in slices, events between them, so the window still paints; the
-    // first slice always runs, the others only while the wait lasts.
+    // first slice always runs, the others only while the wait has room for one more as long as
+    // the last (the work left over is not to lengthen the wait).
     const QDeadlineTimer until(50, Qt::PreciseTimer);
+    QElapsedTimer slice;
     for (bool more = bool(work); more;) {
         QCoreApplication::processEvents();
-        more = work() && !until.hasExpired();
+        slice.start();
+        more = work() && until.remainingTime() > slice.elapsed();
     }
     QCoreApplication::processEvents();
     while (!until.hasExpired()) {

@@ -19,7 +19,8 @@ public:
 
     // Shows the window with the program's title, version and description, and lets it paint.
     // The wait runs `work` slice by slice (each call one slice, false when nothing is left)
-    // between the window's events: the first slice always, the others while the wait lasts.
+    // between the window's events: the first slice always, the others while the wait has room
+    // for one as long as the last.
     void frmload_Load(const std::function<bool()> &work = {});
 
     QLabel *Image1 = nullptr;

@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "data/DatabaseBuilder.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/Main.h"
@@ -7,6 +8,7 @@
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
+#include "shell/TableLoad.h"
 
 #include <QLocalSocket>
 #include "FileFixtures.h"
@@ -38,20 +40,16 @@ struct Message {
     int style;
 };
 
-// A small encrypted database holding one table with one row.
+// An encrypted database of every reference table (with no rows) and a table Probe holding one
+// row, so that a test can tell which file it opened.
 bool makeDatabase(const QString &path, const QString &password, const QByteArray &rowText)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
-        return false;
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(db, key.constData(), key.size());
-    const QByteArray sql = "CREATE TABLE Probe (name TEXT); INSERT INTO Probe VALUES ('" + rowText + "');";
-    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
+    QList<TableData> tables = emptyReferenceTables();
+    tables << TableData{QStringLiteral("Probe"), {QStringLiteral("name")}, {{QString::fromLatin1(rowText)}}};
+    QString error;
+    return writeDatabase(path, password, tables, &error);
 }
 
 // Every file and folder below root with its bytes, to show that nothing changed.
@@ -162,6 +160,7 @@ private:
 
     QTemporaryDir m_dir;
     QList<Message> m_messages;
+    QList<int> m_ends; // what would have ended the program
     int m_answer = vbNo;
 };
 
@@ -171,7 +170,9 @@ void TestStartUp::init()
     QDir(m_dir.path()).removeRecursively();
     QDir().mkpath(m_dir.path());
     m_messages.clear();
+    m_ends.clear();
     m_answer = vbNo;
+    endProgramHook() = [this](int code) { m_ends << code; };
     Prompt::setHandler([this](const QString &text, int style) {
         m_messages.append({text, style});
         return (style & vbYesNo) == vbYesNo ? m_answer : int(vbOK);
@@ -247,9 +248,10 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
     if (slices * sliceMs <= 50) {
         QCOMPARE(ran, slices);
     } else {
+        // The first slice always; no slice started that the wait had no room for.
         QVERIFY(ran >= 1);
-        QVERIFY2(ran <= 50 / std::max(1, sliceMs) + 1, qPrintable(QString::number(ran)));
-        QVERIFY(elapsed < slices * sliceMs);
+        QVERIFY2(ran <= std::max(1, 50 / sliceMs), qPrintable(QString::number(ran)));
+        QVERIFY2(elapsed < std::max(50, sliceMs) + sliceMs / 2, qPrintable(QString::number(elapsed)));
     }
     QVERIFY(splashUpBeforeWork);
     for (int i = 0; i < eventsBeforeSlice.size(); ++i)
@@ -640,12 +642,16 @@ void TestStartUp::missingSettingsEndBeforeTheDatabaseQuestion()
 
 void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
 {
+    // A whole start, with the shipped menu layout.
     const QString folder = fixtureFolder(QStringLiteral("sound"), true);
+    const QString layout = qEnvironmentVariable("LABRIK_SOURCE_DIR") + QStringLiteral("/assets/program/menuc_uk.xcb");
+    QVERIFY2(QFile::copy(layout, QDir(folder).filePath(QStringLiteral("menuc_uk.xcb"))), qPrintable(layout));
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("labrik.conf")),
                      "[Database]\nPassword=" + kPassword.toUtf8() + "\n"));
     QVector<QVariant> values = parseOptions(defaultOptionsFile());
     values[OptStartModuleEnabled] = 1.0;
     values[OptStartModule] = 4.0;
+    values[OptTipOfTheDay] = 0.0; // the tip window would hold the main window disabled
     const QByteArray options = formatOptions(values);
     QVERIFY(writeAll(QDir(folder).filePath(QStringLiteral("options_uk.ini")), options));
     // The load sequence reads the options; here the test reads them for it.
@@ -656,9 +662,10 @@ void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
     SingleInstance instance(name);
     int exitCode = -1;
     std::unique_ptr<Form1> form = StartLabrik(instance, folder, &exitCode);
+    QVERIFY(m_ends.isEmpty());
     QVERIFY(form);
     QCOMPARE(exitCode, 0);
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
     QVERIFY(form->isVisible());
     QVERIFY(form->isEnabled());
     QVERIFY(!DbConnection); // closed for good once the window has loaded
