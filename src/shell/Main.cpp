@@ -62,11 +62,12 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
     // The key derivation and the table reads run on a worker while the splash window waits; the
     // main window's first pages are built in that wait too, between the splash window's events.
     DatabasePreload preload(folder, programSettings().databasePassword);
-    // The options window, loaded at the end of the start, shows what the folders hold.
-    surveyFolderSpaceAhead(folder);
     std::unique_ptr<Form1> form;
-    ShowSplash([&form] {
+    ShowSplash([&form, &folder] {
         if (!form) {
+            // The options window, loaded at the end of the start, shows what the folders hold.
+            // The walk starts once the splash window is up: beside its building, it slowed it.
+            surveyFolderSpaceAhead(folder);
             form = std::make_unique<Form1>(nullptr, Form1::PageBuild::InSlices);
             return true;
         }
