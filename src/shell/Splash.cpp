@@ -82,8 +82,8 @@ frmload::frmload(QWidget *parent)
     setWindowTitle(QStringLiteral("0% Labrik"));
     setFixedSize(twips(5535), twips(2925));
 
+    // Its picture is drawn once the window is on screen (see frmload_Load).
     Image1 = makeLabel(this, "Image1", QString(), twipsRect(120, 120, 1920, 1920));
-    Image1->setPixmap(programPicture(Image1->size()));
 
     lblTitle = makeLabel(this, "lblTitle", QStringLiteral("Labrik"), twipsRect(2220, 240, 1200, 330));
     QFont titleFont = lblTitle->font();
@@ -124,6 +124,8 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
+    // Drawn after the window is shown: the first paint, in the wait below, shows it all the same.
+    Image1->setPixmap(programPicture(Image1->size()));
     lblVersion->setText(versionText());
     lblTitle->setText(QStringLiteral("Labrik"));
     lblDescription->setText(programComments());
