@@ -124,7 +124,9 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
-    // Drawn after the window is shown: the first paint, in the wait below, shows it all the same.
+    // The wait counts from the window's showing. Its picture is drawn within it: the first paint,
+    // in the wait below, shows it all the same.
+    const QDeadlineTimer until(50, Qt::PreciseTimer);
     Image1->setPixmap(programPicture(Image1->size()));
     lblVersion->setText(versionText());
     lblTitle->setText(QStringLiteral("Labrik"));
@@ -135,7 +137,6 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     // handed in runs meanwhile in slices, events between them, so the window still paints; the
     // first slice always runs, the others only while the wait has room for one more as long as
     // the last (the work left over is not to lengthen the wait).
-    const QDeadlineTimer until(50, Qt::PreciseTimer);
     QElapsedTimer slice;
     for (bool more = bool(work); more;) {
         QCoreApplication::processEvents();
