@@ -136,11 +136,11 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     // A short wait with events running, so the window paints before the load goes on. Work
     // handed in runs meanwhile in slices, events between them, so the window still paints; the
     // first slice always runs, the others only while the wait has room for one more as long as
-    // the last (the work left over is not to lengthen the wait).
+    // the last with its events (the work left over is not to lengthen the wait).
     QElapsedTimer slice;
     for (bool more = bool(work); more;) {
-        QCoreApplication::processEvents();
         slice.start();
+        QCoreApplication::processEvents();
         more = work() && until.remainingTime() > slice.elapsed();
     }
     QCoreApplication::processEvents();
