@@ -124,7 +124,7 @@ private:
     void deliverToAll();
     void dropTakenCalls() const;
 
-    // A page not built yet and what has been asked of it meanwhile.
+    // One call asked of the pages, with the class it is for (null: every page).
     struct PageCall;
     mutable std::vector<std::unique_ptr<Page>> m_pages;
     mutable std::vector<PageBuilder> m_pending; // in the order they are built

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void everyNamedControlIsItsTypedMember();
     void everyFrameHasItsPage();
     void pagesBuiltInSlicesMatchPagesBuiltAtOnce();
+    void callsWaitForTheirPageInOrder();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -324,6 +325,35 @@ void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
     Form1 onDemand(nullptr, Form1::PageBuild::InSlices);
     QCOMPARE(onDemand.pages().size(), size_t(12));
     QCOMPARE(controlsOf(onDemand), controlsOf(*m_form));
+}
+// A call asked of pages not built yet runs on each as it is built, once, in the order asked; a
+// call may itself build a page further on and ask a call of its own.
+void TestForm1::callsWaitForTheirPageInOrder()
+{
+    Form1 form(nullptr, Form1::PageBuild::InSlices);
+    QStringList seen;
+    form.forEachPage([&seen](Page &p) { seen << QStringLiteral("all ") + p.frame()->objectName(); });
+    form.withPage<ElementsPage>([&](ElementsPage &) {
+        seen << QStringLiteral("elements");
+        form.page<BiochemistryPage>();
+        form.forEachPage([&](Page &p) {
+            if (p.frame() == form.frmsolv)
+                seen << QStringLiteral("again solvents");
+        });
+    });
+    QVERIFY(seen.isEmpty());
+    QVERIFY(form.buildNextPage());
+    QCOMPARE(seen, QStringList{QStringLiteral("all frmsolv")});
+    QVERIFY(form.page<ElementsPage>());
+    QCOMPARE(seen, (QStringList{QStringLiteral("all frmsolv"), QStringLiteral("all frmsolution"),
+                                QStringLiteral("all Frametable"), QStringLiteral("elements"),
+                                QStringLiteral("all frmbioch"), QStringLiteral("again solvents")}));
+    QCOMPARE(form.builtPages().size(), size_t(4));
+    // Nothing matches a frame that holds no page: every page gets built looking for it.
+    QVERIFY(!form.pageOn(form.pageArea));
+    QCOMPARE(form.builtPages().size(), size_t(12));
+    QCOMPARE(seen.filter(QStringLiteral("all ")).size(), 12);
+    QCOMPARE(seen.size(), 14);
 }
 
 QTEST_MAIN(TestForm1)
