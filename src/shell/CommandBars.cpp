@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace Labrik {
 
 namespace {
@@ -72,34 +74,73 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
 bool CommandBars::loadLayout(Form1 &form, const QString &path, int themeOverride)
 {
     m_form = &form;
+    QString warning;
+    const CommandLayout layout = readLayout(path, &warning);
+    if (!warning.isEmpty())
+        Prompt::show(warning, vbExclamation);
+    build(layout);
+    applyLook(layout.theme, themeOverride);
+    refreshStates();
+    return warning.isEmpty();
+}
+
+CommandLayout CommandBars::readLayout(const QString &path, QString *warning)
+{
     CommandLayout layout;
     QString error;
-    const bool ok = readCommandLayoutFile(path, &layout, &error);
-    if (!ok) {
-        Prompt::show(QStringLiteral("The menu and tool-bar layout cannot be used (%1):\n%2\n\n"
-                                    "The built-in layout is used instead.")
-                         .arg(error, QDir::toNativeSeparators(path)),
-                     vbExclamation);
-        layout = builtInCommandLayout();
-    }
-    build(layout);
+    if (readCommandLayoutFile(path, &layout, &error))
+        return layout;
+    *warning = QStringLiteral("The menu and tool-bar layout cannot be used (%1):\n%2\n\n"
+                              "The built-in layout is used instead.")
+                   .arg(error, QDir::toNativeSeparators(path));
+    return builtInCommandLayout();
+}
+
+void CommandBars::applyLook(int layoutTheme, int themeOverride)
+{
     // The look is set once, to the one that stands at the end: a style sheet is parsed and
     // applied to every bar each time it is set.
     if (themeOverride >= 0 && isCommandBarTheme(themeOverride))
         setTheme(themeOverride);
-    else if (layout.theme >= 0)
-        setTheme(layout.theme);
+    else if (layoutTheme >= 0)
+        setTheme(layoutTheme);
     else
         applyStyle();
-    refreshStates();
-    return ok;
+}
+
+namespace {
+QString programFolderLayout()
+{
+    return QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb"));
+}
+} // namespace
+
+void CommandBars::buildAheadFromProgramFolder(Form1 &form)
+{
+    m_form = &form;
+    QString warning;
+    const CommandLayout layout = readLayout(programFolderLayout(), &warning);
+    build(layout);
+    applyLook(layout.theme, -1);
+    m_builtAhead = warning;
 }
 
 bool CommandBars::loadFromProgramFolder(Form1 &form)
 {
     // The theme of the options, when they name one, replaces the layout file's.
-    const bool ok = loadLayout(form, QDir(currentAppFolder()).filePath(QStringLiteral("menuc_uk.xcb")),
-                               themeForMenuStyle(optionNumber(OptMenuStyle)));
+    const int themeOverride = themeForMenuStyle(optionNumber(OptMenuStyle));
+    bool ok;
+    if (m_builtAhead && m_form == &form) {
+        const QString warning = *std::exchange(m_builtAhead, std::nullopt);
+        if (!warning.isEmpty())
+            Prompt::show(warning, vbExclamation);
+        if (themeOverride >= 0 && isCommandBarTheme(themeOverride))
+            setTheme(themeOverride);
+        refreshStates();
+        ok = warning.isEmpty();
+    } else {
+        ok = loadLayout(form, programFolderLayout(), themeOverride);
+    }
     setCustomizable(false);
     setLargeIcons(false);
     setToolTips(true);

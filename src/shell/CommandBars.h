@@ -52,6 +52,9 @@ public:
     // The command-bar step of the main window's load: the layout file of the program folder,
     // the four switches and the look chosen in the options.
     bool loadFromProgramFolder(Form1 &form);
+    // The bars of the program folder's layout built before that step, with the layout's own
+    // look: the step then only warns of a layout it could not use and puts on the options' look.
+    void buildAheadFromProgramFolder(Form1 &form);
 
     // The menu-style option (0..5) picks look 0, 1, 2, 3, 5 or 6; any other value keeps
     // the look in use. Returns whether a look was applied.
@@ -95,6 +98,8 @@ private:
     QAction *makeAction(const CommandLayoutEntry &entry, QWidget *owner);
     void applySwitches();
     void applyStyle();
+    void applyLook(int layoutTheme, int themeOverride);
+    static CommandLayout readLayout(const QString &path, QString *warning);
 
     Form1 *m_form = nullptr;
     QMenuBar *m_menuBar = nullptr;
@@ -106,6 +111,7 @@ private:
     bool m_largeIcons = false;
     bool m_toolTips = true;
     bool m_shortcutsInToolTips = false;
+    std::optional<QString> m_builtAhead; // bars built ahead: the warning still to give, if any
 };
 
 } // namespace Labrik

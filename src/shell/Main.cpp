@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "pages/Page.h"
+#include "shell/CommandBars.h"
 #include "shell/Database.h"
 #include "shell/DatabaseMaintenance.h"
 #include "shell/Form1.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+
+#include <utility>
 
 namespace Labrik {
 
@@ -63,12 +66,19 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
     // main window's first pages are built in that wait too, between the splash window's events.
     DatabasePreload preload(folder, programSettings().databasePassword);
     std::unique_ptr<Form1> form;
-    ShowSplash([&form, &folder] {
+    bool barsBuilt = false;
+    ShowSplash([&form, &folder, &barsBuilt] {
         if (!form) {
             // The options window, loaded at the end of the start, shows what the folders hold.
             // The walk starts once the splash window is up: beside its building, it slowed it.
             surveyFolderSpaceAhead(folder);
             form = std::make_unique<Form1>(nullptr, Form1::PageBuild::InSlices);
+            return true;
+        }
+        // The bars before any page: the load step needs them before the window shows, the
+        // pages not until it is on screen.
+        if (!std::exchange(barsBuilt, true)) {
+            form->commandBars->buildAheadFromProgramFolder(*form);
             return true;
         }
         return form->buildNextPage();

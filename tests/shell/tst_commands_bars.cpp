@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <sys/stat.h>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void menuStyleChoosesLook();
     void disabledToolIconsRecede_data();
     void disabledToolIconsRecede();
+    void startupStep_data();
     void startupStep();
 
     void referenceLinks_data();
@@ -446,26 +448,78 @@ void TestCommandBars::disabledToolIconsRecede()
     QVERIFY(off > 0);
 }
 
+void TestCommandBars::startupStep_data()
+{
+    QTest::addColumn<QByteArray>("layout"); // the program folder's file; empty: the shipped one
+    QTest::addColumn<bool>("ahead");        // the bars built before the step, as the start does
+    QTest::addColumn<QVariant>("style");
+    QTest::addColumn<int>("theme");
+
+    const QByteArray damaged("menu \"File\"\n item 1005 \"Exit\n");
+    for (const bool ahead : {false, true}) {
+        const char *when = ahead ? "built ahead" : "built at the step";
+        QTest::addRow("%s, options' look", when) << QByteArray() << ahead << QVariant(4.0) << 5;
+        QTest::addRow("%s, layout's look", when) << QByteArray() << ahead << QVariant(6.0) << 1;
+        QTest::addRow("%s, damaged layout", when) << damaged << ahead << QVariant(2.0) << 2;
+    }
+}
+
 void TestCommandBars::startupStep()
 {
+    QFETCH(QByteArray, layout);
+    QFETCH(bool, ahead);
+    QFETCH(QVariant, style);
+    QFETCH(int, theme);
+
     QTemporaryDir folder;
-    QVERIFY(QFile::copy(shippedLayout(), QDir(folder.path()).filePath(QStringLiteral("menuc_uk.xcb"))));
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("menuc_uk.xcb"));
+    if (layout.isEmpty()) {
+        QVERIFY(QFile::copy(shippedLayout(), file));
+    } else {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(layout);
+    }
     AppFolder = folder.path();
-    OptionValues[OptMenuStyle] = 4.0;
+    const auto restore = qScopeGuard([] { AppFolder.clear(); });
+    const bool ok = layout.isEmpty();
 
     CommandFixture f;
-    QVERIFY(f.form.commandBars->loadFromProgramFolder(f.form));
-    QVERIFY(f.prompts.isEmpty());
-    QCOMPARE(f.form.commandBars->theme(), 5);
+    QMenuBar *builtAhead = nullptr;
+    if (ahead) {
+        // Built while the options are still unread: a damaged layout is only warned of at the
+        // step, where the start would have come to it.
+        OptionValues[OptMenuStyle] = QVariant();
+        f.form.commandBars->buildAheadFromProgramFolder(f.form);
+        QVERIFY(f.prompts.isEmpty());
+        builtAhead = f.form.commandBars->menuBar();
+        QVERIFY(builtAhead);
+    }
+    OptionValues[OptMenuStyle] = style;
+    QCOMPARE(f.form.commandBars->loadFromProgramFolder(f.form), ok);
+    QCOMPARE(f.prompts.size(), ok ? 0 : 1);
+    if (!ok)
+        QVERIFY(f.prompts.first().contains(QStringLiteral("built-in layout")));
+    if (ahead)
+        QCOMPARE(f.form.commandBars->menuBar(), builtAhead); // not built a second time
+    QCOMPARE(f.form.commandBars->theme(), theme);
+    const QString sheet = CommandBars::themeStyleSheet(theme);
+    QCOMPARE(f.form.commandBars->menuBar()->styleSheet(), sheet);
     QVERIFY(!f.form.commandBars->customizable());
     QVERIFY(!f.form.commandBars->largeIcons());
     QVERIFY(f.form.commandBars->toolTips());
     QVERIFY(!f.form.commandBars->shortcutsInToolTips());
+    QVERIFY(!f.form.commandBars->toolBars().isEmpty());
     for (QToolBar *tools : f.form.commandBars->toolBars()) {
+        QCOMPARE(tools->styleSheet(), sheet);
         QVERIFY(!tools->isMovable());
         QCOMPARE(tools->iconSize(), QSize(16, 16));
     }
-    AppFolder.clear();
+
+    // A later load of the step reads the file again.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(!f.form.commandBars->loadFromProgramFolder(f.form));
+    QCOMPARE(f.prompts.size(), ok ? 1 : 2);
 }
 
 void TestCommandBars::referenceLinks_data()
