@@ -74,6 +74,7 @@ bool CommandBars::loadLayout(Form1 &form, const QString &path)
 bool CommandBars::loadLayout(Form1 &form, const QString &path, int themeOverride)
 {
     m_form = &form;
+    m_builtAhead.reset(); // these bars replace any built ahead
     QString warning;
     const CommandLayout layout = readLayout(path, &warning);
     if (!warning.isEmpty())
