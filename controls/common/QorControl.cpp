@@ -337,13 +337,30 @@ QString QorControl::readString(QorPropertyBag &bag, const QString &key, const QS
     return v.toString();
 }
 
+namespace {
+// Twice the size must still fit the 16 bits the controls keep text heights in (a list's row is
+// twice its font's size); a stored font beyond that is damaged, not a design.
+constexpr double kMaxFontPoints = 16383;
+
+bool isDrawableFont(const QFont &f)
+{
+    const double points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / 96.0;
+    return std::isfinite(points) && points <= kMaxFontPoints;
+}
+} // namespace
+
 QFont QorControl::readFont(QorPropertyBag &bag, const QString &key, const QFont &def)
 {
     const QVariant v = bag.ReadProperty(key, def);
-    if (v.typeId() == QMetaType::QFont)
-        return v.value<QFont>();
     QFont f;
-    if (v.typeId() == QMetaType::QString && f.fromString(v.toString()))
+    bool read = false;
+    if (v.typeId() == QMetaType::QFont) {
+        f = v.value<QFont>();
+        read = true;
+    } else if (v.typeId() == QMetaType::QString) {
+        read = f.fromString(v.toString());
+    }
+    if (read && isDrawableFont(f))
         return f;
     d->recordReadError(objectName(), key);
     return def;

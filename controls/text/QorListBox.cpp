@@ -26,10 +26,10 @@ constexpr OleColor kHighlightText = 0x8000000E;
 constexpr int kMaxItems = 32767;
 const QorError kOutOfRange{9, "Subscript out of range"};
 
-// Halves go to the even neighbour.
+// Halves go to the even neighbour; beyond the range of an int, its end.
 int rnd(double v)
 {
-    return int(std::nearbyint(v));
+    return int(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
 }
 
 // An index argument as a whole number; false when it has no number form.

@@ -168,6 +168,8 @@ private Q_SLOTS:
     void roundCutsCorners();
     void autoSizeUsesRowHeightIn32Bits();
     void persistence();
+    void storedFontBeyondAnyDesignIsRefused_data();
+    void storedFontBeyondAnyDesignIsRefused();
     void storedListIndexWaitsForFiles();
     void picture();
 };
@@ -1025,6 +1027,43 @@ void TestQorListBox::persistence()
     setWindowsVersionQuery(nullptr);
     QCOMPARE(gradient, qint32(QorListBox::BackSolid));
     QCOMPARE(back.TitleBackMode(), qint32(QorListBox::BackSolid));
+}
+
+void TestQorListBox::storedFontBeyondAnyDesignIsRefused_data()
+{
+    QTest::addColumn<QString>("font"); // as a stored design holds it
+    QTest::addColumn<double>("points"); // read; 8 is the ambient font, taken when refused
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("a design's font") << "DejaVu Sans,12" << 12.0 << 0;
+    QTest::newRow("the largest that fits") << "DejaVu Sans,16383" << 16383.0 << 0;
+    QTest::newRow("one point more") << "DejaVu Sans,16384" << 8.0 << 13;
+    QTest::newRow("a hundred-digit size") << "T,8" + QString(95, QLatin1Char('8')) + "4" << 8.0 << 13;
+    QFont pixels(QStringLiteral("DejaVu Sans"));
+    pixels.setPixelSize(4000000);
+    QTest::newRow("a size in pixels past it") << pixels.toString() << 8.0 << 13;
+    QTest::newRow("not a font") << "," << 8.0 << 13;
+}
+
+// A list's row is twice its font's size: a stored size beyond 16 bits for that is damage, and
+// reading it must neither overflow the row height nor keep the size.
+void TestQorListBox::storedFontBeyondAnyDesignIsRefused()
+{
+    QFETCH(QString, font);
+    QFETCH(double, points);
+    QFETCH(int, error);
+
+    TestSite site;
+    QorListBox box;
+    box.setSite(&site);
+    box.resize(118, 116);
+    box.AddItem(QStringLiteral("Acetone"));
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Font"), font);
+    box.ReadProperties(bag);
+    QCOMPARE(box.lastReadError().number, error);
+    QCOMPARE(box.Font().pointSizeF(), points);
+    QCOMPARE(box.ListCount(), 1);
 }
 
 void TestQorListBox::storedListIndexWaitsForFiles()
