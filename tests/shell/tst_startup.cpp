@@ -231,6 +231,7 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
     int ran = 0;
     int eventsSeen = 0;
     QList<int> eventsBeforeSlice;
+    QList<qint64> sliceEnds; // on the clock below
     bool splashUpBeforeWork = true;
     const auto post = [&eventsSeen] { QTimer::singleShot(0, qApp, [&eventsSeen] { ++eventsSeen; }); };
     post();
@@ -241,12 +242,22 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
         eventsBeforeSlice << eventsSeen;
         post(); // to be delivered before the next slice
         QThread::msleep(sliceMs);
+        sliceEnds << clock.elapsed();
         return ++ran < slices;
     });
     const qint64 elapsed = clock.elapsed();
     QVERIFY(elapsed >= std::max(50, sliceMs));
     if (slices * sliceMs <= 50) {
-        QCOMPARE(ran, slices);
+        // All of it fits, unless the machine is so slow that a slice with its events took longer
+        // than what was left of the wait: a slice is started only when there is room for one as
+        // long as the last. The wait ends 0.05 s after the window shows, and so no earlier than
+        // 0.05 s on this clock.
+        if (ran < slices) {
+            const qint64 last = sliceEnds.at(ran - 1);
+            const qint64 span = ran > 1 ? last - sliceEnds.at(ran - 2) : last;
+            QVERIFY2(last + span >= 50, qPrintable(QStringLiteral("stopped after %1 slices at %2 ms, the last %3 ms")
+                                                       .arg(ran).arg(last).arg(span)));
+        }
     } else {
         // The first slice always; no slice started that the wait had no room for.
         QVERIFY(ran >= 1);
