@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 #if defined(QORXP_BUILD)
 #define QORXP_EXPORT Q_DECL_EXPORT
 #else
@@ -29,6 +32,13 @@ enum HResult : qint32 {
     DISP_E_EXCEPTION_ = qint32(0x80020009),
     DISP_E_BADPARAMCOUNT_ = qint32(0x8002000E),
 };
+
+// The nearest whole number, halves to the even neighbour as the containers round; a value beyond
+// 32 bits (a damaged stored design, say) gives the nearest end instead of undefined behaviour.
+inline int roundToInt(double v)
+{
+    return int(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
+}
 
 // An error raised by a member, carrying the automation error number and its text.
 struct QorError {

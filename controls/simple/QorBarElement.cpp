@@ -21,11 +21,6 @@ constexpr OleColor kDefaultBorder = 0x8000000D;
 constexpr OleColor kDefaultTitleFore = 0x8000000E;
 constexpr OleColor kDefaultBack = 0xFFFFFF;
 constexpr OleColor kDefaultMask = 255;
-
-int roundEven(double v)
-{
-    return int(std::nearbyint(v));
-}
 } // namespace
 
 struct QorBarElement::Private {
@@ -192,10 +187,10 @@ void QorBarElement::Private::Paint()
 
     q->setWindowForeColor(titleForeColor);
     const int h = q->TextHeight(caption);
-    QRect captionRect(QPoint(5, roundEven((T - h) / 2.0)), QPoint(SW - 6 - 1, T - 1));
+    QRect captionRect(QPoint(5, roundToInt((T - h) / 2.0)), QPoint(SW - 6 - 1, T - 1));
     if (!icon.isNull()) {
         const int w = icon.width(), hp = icon.height();
-        const int y = roundEven((T - hp) / 2.0 + 1);
+        const int y = roundToInt((T - hp) / 2.0 + 1);
         if (useMask) {
             TransparentBlit(q->canvas(), 5, y, w, hp, icon, 0, 0, TranslateColor(maskColor));
         } else {

@@ -25,11 +25,6 @@ constexpr OleColor kButtonText = 0x80000012;
 constexpr OleColor kHighlight = 0x8000000D;
 constexpr OleColor kOutline = 0x733C00;
 
-int roundEven(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 quint32 S(quint32 c, double n)
 {
     return ShadeColor(c, n, 0);
@@ -144,7 +139,7 @@ QRect QorCommand::captionRect() const
     } else {
         left = d->centerText ? (W - 4 - tw) / 2 + 2 : 10;
     }
-    int l = roundEven(left), t = roundEven((H - 4 - th) / 2 + 2);
+    int l = roundToInt(left), t = roundToInt((H - 4 - th) / 2 + 2);
     if (d->value && d->enabled) {
         ++l;
         ++t;
@@ -157,8 +152,8 @@ QPoint QorCommand::picturePosition() const
 {
     const double W = width(), H = height(), pw = d->picture.width(), ph = d->picture.height();
     const double e = d->caption.isEmpty() ? 0 : TextWidth(d->caption) + 10;
-    int x = d->centerPicture ? roundEven((W - 4 - pw - e) / 2 + 2) : 10;
-    int y = roundEven((H - 4 - ph) / 2 + 2);
+    int x = d->centerPicture ? roundToInt((W - 4 - pw - e) / 2 + 2) : 10;
+    int y = roundToInt((H - 4 - ph) / 2 + 2);
     if (d->value)
         return QPoint(x + 1, y + 1);
     return QPoint(x, y);

@@ -25,11 +25,6 @@ constexpr OleColor kDefaultBackColor = 0xEDF2F2;
 constexpr qint32 kDefaultAlignment = 37;
 const QString kDefaultMask = QStringLiteral("%Val");
 
-int roundEven(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 // A double as the user's locale writes it: up to 15 significant digits, no grouping.
 QString numberText(double v)
 {
@@ -567,26 +562,26 @@ void QorProgressBar::Private::drawBar(QPainter &p)
     switch (direction) {
     case DirectionRight:
         fill = (w - 4) * s;
-        fl = 2, ft = 2, fr = roundEven(fill), fb = h - 3;
+        fl = 2, ft = 2, fr = roundToInt(fill), fb = h - 3;
         break;
     case DirectionLeft:
         fill = (w - 4) * s;
-        fl = roundEven(w - 2 - fill), ft = 2, fr = w - 3, fb = h - 3;
+        fl = roundToInt(w - 2 - fill), ft = 2, fr = w - 3, fb = h - 3;
         break;
     case DirectionDown:
         fill = (h - 4) * s;
-        fl = 2, ft = 2, fr = w - 3, fb = roundEven(fill);
+        fl = 2, ft = 2, fr = w - 3, fb = roundToInt(fill);
         break;
     case DirectionUp:
         fill = (h - 4) * s;
-        fl = 2, ft = roundEven(h - 2 - fill), fr = w - 3, fb = h - 3;
+        fl = 2, ft = roundToInt(h - 2 - fill), fr = w - 3, fb = h - 3;
         break;
     default:
         break;
     }
     const bool horizontal = direction == DirectionRight || direction == DirectionLeft;
     const bool vertical = direction == DirectionUp || direction == DirectionDown;
-    const int length = roundEven(fill);
+    const int length = roundToInt(fill);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     if (horizontal || vertical) {
         if (smooth) {
@@ -610,10 +605,10 @@ void QorProgressBar::Private::drawBar(QPainter &p)
                 start = 2, end = length;
                 break;
             case DirectionLeft:
-                start = w - 4 - b, end = roundEven(w - 4 - fill - b), step = -(b + 1);
+                start = w - 4 - b, end = roundToInt(w - 4 - fill - b), step = -(b + 1);
                 break;
             case DirectionUp:
-                start = h - 4 - b, end = roundEven(h - 4 - fill - b), step = -(b + 1);
+                start = h - 4 - b, end = roundToInt(h - 4 - fill - b), step = -(b + 1);
                 break;
             }
             p.end();
@@ -701,9 +696,9 @@ void QorProgressBar::Private::drawRound(QPainter &p)
     const int w = q->width(), h = q->height();
     const double sweep = q->share() * 360;
     PolygonPen pen;
-    const QPoint centre(roundEven(w / 2.0), roundEven(h / 2.0));
+    const QPoint centre(roundToInt(w / 2.0), roundToInt(h / 2.0));
     pen.polygon << centre;
-    DrawArc(pen, centre.x(), centre.y(), roundEven(w / 2.0), float(startAngle), float(direction == CounterClockWise ? -sweep : sweep));
+    DrawArc(pen, centre.x(), centre.y(), roundToInt(w / 2.0), float(startAngle), float(direction == CounterClockWise ? -sweep : sweep));
     pen.polygon << centre;
     const QRegion sector = sweep == 0 ? QRegion() : QRegion(pen.polygon, Qt::WindingFill);
     const QRegion full(0, 0, w, h);

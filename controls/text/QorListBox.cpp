@@ -26,12 +26,6 @@ constexpr OleColor kHighlightText = 0x8000000E;
 constexpr int kMaxItems = 32767;
 const QorError kOutOfRange{9, "Subscript out of range"};
 
-// Halves go to the even neighbour; beyond the range of an int, its end.
-int rnd(double v)
-{
-    return int(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
-}
-
 // An index argument as a whole number; false when it has no number form.
 bool toIndex(const QVariant &v, qint64 &out)
 {
@@ -112,7 +106,7 @@ struct QorListBox::Private {
 
     int count() const { return int(items.size()); }
     double itemFontSize() const;
-    int rowHeight() const { return 2 * rnd(itemFontSize()); }
+    int rowHeight() const { return 2 * roundToInt(itemFontSize()); }
     int rowsFit() const;
     void updateScroll();
     void sizeRule();
@@ -169,9 +163,9 @@ double QorListBox::Private::itemFontSize() const
 
 int QorListBox::Private::rowsFit() const
 {
-    const int unit = std::max(1, rnd(2 * itemFontSize()));
+    const int unit = std::max(1, roundToInt(2 * itemFontSize()));
     // A window lower than its title shows no rows (and so no scroll bar for an empty list).
-    return std::max(0, rnd(q->height() - titleHeight) / unit);
+    return std::max(0, roundToInt(q->height() - titleHeight) / unit);
 }
 
 void QorListBox::Private::updateScroll()
@@ -191,7 +185,7 @@ void QorListBox::Private::sizeRule()
         titleHeight = std::max(titleHeight, icon.height() + 6);
     if (autoSize) {
         // Room for every row at the height it is drawn, and the bottom border; in 32 bits.
-        const qint64 unit = std::max(rowHeight(), rnd(2 * itemFontSize()));
+        const qint64 unit = std::max(rowHeight(), roundToInt(2 * itemFontSize()));
         const qint64 wanted = std::min<qint64>(titleHeight + qint64(count()) * unit + 2, QWIDGETSIZE_MAX);
         if (q->height() != wanted)
             q->resize(q->width(), int(wanted));
@@ -222,7 +216,7 @@ void QorListBox::Private::applyRound()
 
 bool QorListBox::Private::inside(const QRect &r, float x, float y) const
 {
-    const int px = rnd(x), py = rnd(y);
+    const int px = roundToInt(x), py = roundToInt(y);
     return r.left() <= px && px < r.right() && r.top() <= py && py < r.bottom();
 }
 
@@ -306,7 +300,7 @@ void QorListBox::Private::drawStatic(int W, int H, int R)
     int captionLeft = 5;
     if (!icon.isNull()) {
         const int iw = icon.width(), ih = icon.height();
-        const int y = rnd((T - ih) / 2.0 + 1);
+        const int y = roundToInt((T - ih) / 2.0 + 1);
         const QImage source = icon.toImage().convertToFormat(QImage::Format_ARGB32);
         if (useMask)
             TransparentBlit(img, 5, y, iw, ih, source, 0, 0, TranslateColor(maskColor));
@@ -321,7 +315,7 @@ void QorListBox::Private::drawStatic(int W, int H, int R)
         QPainter p(&img);
         p.setFont(itemFont);
         p.setPen(toQColor(titleForeColor));
-        const QRect r(QPoint(captionLeft, rnd((T - h) / 2.0)), QPoint(rnd(W - 6.0) - 1, T - 1));
+        const QRect r(QPoint(captionLeft, roundToInt((T - h) / 2.0)), QPoint(roundToInt(W - 6.0) - 1, T - 1));
         p.setClipRect(r);
         p.drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
     }
@@ -416,8 +410,8 @@ void QorListBox::Private::drawScrollState(int W, int H)
         drawArrowTriangle(img, W - 8, H - 11, false, toQRgb(backColor));
     const int span = H - 34 - T;
     const int n = std::max(1, count());
-    const int len = std::clamp(rnd(double(span) * rowsShown / n), 0, std::max(0, span));
-    const int pos = std::clamp(rnd(double(span) * topRow / n), 0, std::max(0, span - len));
+    const int len = std::clamp(roundToInt(double(span) * rowsShown / n), 0, std::max(0, span));
+    const int pos = std::clamp(roundToInt(double(span) * topRow / n), 0, std::max(0, span - len));
     thumb = QRect(QPoint(W - 15, T + pos + 16), QPoint(W - 1, T + pos + len + 17));
     const int top = thumb.top(), bottom = thumb.bottom();
     q->Line(W - 15, top, W - 1, bottom, ShadeColor(borderColor, 176, 1), FilledBox);
@@ -817,7 +811,7 @@ void QorListBox::Private::setListIndexDirect(int k)
 void QorListBox::Private::key(qint16 keyCode, qint16 shift)
 {
     shift &= 7;
-    const int n = std::max(1, rnd(q->height() - titleHeight) / std::max(1, rnd(2 * itemFontSize())));
+    const int n = std::max(1, roundToInt(q->height() - titleHeight) / std::max(1, roundToInt(2 * itemFontSize())));
     const auto let = [this](int v) {
         qint16 value = qint16(std::clamp(v, -32768, 32767));
         q->letListIndex(value);
@@ -943,7 +937,7 @@ void QorListBox::Private::move(qint16 button, float x, float y)
         const int span = H - 34 - T;
         // A control with no room for a track has nothing to drag.
         if (button == 1 && span > 0) {
-            const int row = rnd((y - T - 16 - grabOffset) / span * count());
+            const int row = roundToInt((y - T - 16 - grabOffset) / span * count());
             topRow = std::max(0, std::min(row, scrollMax - rowsShown));
         }
     } else if (scrollBarShown && (inside(downArrow, x, y) || inside(upArrow, x, y))) {
@@ -960,7 +954,7 @@ int QorListBox::Private::itemAt(float, float y) const
     const int R = rowHeight();
     if (R <= 0)
         return count();
-    const int row = (rnd(y) - titleHeight) / R;
+    const int row = (roundToInt(y) - titleHeight) / R;
     return std::min(topRow + row, count());
 }
 

@@ -36,11 +36,6 @@ const QRegularExpression &lineBreaks()
     return re;
 }
 
-int roundEven(float v)
-{
-    return int(std::nearbyint(v));
-}
-
 // Six hex digits RRGGBB as the colour 0xBBGGRR; no digits give black.
 OleColor colourOfDigits(const QString &rrggbb)
 {
@@ -117,7 +112,7 @@ QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, Ole
         const int w = textWidth(current, seg), h = textHeight(current, seg);
         QorMarkupSegment s;
         s.text = seg;
-        s.rect = {roundEven(x), roundEven(y), roundEven(x + float(w)), roundEven(y + float(h))};
+        s.rect = {roundToInt(x), roundToInt(y), roundToInt(x + float(w)), roundToInt(y + float(h))};
         s.bold = current.bold();
         s.italic = current.italic();
         s.underline = current.underline();

@@ -21,12 +21,6 @@ namespace {
 constexpr OleColor kHighlight = 0x8000000D;
 constexpr OleColor kTrack = 0xEDF2F2;
 
-// The nearest whole number, halves to the even neighbour, kept in 32 bits.
-int near32(double v)
-{
-    return int(std::clamp(std::nearbyint(v), -2147483648.0, 2147483647.0));
-}
-
 } // namespace
 
 struct QorScrollBar::Private {
@@ -118,8 +112,8 @@ void QorScrollBar::Private::paint()
         length = track;
         offset = 0;
     } else {
-        length = std::clamp(near32(double(size) / max * T), 0, track);
-        offset = std::clamp(near32(double(T - length) * value / max), 0, track - length);
+        length = std::clamp(roundToInt(double(size) / max * T), 0, track);
+        offset = std::clamp(roundToInt(double(T - length) * value / max), 0, track - length);
     }
     thumb = QRect(QPoint(0, offset + 16), QPoint(W - 1, offset + length + 17));
     const int top = thumb.top(), bottom = thumb.bottom();
@@ -241,7 +235,7 @@ void QorScrollBar::mousePressEvent(QMouseEvent *event)
     const QorMouseArgs a(event);
     if (a.button != 1)
         return;
-    const int x = near32(a.x), y = near32(a.y);
+    const int x = roundToInt(a.x), y = roundToInt(a.y);
     // The press itself is the grab: nothing is captured beyond Qt's own press-to-release grab.
     d->timer.start();
     if (d->inside(d->thumb, x, y)) {
@@ -268,7 +262,7 @@ void QorScrollBar::mousePressEvent(QMouseEvent *event)
 void QorScrollBar::mouseMoveEvent(QMouseEvent *event)
 {
     const QorMouseArgs a(event);
-    const int x = near32(a.x), y = near32(a.y);
+    const int x = roundToInt(a.x), y = roundToInt(a.y);
     if (d->inside(d->thumb, x, y) || d->dragging || d->inside(d->upArrow, x, y) || d->inside(d->downArrow, x, y))
         setCursor(Qt::PointingHandCursor);
     else
@@ -291,7 +285,7 @@ void QorScrollBar::mouseReleaseEvent(QMouseEvent *event)
     if (a.button != 1)
         return;
     d->timer.stop();
-    const int x = near32(a.x), y = near32(a.y);
+    const int x = roundToInt(a.x), y = roundToInt(a.y);
     const bool wasDragging = d->dragging;
     const bool onUp = d->inside(d->upArrow, x, y), onDown = d->inside(d->downArrow, x, y);
     // Every left release ends all repeats: a later hold elsewhere must not resume one.

@@ -48,11 +48,6 @@ const QorError kTypeMismatch{13, "Type mismatch"};
 const QorError kInvalidValue{380, "Invalid property value"};
 const QorError kCannotFocus{5, "Invalid procedure call or argument"};
 
-int halfEven(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 // The system cursor a pointer number names; false for numbers that name none (0, 103).
 bool systemCursor(qint32 id, Qt::CursorShape &shape)
 {
@@ -349,7 +344,7 @@ void QorTextBox::Private::Resize()
         multi->setGeometry(a, 1, std::max(1, w - a), std::max(0, h - 1));
     } else {
         const int bh = singleLineHeight();
-        single->setGeometry(a, halfEven((h - bh) / 2.0), std::max(0, w - 2 - a), bh);
+        single->setGeometry(a, roundToInt((h - bh) / 2.0), std::max(0, w - 2 - a), bh);
     }
     Paint();
 }
@@ -405,7 +400,7 @@ void QorTextBox::Private::Paint()
             p.fillRect(QRect(x, 0, 1, std::max(0, H - 1)), toQColor(borderColor));
     };
     if (multiline && legendType == 2) {
-        const int x = halfEven(multi->x() - 1);
+        const int x = roundToInt(multi->x() - 1);
         band(x);
         QFont rotated;
         rotated.setPixelSize(12);
@@ -1139,13 +1134,13 @@ int QorTextBox::Private::charFromPoint(QPoint p, int *line) const
 qint32 QorTextBox::OverChar(float X, float Y)
 {
     int line = 0;
-    return d->charFromPoint(QPoint(halfEven(X), halfEven(Y)), &line);
+    return d->charFromPoint(QPoint(roundToInt(X), roundToInt(Y)), &line);
 }
 
 qint32 QorTextBox::OverLine(float X, float Y)
 {
     int line = 0;
-    d->charFromPoint(QPoint(halfEven(X), halfEven(Y)), &line);
+    d->charFromPoint(QPoint(roundToInt(X), roundToInt(Y)), &line);
     return line;
 }
 
