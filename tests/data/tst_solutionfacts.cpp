@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -700,9 +701,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, complex);
         QFETCH(QList<double>, steps);
-        double sum = 0;
-        for (double k : steps)
-            sum += k;
+        const double sum = std::accumulate(steps.cbegin(), steps.cend(), 0.0);
         const double listed = logBeta(complex);
         QVERIFY2(!std::isnan(listed), qPrintable(complex));
         // β is written to three significant figures: 0.003 in log β.
