@@ -136,6 +136,12 @@ def stock_solutions():
         ('Glycine', '0.192 M', 'molar', (0.192, GLYCINE)),
         ('10 % SDS', '0.1 % (w/v)', 'stock', (0.1, 10)),
         ('Water', '', 'water', None)])
+    # The electrode buffer ten times as strong, diluted 1:10 before use (pH 8.3 without adjustment).
+    rows += solution('10x electrode buffer (1 l)', 1000, [
+        ('Tris base', '0.25 M', 'molar', (0.25, TRIS)),
+        ('Glycine', '1.92 M', 'molar', (1.92, GLYCINE)),
+        ('Sodium dodecyl sulfate', '1 % (w/v)', 'pct_w', 1),
+        ('Water', '', 'water', None)])
     rows += solution('Sample buffer (10 ml)', 10, [
         ('1.0 M Tris-HCl, pH 6.8', '0.0625 M', 'stock', (0.0625, 1.0)),
         ('Sodium dodecyl sulfate', '2 % (w/v)', 'pct_w', 2),
@@ -148,6 +154,10 @@ def stock_solutions():
         ('Bromophenol blue', '0.2 % (w/v)', 'pct_w', 0.2),
         ('Glycerol', '20 % (v/v)', 'pct_v', 20),
         ('Dithiothreitol', '200 mM', 'molar', (0.2, DTT)),
+        ('Water', '', 'water', None)])
+    # Reducing agent added to a loading buffer just before use.
+    rows += solution('1 M dithiothreitol (10 ml)', 10, [
+        ('Dithiothreitol', '1 M', 'molar', (1.0, DTT)),
         ('Water', '', 'water', None)])
     return rows
 

@@ -240,14 +240,17 @@ private Q_SLOTS:
         const QList<int> dyes = groups("Fluorochromes");
         QTest::newRow("fluorochromes full") << "Fluorochromes" << dyes[0] + dyes[1] << L({7, 8}) << dyes
                                             << "fluorochromes" << QVariant(dyes[0] + dyes[1]);
-        const int solubility = tableByName(QStringLiteral("Solubilite"))->exactRows;
-        QTest::newRow("solubility full") << "Solubilite" << solubility << L({24}) << QList<int>{solubility}
-                                         << "solubility" << QVariant(solubility);
-        QTest::newRow("solubility short") << "Solubilite" << solubility - 20 << L({24}) << QList<int>{solubility - 20}
-                                          << "solubility" << QVariant(solubility - 20);
-        const int complexes = tableByName(QStringLiteral("Complexes"))->exactRows;
-        QTest::newRow("complexes long") << "Complexes" << complexes + 4 << L({25}) << QList<int>{complexes}
-                                        << "complexes" << QVariant(complexes);
+        // Solubility products and complexes hold the full lists: 159 and 89 rows, one list each.
+        QTest::newRow("solubility full") << "Solubilite" << 159 << L({24}) << QList<int>{159} << "solubility"
+                                         << QVariant(159);
+        QTest::newRow("solubility short") << "Solubilite" << 139 << L({24}) << QList<int>{139} << "solubility"
+                                          << QVariant(139);
+        QTest::newRow("solubility long") << "Solubilite" << 165 << L({24}) << QList<int>{159} << "solubility"
+                                         << QVariant(159);
+        QTest::newRow("complexes full") << "Complexes" << 89 << L({25}) << QList<int>{89} << "complexes"
+                                        << QVariant(89);
+        QTest::newRow("complexes long") << "Complexes" << 93 << L({25}) << QList<int>{89} << "complexes"
+                                        << QVariant(89);
         QTest::newRow("amino acids in the first run") << "Acidesamines" << 15 << L({9, 10}) << QList<int>{15, 0}
                                                       << "aminoacids" << QVariant(0);
         QTest::newRow("amino acids long") << "Acidesamines" << 100 << L({9, 10}) << QList<int>{20, 53} << "aminoacids"

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -112,6 +113,8 @@ public:
             }
             out.charge = sign * (magnitude == 0 ? 1 : magnitude);
         }
+        // Ligand abbreviations stand for their formula: en = ethylenediamine, C₂H₈N₂.
+        s.replace(QStringLiteral("en"), QStringLiteral("(C₂H₈N₂)"));
         m_s = s;
         m_i = 0;
         m_ok = !s.isEmpty();
@@ -258,7 +261,8 @@ bool isPhthalein(const QString &name)
 // The carbon compounds that chemistry counts as inorganic.
 bool isInorganicFormula(const QString &formula)
 {
-    static const QSet<QString> carbonInorganic{QStringLiteral("H₂CO₃"), QStringLiteral("HCN"), QStringLiteral("HOCN")};
+    static const QSet<QString> carbonInorganic{QStringLiteral("H₂CO₃"), QStringLiteral("HCN"), QStringLiteral("HOCN"),
+                                                QStringLiteral("HSCN")};
     static const QRegularExpression carbon(QStringLiteral("C(?![a-z])")); // C, not Cl or Cr
     return !carbon.match(formula).hasMatch() || carbonInorganic.contains(formula);
 }
@@ -276,9 +280,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QList<int>>("sizes");
         QTest::newRow("indicators: phthaleins, other dyes, fluorescence")
-            << QStringLiteral("Indicateurscolores") << QList<int>{19, 24, 10};
-        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{28, 67};
-        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{68, 50};
+            << QStringLiteral("Indicateurscolores") << QList<int>{19, 30, 10};
+        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{45, 75};
+        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{68, 318};
     }
     void groups()
     {
@@ -310,7 +314,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("protein");
         for (const char *dye : {"Cy3", "Cy5", "DAPI (bound to DNA)", "Fluorescein isothiocyanate (FITC)", "Texas Red"})
             QTest::newRow(dye) << QString::fromUtf8(dye) << false;
-        for (const char *fp : {"EGFP", "mCherry", "tdTomato", "mNeonGreen", "Venus", "iRFP713"})
+        for (const char *fp : {"EGFP", "mCherry", "tdTomato", "mNeonGreen", "Venus", "iRFP713", "StayGold", "TagBFP", "smURFP",
+                                "mScarlet3"})
             QTest::newRow(fp) << QString::fromUtf8(fp) << true;
     }
     void fluorochromeLists()
@@ -366,7 +371,14 @@ private Q_SLOTS:
             {"mCherry", 587, 610}, {"mStrawberry", 574, 596}, {"mOrange", 548, 562}, {"mBanana", 540, 553},
             {"mTangerine", 568, 585}, {"tdTomato", 554, 581}, {"mPlum", 590, 649}, {"mRaspberry", 598, 625},
             {"mNeonGreen", 506, 517}, {"mScarlet", 569, 594}, {"mTurquoise2", 434, 474}, {"mKate2", 588, 633},
-            {"Venus", 515, 528}, {"EGFP", 488, 507}, {"Cy3", 550, 570}, {"Cy5", 649, 670}};
+            {"Venus", 515, 528}, {"EGFP", 488, 507}, {"Cy3", 550, 570}, {"Cy5", 649, 670},
+            // Subach et al., Nat. Methods 2008, 5, 1003 (TagBFP); Ai et al., BMC Biotechnol. 2008, 8, 81
+            // (mAmetrine); Bajar et al., Sci. Rep. 2016, 6, 20889 (mRuby3); Chu et al., Nat. Methods 2016,
+            // 13, 1051 (CyOFP1); Rodriguez et al., Nat. Methods 2016, 13, 763 (smURFP); Shcherbakova &
+            // Verkhusha, Nat. Methods 2013, 10, 751 (iRFP720); Hirano et al., Nat. Biotechnol. 2022, 40,
+            // 1132 (StayGold); Chu et al., Nat. Methods 2014, 11, 572 (mCardinal).
+            {"TagBFP", 402, 457}, {"mAmetrine", 406, 526}, {"mRuby3", 558, 592}, {"CyOFP1", 497, 589},
+            {"smURFP", 642, 670}, {"iRFP720", 702, 720}, {"StayGold", 496, 504}, {"mCardinal", 604, 659}};
         for (const auto &p : published)
             QTest::newRow(p.name) << QString::fromUtf8(p.name) << p.ex << p.em;
     }
@@ -384,7 +396,7 @@ private Q_SLOTS:
     // Ranges "lower–upper" inside pH 0–14, lower first; colours "from to to".
     void indicatorRanges()
     {
-        static const QRegularExpression zone(QStringLiteral("^(\\d{1,2}\\.\\d)–(\\d{1,2}\\.\\d)$"));
+        static const QRegularExpression zone(QStringLiteral("^(\\d{1,2}\\.\\d)–(\\d{1,2}(?:\\.\\d)?)$"));
         static const QRegularExpression colours(QStringLiteral("^(\\S.*) to (\\S.*)$"));
         QSet<QString> seen;
         for (const QStringList &row : rowsOf(QStringLiteral("Indicateurscolores"))) {
@@ -465,7 +477,8 @@ private Q_SLOTS:
             {"Hypochlorous acid", {7.53}}, {"Iodic acid", {0.77}}, {"Sulfurous acid", {1.857, 7.172}},
             {"Hydrogen sulfate ion", {1.99}}, {"Hydrogen peroxide", {11.65}}, {"Hydrazinium ion", {8.07}},
             {"Hydroxylammonium ion", {5.96}}, {"Piperidinium ion", {11.125}}, {"Morpholinium ion", {8.492}},
-            {"Triethanolammonium ion", {7.762}}, {"EDTA", {2.0, 2.67, 6.16, 10.26}}};
+            {"Triethanolammonium ion", {7.762}}, {"EDTA", {2.0, 2.67, 6.16, 10.26}},
+            {"Arsenic acid", {2.24, 6.96, 11.50}}};
         for (const auto &s : second)
             QTest::newRow(s.acid) << QString::fromUtf8(s.acid) << s.pKa;
     }
@@ -638,7 +651,9 @@ private Q_SLOTS:
     }
 
     // A second compilation: D. C. Harris, Quantitative Chemical Analysis (appendix of
-    // solubility products), 25 °C. Compilations differ by up to a factor of three.
+    // solubility products), 25 °C; for the salts after "Mercury(I) chloride", the second of
+    // the teaching compilations named in data/SOURCES.md for each. Compilations differ by up to
+    // a factor of three.
     void solubilitySecondSource_data()
     {
         QTest::addColumn<QString>("name");
@@ -649,7 +664,14 @@ private Q_SLOTS:
             {"Calcium carbonate (calcite)", 4.5e-9}, {"Calcium fluoride", 3.2e-11}, {"Calcium sulfate", 2.4e-5},
             {"Calcium hydroxide", 6.5e-6}, {"Magnesium hydroxide", 7.1e-12}, {"Iron(III) hydroxide", 1.6e-39},
             {"Lead(II) iodide", 7.9e-9}, {"Lead(II) chloride", 1.7e-5}, {"Strontium sulfate", 3.2e-7},
-            {"Mercury(I) chloride", 1.2e-18}};
+            {"Mercury(I) chloride", 1.2e-18},
+            {"Barium arsenate", 1.1e-13}, {"Barium oxalate dihydrate", 1.1e-7}, {"Barium phosphate", 6.0e-39},
+            {"Bismuth oxide chloride", 1.8e-31}, {"Bismuth oxide hydroxide", 4e-10}, {"Cadmium arsenate", 2.2e-33},
+            {"Cadmium cyanide", 1.0e-8}, {"Cadmium sulfide", 1.0e-28}, {"Calcium chromate", 7.1e-4},
+            {"Calcium hydrogen phosphate", 2.7e-7}, {"Chromium(III) hydroxide", 6.7e-31},
+            {"Cobalt(II) arsenate", 7.6e-29}, {"Cobalt(II) sulfide (α)", 5.0e-22}, {"Cobalt(III) hydroxide", 2.5e-43},
+            {"Copper(II) carbonate", 2.5e-10}, {"Copper(II) chromate", 3.6e-6}, {"Copper(II) hydroxide", 2.2e-20},
+            {"Iron(II) sulfide", 6e-19}, {"Lead(II) chromate", 1.8e-14}, {"Manganese(II) hydroxide", 1.7e-13}};
         for (const auto &s : second)
             QTest::newRow(s.name) << QString::fromUtf8(s.name) << s.ks;
     }
@@ -660,6 +682,52 @@ private Q_SLOTS:
         const QStringList row = rowByFirst(QStringLiteral("Solubilite"), name);
         QVERIFY2(!row.isEmpty(), qPrintable(name));
         QVERIFY(std::abs(std::log10(number(row.at(2))) - std::log10(ks)) <= 0.5);
+    }
+
+    // A cumulative constant is the sum of the stepwise constants the compilation prints
+    // (A. E. Martell, R. M. Smith, Critical Stability Constants; log K1 + log K2 + ...).
+    void complexesStepwise_data()
+    {
+        QTest::addColumn<QString>("complex");
+        QTest::addColumn<QList<double>>("steps");
+        QTest::newRow("[Cu(en)₂]²⁺") << QStringLiteral("Cu²⁺ + 2en ⇌ [Cu(en)₂]²⁺ (en = ethylenediamine)")
+                                     << QList<double>{10.48, 9.07};
+        QTest::newRow("[Ni(en)₃]²⁺") << QStringLiteral("Ni²⁺ + 3en ⇌ [Ni(en)₃]²⁺") << QList<double>{7.38, 6.18, 4.11};
+        QTest::newRow("[Zn(en)₃]²⁺") << QStringLiteral("Zn²⁺ + 3en ⇌ [Zn(en)₃]²⁺") << QList<double>{5.66, 4.98, 3.25};
+        QTest::newRow("[Cd(en)₃]²⁺") << QStringLiteral("Cd²⁺ + 3en ⇌ [Cd(en)₃]²⁺") << QList<double>{5.41, 4.50, 2.78};
+        QTest::newRow("Hg(CN)₂") << QStringLiteral("Hg²⁺ + 2CN⁻ ⇌ Hg(CN)₂") << QList<double>{17.00, 15.75};
+    }
+    void complexesStepwise()
+    {
+        QFETCH(QString, complex);
+        QFETCH(QList<double>, steps);
+        const double sum = std::accumulate(steps.cbegin(), steps.cend(), 0.0);
+        const double listed = logBeta(complex);
+        QVERIFY2(!std::isnan(listed), qPrintable(complex));
+        // β is written to three significant figures: 0.003 in log β.
+        QVERIFY2(std::abs(listed - sum) <= 0.005, qPrintable(QStringLiteral("log β %1, steps %2").arg(listed).arg(sum)));
+    }
+
+    // Within one metal and one ligand, βn rises with n: every further ligand binds (Kn > 1).
+    void complexesSeriesRise()
+    {
+        static const QRegularExpression form(QStringLiteral("^(\\S+) \\+ (\\d*)(\\S+) ⇌ "));
+        QMap<QString, QMap<int, double>> series;
+        for (const QStringList &row : rowsOf(QStringLiteral("Complexes"))) {
+            const QRegularExpressionMatch m = form.match(row.at(0));
+            QVERIFY2(m.hasMatch(), qPrintable(row.at(0)));
+            const int n = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+            QMap<int, double> &s = series[m.captured(1) + QLatin1Char('|') + m.captured(3)];
+            QVERIFY2(!s.contains(n), qPrintable(row.at(0)));
+            s.insert(n, std::log10(number(row.at(1))));
+        }
+        for (auto it = series.cbegin(); it != series.cend(); ++it) {
+            double previous = 0;
+            for (auto n = it.value().cbegin(); n != it.value().cend(); ++n) {
+                QVERIFY2(n.value() > previous, qPrintable(it.key() + QStringLiteral(" n = %1").arg(n.key())));
+                previous = n.value();
+            }
+        }
     }
 
     // β from E°: the complex electrode against the free-ion electrode.

@@ -198,9 +198,20 @@ private Q_SLOTS:
         solutions.Option4[3]->click();
         solutions.Option4[5]->click();
         picture(f.frmsolution, QStringLiteral("solutions-second-options"));
+        // The ends of the lists, where the longest names and the last rows are.
+        const auto toEnd = [&f](std::initializer_list<int> lists) {
+            for (int i : lists) {
+                QTreeWidget *list = f.shared->ListView3[size_t(i)];
+                list->scrollToItem(list->topLevelItem(list->topLevelItemCount() - 1));
+            }
+        };
+        toEnd({1, 3, 8, 24});
+        picture(f.frmsolution, QStringLiteral("solutions-second-options-end"));
         for (TabStrip *bar : {solutions.TabStrip2, solutions.TabStrip7, solutions.TabStrip10})
             bar->setCurrentIndex(1);
         picture(f.frmsolution, QStringLiteral("solutions-second-tabs"));
+        toEnd({4, 6, 25});
+        picture(f.frmsolution, QStringLiteral("solutions-second-tabs-end"));
         for (TabStrip *bar : {solutions.TabStrip2, solutions.TabStrip7, solutions.TabStrip10})
             bar->setCurrentIndex(0);
         for (int i : {0, 2, 4})

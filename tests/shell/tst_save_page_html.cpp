@@ -285,13 +285,20 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                            << QList<int>{2, 3, 4, 0, 1, 6, 24, 25, 7, 8}
                                            << QByteArrayList{
                                                   "<title>Solutions</title>",
+                                                  "<td>Aluminium(III) ion</td>",
                                                   "<td>Li&#8314; + e&#8315; &#8652; Li</td>",
                                                   "<td>-3.0401</td>",
                                                   "</tr>",
                                                   "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Colored indicators - Acid/Base (Phthaleins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+                                                  "<td>Cadmium sulfide</td>",
                                                   "<td>Ag&#8314; + NH&#8323; &#8652; [Ag(NH&#8323;)]&#8314;</td>",
                                                   "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+                                                  "<td>StayGold</td>",
                                                   "</body></html>"};
+    QTest::newRow("biochemistry, sds-page stock solutions")
+        << int(CmdBiochemistry) << QList<int>{OptExportSdsPage} << QList<int>{}
+        << QByteArrayList{"<td>10x electrode buffer (1 l)</td>", "<td>1.92 M</td>", "<td>144.13 g</td>",
+                          "<td>1 M dithiothreitol (10 ml)</td>", "<td>1.54 g</td>", "</body></html>"};
     QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{}
                                             << QByteArrayList{
                                                    "body { background: #4F687D; font-family : Verdana, Arial, Helvetica; color: #FFFFFF }",
