@@ -309,7 +309,8 @@ def choose(name, mol, records, verdicts):
     def rank(r):
         closeness = sum(cosine(peaks[r['accession']], peaks[g['accession']]) for g in group)
         partial = verdicts.get(r['accession'], {}).get('verdict') == 'partial'
-        return (partial, LICENCE_RANK[r['licence']], -closeness, r['accession'])
+        # A record without a stated energy is shipped only for a more open licence.
+        return (partial, LICENCE_RANK[r['licence']], r['ionization_energy'] != '70 eV', -closeness, r['accession'])
 
     eligible.sort(key=rank)
     return eligible[0], eligible[1:], dropped

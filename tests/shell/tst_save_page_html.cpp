@@ -277,12 +277,13 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QList<int>>("options"); // set to 1
     QTest::addColumn<QList<int>>("lists");   // ListView3 elements whose rows are all written
+    QTest::addColumn<int>("atLeast");         // rows those lists hold at least
     QTest::addColumn<QByteArrayList>("lines"); // in this order, among the file's lines
 
     // Text outside the code page is written as character references: superscripts, the
     // equilibrium arrow, subscripts, the triple bond.
     QTest::newRow("solutions, every list") << int(CmdSolutions) << QList<int>{OptExportFluorochromes}
-                                           << QList<int>{2, 3, 4, 0, 1, 6, 24, 25, 7, 8}
+                                           << QList<int>{2, 3, 4, 0, 1, 6, 24, 25, 7, 8} << 501
                                            << QByteArrayList{
                                                   "<title>Solutions</title>",
                                                   "<td>Li&#8314; + e&#8315; &#8652; Li</td>",
@@ -292,7 +293,21 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                   "<td>Ag&#8314; + NH&#8323; &#8652; [Ag(NH&#8323;)]&#8314;</td>",
                                                   "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                                                   "</body></html>"};
-    QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{}
+    // Every spectrum, its name and its ten peaks in eleven cells under the two headings.
+    QTest::newRow("solvents, mass spectrometry") << int(CmdSolventsMassSpec) << QList<int>{} << QList<int>{26} << 200
+                                                 << QByteArrayList{
+                                                        "<title>Labrik - Solvents - Mass spectrometry</title>",
+                                                        "<td width=\"20%\"><b>Name</b></td>",
+                                                        "<td colspan=\"10\" align=center><b>e/m (intensity)</b></td>",
+                                                        "<td>Acetone</td>",
+                                                        "<td>43 (100)</td>",
+                                                        "<td>58 (25)</td>",
+                                                        "</tr>",
+                                                        "<td>Toluene</td>",
+                                                        "<td>91 (100)</td>",
+                                                        "<td>p-Xylene</td>",
+                                                        "</body></html>"};
+    QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{} << 0
                                             << QByteArrayList{
                                                    "body { background: #4F687D; font-family : Verdana, Arial, Helvetica; color: #FFFFFF }",
                                                    "<td width=\"35%\"><b>Bond  </b></td>",
@@ -300,7 +315,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>C\x96H stretch</td>",
                                                    "<td>2850-2960</td>",
                                                    "</body></html>"};
-    QTest::newRow("elements with isotopes") << int(CmdElements) << QList<int>{OptExportIsotopes} << QList<int>{}
+    QTest::newRow("elements with isotopes") << int(CmdElements) << QList<int>{OptExportIsotopes} << QList<int>{} << 0
                                             << QByteArrayList{
                                                    "<tr class=teven>",
                                                    "<td>Hydrogen</td>",
@@ -333,6 +348,7 @@ void TestSavePageHtml::shippedPagesLineByLine()
     QFETCH(int, command);
     QFETCH(QList<int>, options);
     QFETCH(QList<int>, lists);
+    QFETCH(int, atLeast);
     QFETCH(QByteArrayList, lines);
 
     for (int option : options)
@@ -353,7 +369,7 @@ void TestSavePageHtml::shippedPagesLineByLine()
         int rows = 0;
         for (int list : lists)
             rows += m_form->shared->ListView3[size_t(list)]->topLevelItemCount();
-        QVERIFY(rows > 500);
+        QVERIFY(rows >= atLeast);
         QCOMPARE(dataRows(written), rows);
     }
 }
