@@ -95,7 +95,7 @@ double elementWeight(const QString &symbol)
 
 // Element counts of a SMILES string of the kind the solvent structures use: the organic
 // subset with implicit hydrogens, aromatic atoms, bracket atoms, branches, ring closures,
-// bond orders and cis/trans marks. Empty for anything it does not understand, so a typo fails.
+// bond orders (a single bond written out too) and cis/trans marks. Empty for anything it does not understand, so a typo fails.
 QHash<QString, int> smilesFormula(const QString &smiles)
 {
     struct Atom {
@@ -161,6 +161,8 @@ QHash<QString, int> smilesFormula(const QString &smiles)
             previous = branchStack.takeLast();
         } else if (c == u'/' || c == u'\\') {
             // cis/trans marks change no count
+        } else if (c == u'-') {
+            pendingBond = 1;
         } else if (c == u'=') {
             pendingBond = 2;
         } else if (c == u'#') {
@@ -400,6 +402,9 @@ private Q_SLOTS:
         QTest::newRow("DMSO, S valence") << u"CS(C)=O"_qs << 78.13;
         QTest::newRow("HMPA, P valence") << u"CN(C)P(=O)(N(C)C)N(C)C"_qs << 179.204;
         QTest::newRow("acetonitrile, triple bond") << u"CC#N"_qs << 41.053;
+        QTest::newRow("biphenyl, single bond written out") << u"c1ccc(-c2ccccc2)cc1"_qs << 154.212;
+        QTest::newRow("methyl oleate, cis/trans marks") << u"CCCCCCCC/C=C\\CCCCCCCC(=O)OC"_qs << 296.495;
+        QTest::newRow("tetramethylsilane, bracket atom") << u"C[Si](C)(C)C"_qs << 88.225;
         QTest::newRow("unclosed ring") << u"C1CC"_qs << std::nan("");
     }
     void solventMassParser()
