@@ -191,8 +191,9 @@ def record_faults(record, mol, counts):
     plain['H'] = plain.get('H', 0) + plain.pop('D', 0)
     plain = {s: n for s, n in plain.items() if n}
     if formula_counts(record['formula']) != plain:
-        faults.append('formula %s is not that of the structure (%s)' % (record['formula'], CalcMolFormula(mol)))
-        return faults
+        # The record names one compound and describes another: it cannot be placed.
+        raise Stop('%s: formula %s is not that of its structure (%s)'
+                   % (record['accession'], record['formula'], CalcMolFormula(mol)))
     peaks, fault = parse_peaks(record['top10'])
     if fault:
         return faults + [fault]
@@ -288,7 +289,7 @@ def choose(name, mol, records, verdicts):
         score = (len(group), sum(cosine(peaks[r['accession']], peaks[s['accession']]) for s in group))
         if best is None or score > best[0]:
             best = (score, r, group)
-    _, centre, group = best
+    _, _, group = best
     others = [r for r in measured if r not in group]
     # The group must be backed by two records at least and outnumber any group the rest form.
     rival = max((sum(1 for s in others if s is r or agree(peaks[r['accession']], peaks[s['accession']]))
