@@ -186,6 +186,7 @@ private Q_SLOTS:
         }
         QCOMPARE(found, QStringList({"m-Xylene", "o-Xylene", "p-Xylene"}));
         CloseSearchPanel(f);
+        spectra->scrollToTop(); // the pictures show the list from its first row
     }
 
     // A cell cut by its column shows the whole value as its tool tip; a cell that fits shows none.
