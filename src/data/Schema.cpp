@@ -127,7 +127,7 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
     v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttn", 159));
     v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tn", 89));
-    v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 0, 200));
+    v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 200));
     v.push_back(table(29, "RMNref", "SELECT ref, journal FROM RMNref", "TT", 31));
     v.push_back(table(30, "IRgraphe", "SELECT motif3, groupe FROM IRgraphe", "tc"));
     v.push_back(table(31, "IRvalues", "SELECT group, molec, wave FROM IRvalues", "ttt"));

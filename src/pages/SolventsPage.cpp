@@ -347,6 +347,9 @@ void SolventsPage::tableComplete(int selector)
     case 4: fitColumnsUnderBand({ListView6}, frmm, {3, 0}); break;
     case 9: fitColumnsUnderBand({ListView8}, frmdess, {1, 0}); break;
     case 10: fitColumnsUnderBand({ListView9}, frmcool); break;
+    // One heading stands over the ten peaks; a peak such as "129 (100)" needs more than the
+    // design width of its column, and the names give up the room.
+    case 28: fitColumnsUnderBand({shared().ListView3[26]}, grdFrame30, {0}, 1); break;
     default: break;
     }
 }

@@ -133,11 +133,12 @@ void HeaderBand::paintEvent(QPaintEvent *)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts)
+void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts, int headings)
 {
     if (lists.isEmpty())
         return;
-    const QList<QLabel *> &labels = band->labels();
+    const QList<QLabel *> labels =
+        headings < 0 ? band->labels() : band->labels().mid(0, qMin(qsizetype(headings), band->labels().size()));
     QList<int> columns;
     for (int c = 0; c < labels.size(); ++c)
         columns << c;

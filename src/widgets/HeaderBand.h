@@ -60,7 +60,9 @@ HeaderBand *makeHeaderBand(QWidget *parent, const QString &name, const QRect &re
 // that is wider than the list, the room comes from columns wider than they need, then from the
 // `texts` columns in that order (their cut texts show whole in their tool tips); numbers keep
 // theirs, and what still does not fit scrolls sideways. The headings follow the columns and
-// their scrolling.
-void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0});
+// their scrolling. Only the first `headings` labels head a column of their own (all when
+// negative); the others, such as one heading over several columns, keep their place.
+void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0},
+                         int headings = -1);
 
 } // namespace Labrik

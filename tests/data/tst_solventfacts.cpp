@@ -8,9 +8,11 @@
 #include <QtTest>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,10 +48,10 @@ Table rowsOf(const QString &name)
     return cache.value(name);
 }
 
-// The SMILES beside the solvent table, in its order: {name, smiles} per row.
-Table solventStructures()
+// A structure list beside the tables ({name, smiles} per row, in its order).
+Table structures(const QString &file)
 {
-    QFile f(sourceDir() + QStringLiteral("/data/solvents-smiles.csv"));
+    QFile f(sourceDir() + QStringLiteral("/data/") + file);
     QList<Labrik::CsvRecord> records;
     QString error;
     if (!f.open(QIODevice::ReadOnly) || !Labrik::parseCsv(f.readAll(), &records, &error))
@@ -58,6 +60,12 @@ Table solventStructures()
     for (int i = 1; i < records.size(); ++i)
         rows << records.at(i).fields;
     return rows;
+}
+
+// The SMILES beside the solvent table, in its order.
+Table solventStructures()
+{
+    return structures(QStringLiteral("solvents-smiles.csv"));
 }
 
 bool isNumber(const QString &s)
@@ -85,10 +93,10 @@ double elementWeight(const QString &symbol)
     return weights.value(symbol, std::nan(""));
 }
 
-// Formula mass of a SMILES string of the kind the solvent structures use: the organic
-// subset with implicit hydrogens, aromatic atoms, bracket atoms, branches, ring closures
-// and bond orders. Returns NaN for anything it does not understand, so a typo fails.
-double smilesMass(const QString &smiles)
+// Element counts of a SMILES string of the kind the solvent structures use: the organic
+// subset with implicit hydrogens, aromatic atoms, bracket atoms, branches, ring closures,
+// bond orders (a single bond written out too) and cis/trans marks. Empty for anything it does not understand, so a typo fails.
+QHash<QString, int> smilesFormula(const QString &smiles)
 {
     struct Atom {
         QString symbol;
@@ -116,7 +124,7 @@ double smilesMass(const QString &smiles)
         if (c == u'[') {
             const auto m = bracketRx.match(QStringView(smiles).mid(i));
             if (!m.hasMatch())
-                return std::nan("");
+                return {};
             atom.symbol = m.captured(1);
             atom.aromatic = atom.symbol.at(0).isLower();
             atom.bracket = true;
@@ -149,8 +157,12 @@ double smilesMass(const QString &smiles)
             branchStack << previous;
         } else if (c == u')') {
             if (branchStack.isEmpty())
-                return std::nan("");
+                return {};
             previous = branchStack.takeLast();
+        } else if (c == u'/' || c == u'\\') {
+            // cis/trans marks change no count
+        } else if (c == u'-') {
+            pendingBond = 1;
         } else if (c == u'=') {
             pendingBond = 2;
         } else if (c == u'#') {
@@ -165,13 +177,13 @@ double smilesMass(const QString &smiles)
             }
             pendingBond = 0;
         } else {
-            return std::nan("");
+            return {};
         }
         ++i;
     }
     if (!openRings.isEmpty() || !branchStack.isEmpty())
-        return std::nan("");
-    double mass = 0;
+        return {};
+    QHash<QString, int> formula;
     for (const Atom &a : atoms) {
         const QString symbol = a.aromatic ? a.symbol.toUpper() : a.symbol;
         int h = a.hydrogens;
@@ -189,9 +201,115 @@ double smilesMass(const QString &smiles)
                 }
             }
         }
-        mass += elementWeight(symbol) + h * elementWeight(u"H"_qs);
+        ++formula[symbol];
+        if (h > 0)
+            formula[u"H"_qs] += h;
+    }
+    return formula;
+}
+
+// Formula mass with the atomic weights of the element table; NaN where the SMILES is not understood.
+double smilesMass(const QString &smiles)
+{
+    const QHash<QString, int> formula = smilesFormula(smiles);
+    if (formula.isEmpty())
+        return std::nan("");
+    double mass = 0;
+    for (auto it = formula.begin(); it != formula.end(); ++it)
+        mass += it.value() * elementWeight(it.key());
+    return mass;
+}
+
+// Nominal mass of the molecular ion: the mass number of each element's most abundant
+// isotope (the molecular ion's lightest common isotopologue); 0 where an element is missing.
+int nominalMass(const QHash<QString, int> &formula)
+{
+    static const QHash<QString, int> massNumbers{{u"H"_qs, 1},   {u"B"_qs, 11},  {u"C"_qs, 12},  {u"N"_qs, 14},
+                                                 {u"O"_qs, 16},  {u"F"_qs, 19},  {u"Si"_qs, 28}, {u"P"_qs, 31},
+                                                 {u"S"_qs, 32},  {u"Cl"_qs, 35}, {u"Br"_qs, 79}, {u"I"_qs, 127}};
+    int mass = 0;
+    for (auto it = formula.begin(); it != formula.end(); ++it) {
+        if (!massNumbers.contains(it.key()))
+            return 0;
+        mass += it.value() * massNumbers.value(it.key());
     }
     return mass;
+}
+
+// The chance of the molecular ion carrying k heavy chlorine/bromine isotopes (37Cl, 81Br)
+// relative to none, from the natural abundances 35Cl 75.78 %, 37Cl 24.22 %, 79Br 50.69 %,
+// 81Br 49.31 %: the M+2k peak over the M peak.
+double halogenRatio(int chlorines, int bromines, int k)
+{
+    double pattern[16] = {1};
+    auto fold = [&pattern](int atoms, double heavyOverLight) {
+        for (int a = 0; a < atoms; ++a)
+            for (int i = 15; i > 0; --i)
+                pattern[i] += pattern[i - 1] * heavyOverLight;
+    };
+    fold(chlorines, 24.22 / 75.78);
+    fold(bromines, 49.31 / 50.69);
+    return k < 16 ? pattern[k] : 0;
+}
+
+// What is wrong with one spectrum of a structure with the element counts `formula`; empty
+// when nothing is. Cells: up to ten peaks as "m/z (intensity)", strongest first, base peak
+// 100, each m/z once, no gap. No peak lies above the molecular ion M but its isotope peaks
+// (up to two mass units per chlorine or bromine, two for 13C and the like); such a peak
+// comes with M itself (below three halogens, where M+2 cannot outrun M); and with chlorine
+// or bromine, M+2 and M+4 stand to M as the isotopes give (within a quarter, plus the
+// rounding to whole per cent).
+QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cells)
+{
+    static const QRegularExpression peakRx(QStringLiteral("^(\\d+) \\((\\d+)\\)$"));
+    QMap<int, int> peaks;
+    int last = 100;
+    bool ended = false;
+    for (int k = 0; k < cells.size(); ++k) {
+        const QString &cell = cells.at(k);
+        if (cell.isEmpty()) {
+            ended = true;
+            continue;
+        }
+        if (ended)
+            return QStringLiteral("a peak after an empty cell");
+        const auto m = peakRx.match(cell);
+        if (!m.hasMatch())
+            return QStringLiteral("not m/z (intensity): ") + cell;
+        const int mz = m.captured(1).toInt();
+        const int intensity = m.captured(2).toInt();
+        if (k == 0 && intensity != 100)
+            return QStringLiteral("base peak not 100");
+        if (intensity > last)
+            return QStringLiteral("intensities not descending");
+        if (peaks.contains(mz))
+            return QStringLiteral("m/z %1 twice").arg(mz);
+        last = intensity;
+        peaks.insert(mz, intensity);
+    }
+    if (peaks.isEmpty())
+        return QStringLiteral("no peak");
+    const int molecular = nominalMass(formula);
+    const int chlorines = formula.value(u"Cl"_qs);
+    const int bromines = formula.value(u"Br"_qs);
+    const int halogens = chlorines + bromines;
+    const int highest = peaks.lastKey();
+    if (highest > molecular + 2 * halogens + 2)
+        return QStringLiteral("highest m/z %1 above M = %2").arg(highest).arg(molecular);
+    if (highest > molecular && halogens < 3 && !peaks.contains(molecular))
+        return QStringLiteral("highest m/z %1 without the molecular ion %2").arg(highest).arg(molecular);
+    const int parent = peaks.value(molecular);
+    if (halogens > 0 && parent >= 10) {
+        for (int k : {1, 2}) {
+            const double expected = parent * halogenRatio(chlorines, bromines, k);
+            const int seen = peaks.value(molecular + 2 * k);
+            if (expected < 5 && seen == 0)
+                continue; // too weak to be among the ten
+            if (std::abs(seen - expected) > 0.25 * expected + 2)
+                return QStringLiteral("M+%1 at %2, the isotopes give %3").arg(2 * k).arg(seen).arg(expected, 0, 'f', 0);
+        }
+    }
+    return {};
 }
 
 bool casCheckDigitOk(const QString &cas)
@@ -284,6 +402,9 @@ private Q_SLOTS:
         QTest::newRow("DMSO, S valence") << u"CS(C)=O"_qs << 78.13;
         QTest::newRow("HMPA, P valence") << u"CN(C)P(=O)(N(C)C)N(C)C"_qs << 179.204;
         QTest::newRow("acetonitrile, triple bond") << u"CC#N"_qs << 41.053;
+        QTest::newRow("biphenyl, single bond written out") << u"c1ccc(-c2ccccc2)cc1"_qs << 154.212;
+        QTest::newRow("methyl oleate, cis/trans marks") << u"CCCCCCCC/C=C\\CCCCCCCC(=O)OC"_qs << 296.495;
+        QTest::newRow("tetramethylsilane, bracket atom") << u"C[Si](C)(C)C"_qs << 88.225;
         QTest::newRow("unclosed ring") << u"C1CC"_qs << std::nan("");
     }
     void solventMassParser()
@@ -553,42 +674,97 @@ private Q_SLOTS:
         QVERIFY(related > 0);
     }
 
-    // Ten strongest peaks as "m/z (intensity)", strongest first, base peak 100, none above
-    // the molecular mass plus two (isotopes).
+    // Every spectrum belongs to a structure (a solvent's, or one of the list beside the
+    // table) and passes the rules of spectrumFault.
     void massSpectra()
     {
         const Table rows = rowsOf(QStringLiteral("Masse"));
         if (rows.isEmpty())
             QSKIP("no mass spectra yet");
         QVERIFY(rows.size() <= 200);
-        const auto solvents = solventsByName();
-        static const QRegularExpression peakRx(QStringLiteral("^(\\d+) \\((\\d+(?:\\.\\d+)?)\\)$"));
+        QHash<QString, QString> smiles;
+        for (const QString &file : {QStringLiteral("solvents-smiles.csv"), QStringLiteral("massspectra-smiles.csv")})
+            for (const QStringList &s : structures(file))
+                smiles.insert(s.at(0), s.at(1));
+        QSet<QString> names;
         for (const QStringList &row : rows) {
             const QString name = row.at(0);
             QVERIFY2(!name.isEmpty(), "a spectrum without a name");
-            const QStringList solvent = solvents.value(name.toLower());
-            const double molar = solvent.isEmpty() ? std::nan("") : solvent.at(1).toDouble();
-            double last = 1e9;
-            bool ended = false;
-            for (int k = 1; k <= 10; ++k) {
-                const QString cell = row.at(k);
-                if (cell.isEmpty()) {
-                    ended = true;
-                    continue;
-                }
-                QVERIFY2(!ended, qPrintable(name + QLatin1String(": a peak after an empty cell")));
-                const auto m = peakRx.match(cell);
-                QVERIFY2(m.hasMatch(), qPrintable(name + QLatin1String(": ") + cell));
-                const double intensity = m.captured(2).toDouble();
-                if (k == 1)
-                    QVERIFY2(intensity == 100, qPrintable(name + QLatin1String(": base peak not 100")));
-                QVERIFY2(intensity <= last, qPrintable(name + QLatin1String(": intensities not descending")));
-                last = intensity;
-                if (std::isfinite(molar))
-                    QVERIFY2(m.captured(1).toInt() <= molar + 2.5, qPrintable(name + QLatin1String(": ") + cell));
-            }
+            QVERIFY2(!names.contains(name), qPrintable(name + QLatin1String(": twice")));
+            names.insert(name);
+            const QHash<QString, int> formula = smilesFormula(smiles.value(name));
+            QVERIFY2(nominalMass(formula) > 0, qPrintable(name + QLatin1String(": no structure to hold the spectrum to")));
+            const QString fault = spectrumFault(formula, row.mid(1));
+            QVERIFY2(fault.isEmpty(), qPrintable(name + QLatin1String(": ") + fault));
         }
     }
+
+    // The rules catch what they are meant to: each faulty spectrum here breaks one of them.
+    void massSpectrumFaults_data()
+    {
+        QTest::addColumn<QString>("smiles");
+        QTest::addColumn<QString>("peaks"); // the cells, separated by "|"
+        QTest::addColumn<QString>("fault"); // the start of the fault found; empty: sound
+        // Dichloromethane, M 84 (two chlorines: M+2 0.64 and M+4 0.10 times M).
+        const QString dcm = u"49 (100)|84 (58)|86 (37)|51 (31)|47 (13)|48 (7)|88 (6)"_qs;
+        QTest::newRow("dichloromethane") << u"ClCCl"_qs << dcm << QString();
+        QTest::newRow("lost digit in M+2") << u"ClCCl"_qs << u"49 (100)|84 (60)|51 (31)|47 (13)|88 (6)|86 (4)"_qs
+                                          << u"M+2 at 4"_qs;
+        QTest::newRow("M+2 missing") << u"ClCCl"_qs << u"49 (100)|84 (58)|51 (31)|47 (13)"_qs << u"M+2 at 0"_qs;
+        // Bromomethane: 79Br and 81Br almost one to one; CH2(81Br)+ at 95 lies above M.
+        QTest::newRow("bromomethane") << u"CBr"_qs << u"94 (100)|96 (94)|79 (12)|95 (11)|93 (9)"_qs << QString();
+        // o-Xylene, M 106.
+        QTest::newRow("xylene") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|105 (25)|107 (5)"_qs << QString();
+        QTest::newRow("above the isotope peaks") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|109 (5)"_qs
+                                                 << u"highest m/z 109"_qs;
+        QTest::newRow("isotope peak without M") << u"Cc1ccccc1C"_qs << u"91 (100)|105 (25)|107 (5)"_qs
+                                                << u"highest m/z 107 without"_qs;
+        QTest::newRow("base not 100") << u"Cc1ccccc1C"_qs << u"91 (99)|106 (60)"_qs << u"base peak"_qs;
+        QTest::newRow("not descending") << u"Cc1ccccc1C"_qs << u"91 (100)|105 (25)|106 (60)"_qs << u"intensities"_qs;
+        QTest::newRow("m/z twice") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|91 (5)"_qs << u"m/z 91 twice"_qs;
+        QTest::newRow("gap") << u"Cc1ccccc1C"_qs << u"91 (100)||106 (60)"_qs << u"a peak after"_qs;
+        QTest::newRow("format") << u"Cc1ccccc1C"_qs << u"91(100)|106 (60)"_qs << u"not m/z (intensity)"_qs;
+    }
+
+    void massSpectrumFaults()
+    {
+        QFETCH(QString, smiles);
+        QFETCH(QString, peaks);
+        QFETCH(QString, fault);
+        QStringList cells = peaks.split(u'|');
+        while (cells.size() < 10)
+            cells << QString();
+        const QString found = spectrumFault(smilesFormula(smiles), cells);
+        if (fault.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.startsWith(fault), qPrintable(found));
+    }
+
+    // The base peaks of the common solvents at 70 eV, as the standard spectra give them.
+    void massSpectraBasePeaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        const QList<QPair<const char *, const char *>> bases{
+            {"Acetone", "43"}, {"Toluene", "91"}, {"Benzene", "78"}, {"Methanol", "31"}, {"Chloroform", "83"},
+            {"Dichloromethane", "49"}, {"Ethanol", "31"}, {"Acetonitrile", "41"}, {"Hexane", "57"},
+            {"Ethyl acetate", "43"}, {"Tetrahydrofuran", "42"}, {"Dimethyl sulfoxide", "63"},
+            {"Diethyl ether", "31"}, {"Pyridine", "79"}, {"Cyclohexane", "56"}};
+        for (const auto &[name, base] : bases)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(base);
+    }
+
+    void massSpectraBasePeaks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        const Table rows = rowsOf(QStringLiteral("Masse"));
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
+        QVERIFY2(row != rows.end(), qPrintable(name + QLatin1String(": no spectrum")));
+        QCOMPARE(row->at(1), base + QLatin1String(" (100)"));
+    }
+
 };
 
 QTEST_MAIN(TestSolventFacts)

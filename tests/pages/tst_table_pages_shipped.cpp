@@ -2,12 +2,17 @@
 // tab of those pages drawn; LABRIK_PICTURES_DIR, when set, receives the pictures.
 #include "ShippedForm.h"
 #include "data/Schema.h"
+#include "data/ReferenceData.h"
 #include "pages/CalculationsPage.h"
+#include "pages/FindBar.h"
+#include "pages/PageCommands.h"
 #include "pages/PageShared.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
+#include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
 #include "shell/Settings.h"
 #include "shell/Splash.h"
@@ -88,6 +93,7 @@ private Q_SLOTS:
         add("Fluorochromes", {"ListView3(7)", "ListView3(8)"});
         add("Solubilite", {"ListView3(24)"});
         add("Complexes", {"ListView3(25)"});
+        add("Masse", {"ListView3(26)"});
         add("Constantes", {"ListView2(0)", "ListView2(1)", "ListView2(2)", "ListView2(3)", "ListView2(4)"});
         add("Unites", {"ListView7(0)", "ListView7(1)", "ListView7(2)", "ListView7(3)", "ListView7(4)", "ListView7(5)",
                        "ListView7(6)"});
@@ -127,6 +133,7 @@ private Q_SLOTS:
                 << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{1, 2};
         QTest::newRow("solubility") << "ListView3(24)" << QList<int>{2};
         QTest::newRow("complexes") << "ListView3(25)" << QList<int>{1};
+        QTest::newRow("mass spectra") << "ListView3(26)" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
                 << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{2};
@@ -151,6 +158,35 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
             }
         }
+    }
+
+    // The statistics count every spectrum, and on the mass-spectra tab the Find bar searches
+    // all of them, the rows past the length of the properties list too.
+    void massSpectraCountedAndFound()
+    {
+        Form1 &f = *m_form;
+        QTreeWidget *spectra = f.shared->ListView3[26];
+        QCOMPARE(CountSolventsMassSpec.toInt(), spectra->topLevelItemCount());
+        QCOMPARE(spectra->topLevelItemCount(), tableByName(QStringLiteral("Masse"))->exactRows);
+        QVERIFY(f.shared->FindItemCount < spectra->topLevelItemCount());
+
+        ExecuteCommand(f, CmdSolventsMassSpec);
+        OpenFindBar(f);
+        FindBar &bar = *f.findBar;
+        QCOMPARE(bar.searchedList(), spectra);
+        bar.TextBoxM6->setText(QStringLiteral("xylene"));
+        QCOMPARE(bar.ListView2_6->topLevelItemCount(), 3);
+        QStringList found;
+        for (int i = 0; i < 3; ++i) {
+            bar.Command11[1]->click();
+            const int row = bar.Text2->text().toInt();
+            QVERIFY2(row > f.shared->FindItemCount, qPrintable(bar.Text2->text()));
+            QCOMPARE(spectra->currentItem(), spectra->topLevelItem(row - 1));
+            found << spectra->currentItem()->text(0);
+        }
+        QCOMPARE(found, QStringList({"m-Xylene", "o-Xylene", "p-Xylene"}));
+        CloseSearchPanel(f);
+        spectra->scrollToTop(); // the pictures show the list from its first row
     }
 
     // A cell cut by its column shows the whole value as its tool tip; a cell that fits shows none.

@@ -277,12 +277,13 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QList<int>>("options"); // set to 1
     QTest::addColumn<QList<int>>("lists");   // ListView3 elements whose rows are all written
+    QTest::addColumn<int>("atLeast");         // rows those lists hold at least
     QTest::addColumn<QByteArrayList>("lines"); // in this order, among the file's lines
 
     // Text outside the code page is written as character references: superscripts, the
     // equilibrium arrow, subscripts, the triple bond.
     QTest::newRow("solutions, every list") << int(CmdSolutions) << QList<int>{OptExportFluorochromes}
-                                           << QList<int>{2, 3, 4, 0, 1, 6, 24, 25, 7, 8}
+                                           << QList<int>{2, 3, 4, 0, 1, 6, 24, 25, 7, 8} << 501
                                            << QByteArrayList{
                                                   "<title>Solutions</title>",
                                                   "<td>Aluminium(III) ion</td>",
@@ -296,10 +297,24 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                   "<td>StayGold</td>",
                                                   "</body></html>"};
     QTest::newRow("biochemistry, sds-page stock solutions")
-        << int(CmdBiochemistry) << QList<int>{OptExportSdsPage} << QList<int>{}
+        << int(CmdBiochemistry) << QList<int>{OptExportSdsPage} << QList<int>{} << 0
         << QByteArrayList{"<td>10x electrode buffer (1 l)</td>", "<td>1.92 M</td>", "<td>144.13 g</td>",
                           "<td>1 M dithiothreitol (10 ml)</td>", "<td>1.54 g</td>", "</body></html>"};
-    QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{}
+    // Every spectrum, its name and its ten peaks in eleven cells under the two headings.
+    QTest::newRow("solvents, mass spectrometry") << int(CmdSolventsMassSpec) << QList<int>{} << QList<int>{26} << 200
+                                                 << QByteArrayList{
+                                                        "<title>Labrik - Solvents - Mass spectrometry</title>",
+                                                        "<td width=\"20%\"><b>Name</b></td>",
+                                                        "<td colspan=\"10\" align=center><b>e/m (intensity)</b></td>",
+                                                        "<td>Acetone</td>",
+                                                        "<td>43 (100)</td>",
+                                                        "<td>58 (25)</td>",
+                                                        "</tr>",
+                                                        "<td>Toluene</td>",
+                                                        "<td>91 (100)</td>",
+                                                        "<td>p-Xylene</td>",
+                                                        "</body></html>"};
+    QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{} << 0
                                             << QByteArrayList{
                                                    "body { background: #4F687D; font-family : Verdana, Arial, Helvetica; color: #FFFFFF }",
                                                    "<td width=\"35%\"><b>Bond  </b></td>",
@@ -307,7 +322,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>C\x96H stretch</td>",
                                                    "<td>2850-2960</td>",
                                                    "</body></html>"};
-    QTest::newRow("elements with isotopes") << int(CmdElements) << QList<int>{OptExportIsotopes} << QList<int>{}
+    QTest::newRow("elements with isotopes") << int(CmdElements) << QList<int>{OptExportIsotopes} << QList<int>{} << 0
                                             << QByteArrayList{
                                                    "<tr class=teven>",
                                                    "<td>Hydrogen</td>",
@@ -340,6 +355,7 @@ void TestSavePageHtml::shippedPagesLineByLine()
     QFETCH(int, command);
     QFETCH(QList<int>, options);
     QFETCH(QList<int>, lists);
+    QFETCH(int, atLeast);
     QFETCH(QByteArrayList, lines);
 
     for (int option : options)
@@ -360,7 +376,7 @@ void TestSavePageHtml::shippedPagesLineByLine()
         int rows = 0;
         for (int list : lists)
             rows += m_form->shared->ListView3[size_t(list)]->topLevelItemCount();
-        QVERIFY(rows > 500);
+        QVERIFY(rows >= atLeast);
         QCOMPARE(dataRows(written), rows);
     }
 }
