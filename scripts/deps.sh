@@ -6,6 +6,11 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlcipher-d
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
 fi
+# deps.sh data: what the data tools (data/tools/) and picture generators (tools/pictures/)
+# need; the build does not, since their output is committed.
+if [ "${1:-}" = data ]; then
+  packages+=(python3-rdkit python3-pil fonts-dejavu-core)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

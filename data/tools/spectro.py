@@ -29,9 +29,9 @@ PROTON_OVERVIEWS = [
     ('Overview: all protons', []),
     ('Overview: sp3 C–H',
      ['C–H, alkyl', 'C–H next to C=C or aryl', 'C–H next to C=O or C≡N', 'C–H next to N',
-      'C–H next to S', 'C–H next to O', 'C–H next to halogen']),
+      'C–H next to S', 'C–H next to O', 'C–H next to halogen', 'C–H next to Si, P, B, metal']),
     ('Overview: sp2 and sp C–H',
-     ['≡C–H, alkyne', '=C–H, alkene', 'Ar–H, aromatic', 'H–C=O, aldehyde and formyl']),
+     ['≡C–H, alkyne', '=C–H, alkene', 'Ar–H, aromatic', 'heteroaromatic H', 'H–C=O, aldehyde and formyl']),
     ('Overview: OH and NH', ['O–H', 'N–H']),
 ]
 CARBON_OVERVIEWS = [('Overview: all carbons', [])]
@@ -108,8 +108,8 @@ def nmr(name, overviews, top, first_picture, limit, known):
         lo, hi = number(r[6]), number(r[7])
         if not (0 <= lo <= hi <= top):
             fail(f'{where}: {lo}..{hi} is not a range within 0..{top}')
-        if r[4] not in ('range', 'shift') or (r[4] == 'shift' and lo != hi):
-            fail(f'{where}: kind must be range, or shift with one value')
+        if r[4] not in ('range', 'measured', 'shift') or (r[4] == 'shift' and lo != hi):
+            fail(f'{where}: kind must be range, measured, or shift with one value')
         if not r[3]:
             fail(f'{where}: no class')
         check_sources(r[8], known, where)

@@ -117,9 +117,9 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));
     v.push_back(table(17, "Acidesgras", "SELECT lipid, name, form, mw, mt, s FROM Acidesgras", "tttnnn", 33));
     v.push_back(table(18, "Codegenetique", "SELECT aa, c1,c2,c3,c4,c5,c6 FROM Codegenetique", "tTTTTTT", 0, 23));
-    // The chart lists take at most 250 and 418 entries, as many as the charts drawn.
-    v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 0, 250));
-    v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 0, 418));
+    // One chart per entry: 250 proton and 418 carbon entries, each list read to its fixed count.
+    v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 250));
+    v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 418));
     v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 4));
     v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttn", 20));
     v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));

@@ -279,17 +279,20 @@ private Q_SLOTS:
                                    << "" << QVariant();
         QTest::newRow("mass spectra short") << "Masse" << 150 << L({26}) << QList<int>{150} << "massspec"
                                             << QVariant(150);
-        // The chart lists take at most their bound; fewer rows end the list normally.
-        const int protonBound = tableByName(QStringLiteral("RMN1Hspectro"))->maxRows;
-        const int carbonBound = tableByName(QStringLiteral("RMN13Cspectro"))->maxRows;
-        QTest::newRow("proton charts within the bound") << "RMN1Hspectro" << 40 << L({15}) << QList<int>{40}
-                                                        << "protonnmr" << QVariant(40);
-        QTest::newRow("proton charts long") << "RMN1Hspectro" << protonBound + 3 << L({15}) << QList<int>{protonBound}
-                                            << "protonnmr" << QVariant(protonBound);
-        QTest::newRow("carbon charts within the bound") << "RMN13Cspectro" << 19 << L({16}) << QList<int>{19}
-                                                        << "carbonnmr" << QVariant(19);
-        QTest::newRow("carbon charts full") << "RMN13Cspectro" << carbonBound << L({16}) << QList<int>{carbonBound}
-                                            << "carbonnmr" << QVariant(carbonBound);
+        // The chart lists take exactly their count: a shorter table stops after its last row
+        // (its rows and count stay), a longer one gives no more than the count.
+        const int protonRows = tableByName(QStringLiteral("RMN1Hspectro"))->exactRows;
+        const int carbonRows = tableByName(QStringLiteral("RMN13Cspectro"))->exactRows;
+        QTest::newRow("proton charts short") << "RMN1Hspectro" << protonRows - 10 << L({15}) << QList<int>{protonRows - 10}
+                                             << "protonnmr" << QVariant(protonRows - 10);
+        QTest::newRow("proton charts full") << "RMN1Hspectro" << protonRows << L({15}) << QList<int>{protonRows}
+                                            << "protonnmr" << QVariant(protonRows);
+        QTest::newRow("proton charts long") << "RMN1Hspectro" << protonRows + 3 << L({15}) << QList<int>{protonRows}
+                                            << "protonnmr" << QVariant(protonRows);
+        QTest::newRow("carbon charts short") << "RMN13Cspectro" << 19 << L({16}) << QList<int>{19}
+                                             << "carbonnmr" << QVariant(19);
+        QTest::newRow("carbon charts full") << "RMN13Cspectro" << carbonRows << L({16}) << QList<int>{carbonRows}
+                                            << "carbonnmr" << QVariant(carbonRows);
         QTest::newRow("mass spectra empty") << "Masse" << 0 << L({26}) << QList<int>{0} << "massspec" << QVariant();
         QTest::newRow("mass spectra long") << "Masse" << 230 << L({26}) << QList<int>{200} << "massspec"
                                            << QVariant(200);

@@ -60,6 +60,12 @@ QSet<QString> sourceCodes()
     return codes;
 }
 
+// Lines computed from the shift database cite it by its code.
+bool fromDatabase(const Line &l)
+{
+    return l["sources"].split(u';').contains(u"nmrshiftdb2"_qs);
+}
+
 bool isNumber(const QString &s)
 {
     bool ok = false;
@@ -100,9 +106,9 @@ private:
         QTest::addColumn<int>("overviews");
         QTest::addColumn<double>("top");
         QTest::addColumn<int>("limit");
-        // The lists take at most as many entries as the schema bounds them to.
-        QTest::newRow("proton") << u"RMN1Hspectro"_qs << 4 << 15.0 << Labrik::tableByName(u"RMN1Hspectro"_qs)->maxRows;
-        QTest::newRow("carbon") << u"RMN13Cspectro"_qs << 1 << 230.0 << Labrik::tableByName(u"RMN13Cspectro"_qs)->maxRows;
+        // The lists hold as many entries as the load reads.
+        QTest::newRow("proton") << u"RMN1Hspectro"_qs << 4 << 15.0 << Labrik::tableByName(u"RMN1Hspectro"_qs)->rowLimit();
+        QTest::newRow("carbon") << u"RMN13Cspectro"_qs << 1 << 230.0 << Labrik::tableByName(u"RMN13Cspectro"_qs)->rowLimit();
     }
 
 private Q_SLOTS:
@@ -117,7 +123,7 @@ private Q_SLOTS:
         const Table list = table(name);
         const QList<Line> data = lines(chart(name));
         QVERIFY2(list.size() > overviews + 1, "the list holds no group entry");
-        QVERIFY(list.size() - 1 <= limit);
+        QCOMPARE(int(list.size() - 1), limit);
 
         QSet<QString> names;
         for (int i = 1; i < list.size(); ++i) {
@@ -152,7 +158,8 @@ private Q_SLOTS:
             const QString at = l["motif"] + u" / "_qs + l["label"];
             QVERIFY2(isNumber(l["low"]) && isNumber(l["high"]), qPrintable(at));
             QVERIFY2(0 <= l.num("low") && l.num("low") <= l.num("high") && l.num("high") <= top, qPrintable(at));
-            QVERIFY2(l["kind"] == u"range"_qs || (l["kind"] == u"shift"_qs && l.num("low") == l.num("high")),
+            QVERIFY2(l["kind"] == u"range"_qs || l["kind"] == u"measured"_qs
+                         || (l["kind"] == u"shift"_qs && l.num("low") == l.num("high")),
                      qPrintable(at + u": a shift is one value, anything else a range"_qs));
             QVERIFY2(!l["label"].isEmpty(), qPrintable(at));
             QCOMPARE(l["class"].isEmpty(), l["entry"].toInt() <= overviews);
@@ -201,8 +208,9 @@ private Q_SLOTS:
 
     void nmrShiftsWithinRanges_data() { nmrColumns(); }
 
-    // A measured shift from one source must fall within the textbook range of its motif from
-    // another: a slip in either shows here.
+    // A measured shift from the literature must fall within the textbook range of its motif
+    // from another source: a slip in either shows here. (The database's examples are held to
+    // their own measured range below.)
     void nmrShiftsWithinRanges()
     {
         QFETCH(QString, name);
@@ -215,7 +223,7 @@ private Q_SLOTS:
                 continue;
             if (l["kind"] == u"range"_qs)
                 ranges[l["entry"].toInt()] << qMakePair(l.num("low"), l.num("high"));
-            else
+            else if (l["kind"] == u"shift"_qs && !fromDatabase(l))
                 shifts << l;
         }
         for (const Line &s : shifts) {
@@ -230,6 +238,66 @@ private Q_SLOTS:
             ++crossChecked;
         }
         QVERIFY2(crossChecked > 0, "no measured shift checks a range");
+    }
+
+    void nmrMeasured_data() { nmrColumns(); }
+
+    // Every entry that the motif list gives a SMARTS for shows the measured 5-95 % range of
+    // its shifts once, captioned with median and count (at least 10 shifts from 5 compounds),
+    // the median inside the range; the database's example compounds lie inside it too. Only
+    // entries typed from the literature alone go without.
+    void nmrMeasured()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, overviews);
+        const QString nucleus = name == u"RMN1Hspectro"_qs ? u"1H"_qs : u"13C"_qs;
+        QHash<QString, QString> smarts;
+        QStringList listed;
+        for (const Line &m : lines(chart(u"nmr-motifs"_qs)))
+            if (m["nucleus"] == nucleus) {
+                smarts.insert(m["motif"], m["smarts"]);
+                listed << m["motif"];
+            }
+        static const QRegularExpression caption(
+            QStringLiteral("^NMRShiftDB2 5–95 %: median (\\d+\\.\\d+), (\\d+) shifts, (\\d+) compounds$"));
+        QMap<int, QList<Line>> entries;
+        QStringList motifs;
+        for (const Line &l : lines(chart(name))) {
+            if (l["entry"].toInt() <= overviews)
+                continue;
+            entries[l["entry"].toInt()] << l;
+            if (motifs.isEmpty() || motifs.last() != l["motif"])
+                motifs << l["motif"];
+        }
+        QCOMPARE(motifs, listed);
+        int measured = 0;
+        for (const QList<Line> &entry : std::as_const(entries)) {
+            const QString motif = entry.first()["motif"];
+            QList<Line> bars, examples;
+            for (const Line &l : entry) {
+                if (l["kind"] == u"measured"_qs)
+                    bars << l;
+                else if (fromDatabase(l))
+                    examples << l;
+            }
+            QCOMPARE(bars.size(), smarts.value(motif).isEmpty() ? 0 : 1);
+            QVERIFY2(bars.size() == 1 || examples.isEmpty(), qPrintable(motif + u": examples without a measured range"_qs));
+            if (bars.isEmpty())
+                continue;
+            const Line &bar = bars.first();
+            QVERIFY2(fromDatabase(bar), qPrintable(motif));
+            const auto m = caption.match(bar["label"]);
+            QVERIFY2(m.hasMatch(), qPrintable(motif + u": caption "_qs + bar["label"]));
+            const double median = m.captured(1).toDouble();
+            QVERIFY2(bar.num("low") <= median && median <= bar.num("high"), qPrintable(motif));
+            QVERIFY2(m.captured(2).toInt() >= 10 && m.captured(3).toInt() >= 5, qPrintable(motif));
+            QVERIFY2(m.captured(2).toInt() >= m.captured(3).toInt(), qPrintable(motif));
+            for (const Line &e : examples)
+                QVERIFY2(e["kind"] == u"shift"_qs && bar.num("low") <= e.num("low") && e.num("low") <= bar.num("high"),
+                         qPrintable(motif + u": example "_qs + e["label"]));
+            ++measured;
+        }
+        QVERIFY2(measured > 0, "no entry shows measured shifts");
     }
 
     // The IR chart list is the chart data's entries in order, each on one chart 1-6, every
@@ -345,7 +413,7 @@ private Q_SLOTS:
                 QVERIFY2(m.hasMatch() && journals.contains(m.captured(1)),
                          qPrintable(code + u": not an abbreviation of the journal list with year, volume, page"_qs));
             } else {
-                QCOMPARE(src.at(r).at(1), u"book"_qs);
+                QVERIFY2(src.at(r).at(1) == u"book"_qs || src.at(r).at(1) == u"database"_qs, qPrintable(code));
             }
         }
     }

@@ -100,3 +100,17 @@ def save_gif_with_colours(img, path, colours):
     flat = [v for e in unique for v in e]
     palette.putpalette(flat + flat[:3] * (256 - len(unique)))
     img.convert("RGB").quantize(palette=palette, dither=Image.Dither.NONE).save(path, "GIF", optimize=False)
+
+
+def save_gif_flat(img, path, colours):
+    """A GIF of a picture drawn without smoothing: its palette is exactly the given colours
+    (padded to a power of two), so the encoder works with the shortest codes."""
+    unique = list(dict.fromkeys([tuple(c) for c in colours]))
+    size = 2
+    while size < len(unique):
+        size *= 2
+    palette = Image.new("P", (1, 1))
+    flat = [v for e in unique for v in e]
+    palette.putpalette(flat + flat[:3] * (size - len(unique)))
+    out = img.convert("RGB").quantize(palette=palette, dither=Image.Dither.NONE)
+    out.save(path, "GIF", optimize=False, bits=size.bit_length() - 1)
