@@ -662,9 +662,12 @@ void CalculationsPage::tableComplete(int selector)
     if (selector == 6)
         fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
     else if (selector == 7) {
-        // The base units show their dimensions too (L, M, T ...); only the band's two
-        // dimension headings are left out on their tab.
-        fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin(), ListView7.end()), frmunit2, {1, 0, 4, 3});
+        // The base units show their dimensions too (L, M, T ...), under no heading: those two
+        // columns take the room of their symbols only, and the list its own fitting.
+        ListView7[0]->setColumnWidth(3, 1);
+        ListView7[0]->setColumnWidth(4, 1);
+        fitColumnsToCells(ListView7[0]);
+        fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin() + 1, ListView7.end()), frmunit2, {1, 0, 4, 3});
         TabStrip5_Click();
     }
 }
