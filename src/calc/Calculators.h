@@ -22,6 +22,7 @@ inline const QString Inconsistent = QStringLiteral("Impossible to perform calcul
 inline const QString NotEnoughData = QStringLiteral("Not enough data to perform calculation");
 inline const QString InitialHigher = QStringLiteral("The initial concentration must be higher than the final one");
 inline const QString BetweenZeroAndOne = QStringLiteral("Please use a value between 0 and 1");
+inline const QString BelowAbsoluteZero = QStringLiteral("Impossible to convert a temperature below absolute zero");
 } // namespace CalcMessage
 
 // What one click on "Calculate" comes to: either a message and no write, or the

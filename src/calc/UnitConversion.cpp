@@ -150,7 +150,7 @@ QString convertTemperatureUnits(const QString &value, int from, int to, const QL
     if (value.isEmpty())
         return QStringLiteral("0");
     const auto parsed = convertibleValue(value, from, to, 3, locale);
-    if (!parsed)
+    if (!parsed || temperatureBelowAbsoluteZero(value, from, locale))
         return {};
     const double x = *parsed;
     switch (TemperatureCodes[from] - TemperatureCodes[to]) {
@@ -163,6 +163,17 @@ QString convertTemperatureUnits(const QString &value, int from, int to, const QL
     case 3: return resultOf(x - 273.15, locale);
     }
     return {};
+}
+
+bool temperatureBelowAbsoluteZero(const QString &value, int unit, const QLocale &locale)
+{
+    // Absolute zero in each unit, compared as typed so that exactly -273.15 °C or -459.67 °F
+    // is not lost to rounding on the way through kelvin.
+    constexpr double AbsoluteZero[] = {-273.15, -459.67, 0};
+    if (unit < 0 || unit > 2)
+        return false;
+    const auto x = numberValue(value, locale);
+    return x && *x < AbsoluteZero[unit];
 }
 
 } // namespace Labrik

@@ -45,9 +45,10 @@ QString convertFactorUnits(const QString &keyword, const QString &value, int fro
 // Joule 0, calorie 1, kilocalorie 2, electronvolt 3. Empty value gives "0", a lone
 // "-" an empty result; the same unit on both sides copies the value as typed.
 QString convertEnergyUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
-// Degree Celsius 0, degree Fahrenheit 1, kelvin 2; otherwise as energy. Like every
-// other unit here a temperature is converted whatever its value: a value below
-// absolute zero converts to the same impossible temperature in the other unit.
+// Degree Celsius 0, degree Fahrenheit 1, kelvin 2; otherwise as energy. A value below
+// absolute zero has no answer.
 QString convertTemperatureUnits(const QString &value, int from, int to, const QLocale &locale = QLocale());
+// Whether the text is a temperature below absolute zero in the unit (0 °C, 1 °F, 2 K).
+bool temperatureBelowAbsoluteZero(const QString &value, int unit, const QLocale &locale = QLocale());
 
 } // namespace Labrik

@@ -19,7 +19,7 @@ public:
     // Field 0 of a table's row (0-based, counted over the whole table) for its combo boxes,
     // given as soon as the row is read.
     virtual void addItem(int selector, int row, const QString &text) = 0;
-    // Every run of the table was taken in.
+    // The reading of the table ended, however it ended: its lists hold every row they will get.
     virtual void tableComplete(int selector) = 0;
 };
 

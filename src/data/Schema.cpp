@@ -60,10 +60,12 @@ void setLoadRules(std::vector<TableSchema> &v)
     const auto t = [&v](int selector) -> TableSchema & { return v[size_t(selector - 1)]; };
     // The list shows the refractive index before the CAS number.
     run(1, 0).fields = {0, 1, 2, 3, 4, 6, 5};
-    // Continuation rows of a solvent have an empty name and do not count.
+    // Continuation rows of a solvent have an empty name and do not count, nor does the first
+    // row, which holds the solvents' own signals ("Solvent signals") and names no solvent.
     t(5).zeroFirst = Count::SolventsNmr;
     t(5).filledCount = Count::SolventsNmr;
     t(5).filledField = 0;
+    t(5).filledFrom = 1;
     t(6).completeCount = Count::Constants;
     t(7).completeCount = Count::UnitDimensions;
     run(8, 1).count = Count::AcidBaseIndicators;

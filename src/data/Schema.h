@@ -56,6 +56,7 @@ struct TableSchema {
     Count completeCount = Count::None;  // set to the rows taken once every run is complete
     Count filledCount = Count::None;    // + 1 for every row whose field `filledField` is not empty
     int filledField = 0;
+    int filledFrom = 0;                 // rows before this one (0-based) are not counted
 
     QStringList columnNames() const;
     // The number of rows the builder accepts at most (0 = no bound).

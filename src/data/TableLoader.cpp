@@ -140,13 +140,12 @@ ReadOutcome loadLists(const TableSchema &table, RowCursor &rs, LoadState &state,
             ++taken;
             if (run.count != Count::None)
                 setCount(run.count, taken - run.countOffset);
-            if (table.filledCount != Count::None && !texts.at(table.filledField).isEmpty())
+            if (table.filledCount != Count::None && taken > table.filledFrom && !texts.at(table.filledField).isEmpty())
                 setCount(table.filledCount, countValue(table.filledCount) + 1);
         }
     }
     if (table.completeCount != Count::None)
         setCount(table.completeCount, taken);
-    target.tableComplete(table.selector);
     countRowsLeft(rs, state);
     return ReadOutcome::Complete;
 }
@@ -298,6 +297,7 @@ ReadResult readTable(Connection *connection, const TableSchema &table, const QSt
 ReadResult readTable(const TableRows &rows, const TableSchema &table, LoadTarget &target)
 {
     LoadState state;
+    ReadResult result;
     try {
         // Counts the table rebuilds from nothing are zeroed before it is opened.
         if (table.zeroFirst != Count::None)
@@ -305,14 +305,20 @@ ReadResult readTable(const TableRows &rows, const TableSchema &table, LoadTarget
         RowCursor rs(rows);
         const ReadOutcome outcome = table.programWide ? loadProgramWide(table, rs, state, target)
                                                       : loadLists(table, rs, state, target);
-        return {outcome, state.row, state.rowsLeft};
+        result = {outcome, state.row, state.rowsLeft};
     } catch (const DbError &e) {
         if (e.number() == ErrTableNotFound || e.number() == ErrConnectionClosed)
-            return {ReadOutcome::NoDatabase, state.row, 0};
-        if (e.number() == ErrInvalidUseOfNull || e.number() == ErrProviderFailure)
-            return {ReadOutcome::Unreadable, state.row, 0};
-        return {ReadOutcome::Stopped, state.row, 0};
+            result = {ReadOutcome::NoDatabase, state.row, 0};
+        else if (e.number() == ErrInvalidUseOfNull || e.number() == ErrProviderFailure)
+            result = {ReadOutcome::Unreadable, state.row, 0};
+        else
+            result = {ReadOutcome::Stopped, state.row, 0};
     }
+    // However the reading ended (short, empty, a cell that failed), the lists hold what was
+    // taken and their page fits its columns to it.
+    if (!table.programWide)
+        target.tableComplete(table.selector);
+    return result;
 }
 
 } // namespace Labrik

@@ -119,10 +119,6 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
                                                  i == 0);
     }
 
-    // The base units have no dimensions of their own: their list has no dimension columns.
-    ListView7[0]->setColumnHidden(3, true);
-    ListView7[0]->setColumnHidden(4, true);
-
     Label8 = new QLabel(QStringLiteral("Constants"), page);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setFont(headingFont);
@@ -596,6 +592,14 @@ void CalculationsPage::ConvertEnergy()
 
 void CalculationsPage::ConvertTemperature()
 {
+    // An impossible temperature is refused as the calculators refuse impossible input: the
+    // message, then the value box emptied.
+    if (temperatureBelowAbsoluteZero(TextBoxM1->text(), List[7]->currentRow())) {
+        tell(CalcMessage::BelowAbsoluteZero);
+        TextBoxM1->setText(QString());
+        TextBoxM2->setText(QStringLiteral("0"));
+        return;
+    }
     convertBetweenLists(convertTemperatureUnits, 7, 8);
 }
 
@@ -608,7 +612,7 @@ void CalculationsPage::TabStrip5_Click()
         return;
     for (int i = 0; i < int(ListView7.size()); ++i)
         ListView7[size_t(i)]->setVisible(i == tab - 1);
-    // The base units have no dimensions of their own.
+    // The band of the base units heads only name, unit and symbol.
     Label2_29->setVisible(tab != 1);
     Label2_38->setVisible(tab != 1);
     frmunit2->followColumns(ListView7[size_t(tab - 1)], {0, 1, 2, 3, 4});
@@ -658,8 +662,11 @@ void CalculationsPage::tableComplete(int selector)
     if (selector == 6)
         fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
     else if (selector == 7) {
-        // The base units, without dimension columns, have room of their own.
-        fitColumnsUnderBand({ListView7[0]}, frmunit2, {1, 0});
+        // The base units show their dimensions too (L, M, T ...), under no heading: those two
+        // columns take the room of their symbols only, and the list its own fitting.
+        ListView7[0]->setColumnWidth(3, 1);
+        ListView7[0]->setColumnWidth(4, 1);
+        fitColumnsToCells(ListView7[0]);
         fitColumnsUnderBand(QList<QTreeWidget *>(ListView7.begin() + 1, ListView7.end()), frmunit2, {1, 0, 4, 3});
         TabStrip5_Click();
     }

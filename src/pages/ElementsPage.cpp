@@ -272,10 +272,15 @@ void ElementsPage::ShowElement(int row)
     imgato->setVisible(photoShown);
     if (QorFrame2)
         QorFrame2->setVisible(!Label11[0]->text().isEmpty());
-    // The photo's tooltip names the element, so the tips follow every element shown.
+    // The photo's tooltip names the element, so the tips follow every element shown: the
+    // window-wide step, which also puts back tips other pages changed since.
     const double tips = s.option(PageShared::OptHelpTips);
-    if (tips == 0 || tips == 1)
-        applyHelpTips(tips == 1);
+    if (tips == 0 || tips == 1) {
+        if (s.applyHelpTips)
+            s.applyHelpTips(tips == 1);
+        else
+            applyHelpTips(tips == 1);
+    }
 }
 
 void ElementsPage::Command7_Click(int index)

@@ -56,6 +56,9 @@ struct PageShared {
     // donation address; empty in tests that do not set them.
     std::function<void(int labelIndex)> openReferenceLink;
     std::function<void()> openDonationPage;
+    // The window-wide help-tips step (every page's tips and the find bar's), which showing an
+    // element runs; empty in tests that do not set it, the element page then tipping its own.
+    std::function<void(bool on)> applyHelpTips;
 
     int TableSelector = 0;
     int RowCounter = 0;

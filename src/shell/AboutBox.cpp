@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 
@@ -127,7 +128,7 @@ void frmAbout::Form_Load()
 
 QString frmAbout::sysInfoMissingMessage()
 {
-    return QStringLiteral("Les informations système ne sont pas disponibles actuellement");
+    return QStringLiteral("System information is not available at the moment");
 }
 
 void frmAbout::cmdOk_Click()
@@ -165,9 +166,17 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 
 frmAbout *ShowAbout(QWidget *owner)
 {
+    // One about box at a time: asking again (the tray menu can) brings the open one forward.
+    static QPointer<frmAbout> open;
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     auto *box = new frmAbout(owner);
     box->Form_Load();
     box->show();
+    open = box;
     return box;
 }
 

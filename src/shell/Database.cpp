@@ -7,6 +7,7 @@
 #include "shell/TableLoad.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Labrik {
 
@@ -38,6 +39,21 @@ OpenDatabaseResult acceptConnection(std::unique_ptr<Connection> connection, cons
     if (connection) {
         DbConnection = connection.release();
         return OpenDatabaseResult::Opened;
+    }
+
+    // Both files there and neither opening: the password of the settings is wrong, not the
+    // database damaged, and a reinstall of the copy would fail the same way.
+    const QString database = databaseFilePath(folder);
+    const QString pristine = pristineDatabasePath(folder);
+    if (QFileInfo(database).isFile() && QFileInfo(pristine).isFile()
+        && !Connection().open(pristine, programSettings().databasePassword)) {
+        Prompt::show(QStringLiteral("Impossible to connect to the database: the database password in the program "
+                                    "settings \"%1\" opens neither the database \"%2\" nor its original copy \"%3\". "
+                                    "Correct the password in the settings file.")
+                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("labrik.conf"))),
+                              QDir::toNativeSeparators(database), QDir::toNativeSeparators(pristine)),
+                     vbCritical);
+        return OpenDatabaseResult::PasswordRefused;
     }
 
     const int answer = Prompt::show(

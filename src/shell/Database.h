@@ -16,7 +16,8 @@ enum class OpenDatabaseResult {
     Opened,        // DbConnection is open
     Declined,      // the open failed and the user chose not to reinstall
     Reinstalled,   // the open failed and the pristine copy now replaces the database
-    ReinstallFailed // the open failed and copying the pristine copy failed (reported)
+    ReinstallFailed, // the open failed and copying the pristine copy failed (reported)
+    PasswordRefused  // neither the database nor its pristine copy opens with the settings' password (reported)
 };
 
 // Opens DbConnection on the database of the folder with the database password setting. When that

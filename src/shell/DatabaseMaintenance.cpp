@@ -176,10 +176,21 @@ DatabaseCopyResult copyDatabaseFile(const QString &database, const QString &targ
 
 QString restorePristineDatabase(const QString &pristine, const QString &database)
 {
+    // The user asked for the original back, so a read-only database file is made writable first.
+    // Only that file itself (not what a link points to), and only where its folder may be
+    // written: a read-only folder stays a refusal. A failed restore puts its bits back.
+    const QFileInfo info(database);
+    const QFileDevice::Permissions before = info.permissions();
+    const bool unlocked = info.isFile() && !info.isSymLink() && fileIsReadOnly(database)
+                          && !fileIsReadOnly(info.absolutePath())
+                          && QFile::setPermissions(database, before | QFileDevice::WriteOwner);
     // The reinstall itself refuses a missing, empty or damaged pristine copy, naming it.
     QString reason;
-    if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason))
+    if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason)) {
+        if (unlocked)
+            QFile::setPermissions(database, before);
         return QStringLiteral("Impossible to restore the original database: %1.").arg(reason);
+    }
     return QString();
 }
 

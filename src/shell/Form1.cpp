@@ -1,4 +1,5 @@
 #include "shell/Form1.h"
+#include "shell/MainWindowProcedures.h"
 
 #include "data/TableLoader.h"
 #include "pages/FindBar.h"
@@ -87,6 +88,7 @@ Form1::Form1(QWidget *parent, PageBuild build)
     shared->appFolder = [] { return currentAppFolder(); };
     shared->openReferenceLink = [](int labelIndex) { OpenReferenceLink(labelIndex); };
     shared->openDonationPage = [] { OpenDonationPage(); };
+    shared->applyHelpTips = [this](bool on) { SetHelpTips(*this, on); };
     const PageFrames frames{frmsolv, frmsolution, Frametable, frmbioch, frmana,   Frame2,
                             frmrea,  frmpolym,    frmelec,    frmbiblio, frmdon, frmrech};
     m_pending = pageBuilders(frames, *shared);

@@ -12,6 +12,7 @@
 #include "shell/Form1.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
+#include "shell/OwnedDialog.h"
 #include "shell/TrayMode.h"
 #include "widgets/Prompt.h"
 #include "widgets/TabStrip.h"
@@ -87,6 +88,13 @@ int storedListIndex(int index)
     if (!ok || d < 0 || d > 5 || d != std::floor(d))
         d = defaultOption(index);
     return (d >= 0 && d <= 5 && d == std::floor(d)) ? int(d) : 0;
+}
+
+void keepRoomWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 QLabel *sectionLabel(const QString &text, QWidget *parent)
@@ -192,6 +200,7 @@ Formoptions::Formoptions(Form1 &form)
     setObjectName(QStringLiteral("Formoptions"));
     setWindowTitle(QStringLiteral("Options"));
     setAttribute(Qt::WA_DeleteOnClose);
+    holdOwner(this, &form);
 
     auto *layout = new QVBoxLayout(this);
     TabStrip1 = new TabStrip(this);
@@ -203,10 +212,13 @@ Formoptions::Formoptions(Form1 &form)
     auto *pages = new QWidget(this);
     auto *stack = new QGridLayout(pages);
     stack->setContentsMargins(0, 0, 0, 0);
+    // The four frames share one place; each keeps its room while hidden, so the place is as
+    // large as the largest and the window one size whichever tab is on top.
     const auto frame = [&](QFrame *&f, const char *name) {
         f = new QFrame(pages);
         f->setObjectName(QLatin1String(name));
         f->setFrameShape(QFrame::StyledPanel);
+        keepRoomWhenHidden(f);
         stack->addWidget(f, 0, 0);
     };
     frame(frmgen, "frmgen");
@@ -249,7 +261,7 @@ Formoptions::Formoptions(Form1 &form)
     chooseSaveFile = [this](const QString &suggested) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         return QFileDialog::getSaveFileName(this, QString(), QDir(folder).filePath(suggested),
-                                            QStringLiteral("Microsoft Access database (*.mdb)"), nullptr,
+                                            databaseSaveFilter(), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
     openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
@@ -259,8 +271,13 @@ Formoptions::~Formoptions() = default;
 
 QStringList Formoptions::menuStyleNames()
 {
-    return {QStringLiteral("Office 2000"), QStringLiteral("Office XP"),   QStringLiteral("Office 2003"),
-            QStringLiteral("Windows XP"),  QStringLiteral("Office 2007"), QStringLiteral("Vista")};
+    // The looks are named by what they look like, as the help lists them.
+    return CommandBars::menuStyleNames();
+}
+
+QString Formoptions::databaseSaveFilter()
+{
+    return QStringLiteral("Database (*.mdb)");
 }
 
 void Formoptions::buildGeneral()
@@ -288,8 +305,8 @@ void Formoptions::buildGeneral()
     grid->addWidget(sectionLabel(QStringLiteral("Parameters"), frmgen), row++, 0, 1, 2);
     grid->addLayout(optionPair(Option1, 3, "Frequency", 2, "Wavelength", frmgen, QStringLiteral("IR graduation:")),
                     row++, 0, 1, 2);
-    grid->addWidget(box(7, " Minimize the application in the SysTray"), row++, 0, 1, 2);
-    grid->addWidget(box(8, " Activate the SysTray ballon tip"), row++, 0, 1, 2);
+    grid->addWidget(box(7, " Minimize the application in the system tray"), row++, 0, 1, 2);
+    grid->addWidget(box(8, " Activate the system tray ballon tip"), row++, 0, 1, 2);
     Combo2 = new QComboBox(frmgen);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     grid->addWidget(new QLabel(QStringLiteral("Style of menus:"), frmgen), row, 0);
@@ -364,7 +381,7 @@ void Formoptions::buildDatabase()
     grid->addWidget(Label5, row++, 0, 1, 2);
     Label6 = namedLabel(QStringLiteral("Label6"), QStringLiteral("Modification date:"), frmbdd);
     grid->addWidget(Label6, row++, 0, 1, 2);
-    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("Open the database with Microsoft Access:"), frmbdd);
+    Label3 = namedLabel(QStringLiteral("Label3"), QStringLiteral("Open the database with its application:"), frmbdd);
     Command10 = new QPushButton(QStringLiteral("Open..."), frmbdd);
     Command10->setObjectName(QStringLiteral("Command10"));
     grid->addWidget(Label3, row, 0);
@@ -412,6 +429,9 @@ void Formoptions::buildStatistics()
     for (const CountRow &r : countRows()) {
         auto *caption = namedLabel(QLatin1String(r.captionName), QLatin1String(r.caption), frmstat);
         auto *value = namedLabel(QLatin1String(r.valueName), QString(), frmstat);
+        // Every module's rows count for the tab's size, not only those on show.
+        keepRoomWhenHidden(caption);
+        keepRoomWhenHidden(value);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         int &n = placed[size_t(r.module)];
         const bool second = r.module == 1 && n >= 5;
@@ -469,6 +489,8 @@ void Formoptions::Formoptions_Load()
 
     fillDatabaseTab();
     fillSpace();
+    // A fixed border: the size the filled tabs need, kept whatever is shown or refreshed later.
+    setFixedSize(sizeHint());
 }
 
 void Formoptions::ShowOptionsPage()
@@ -524,9 +546,8 @@ bool Formoptions::ApplyAndSaveOptions()
     }
     if (m_form) {
         ApplyDisplayOptions(*m_form, true, Check1[6]->isChecked() ? 1 : 0);
-        // The calculator inputs are only emptied when their decimals no longer match the setting.
-        if (auto *calc = m_form->page<CalculationsPage>(); calc && m_form->shared
-            && optionNumber(OptDecimals) != m_form->shared->Decimals) {
+        // The converter and calculator inputs start afresh after OK, whatever was changed.
+        if (auto *calc = m_form->page<CalculationsPage>()) {
             for (TextBoxM *b : {calc->TextBoxM3, calc->TextBoxM4, calc->TextBoxM5, calc->TextBoxM1})
                 if (b)
                     b->setText(QString());
@@ -553,8 +574,7 @@ void Formoptions::reject()
 
 void Formoptions::Formoptions_QueryUnload()
 {
-    if (m_form)
-        m_form->setEnabled(true);
+    releaseOwner(m_form, this);
 }
 
 void Formoptions::closeEvent(QCloseEvent *event)

@@ -94,6 +94,8 @@ public:
 
     // The menu styles of Combo2, in the order of the menu-style option.
     static QStringList menuStyleNames();
+    // The file type the database copy is saved as.
+    static QString databaseSaveFilter();
     Form1 *owner() const { return m_form; }
 
 protected:

@@ -7,6 +7,8 @@
 #include "pages/ElectronicsPage.h"
 #include "pages/PageShared.h"
 #include "pages/ReactionsPage.h"
+#include "pages/SolutionsPage.h"
+#include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
 #include "shell/CommandBars.h"
 #include "shell/Form1.h"
@@ -41,8 +43,28 @@ std::function<void(Form1 &)> &trayTextHook()
 
 std::function<void(Form1 &)> &gradientColoursHook()
 {
-    static std::function<void(Form1 &)> hook = [](Form1 &) {};
+    static std::function<void(Form1 &)> hook = [](Form1 &form) { ApplyFrameColours(form); };
     return hook;
+}
+
+void ApplyFrameColours(Form1 &form)
+{
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const auto colour = [face](QWidget *frame) {
+        if (!frame)
+            return;
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, face);
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+    };
+    for (QWidget *frame : {form.frmdon, form.frmsolution, form.frmbiblio, form.frmelec, form.frmrea, form.frmpolym,
+                           form.frmrech, form.Frame2, form.frmana, form.frmbioch, form.frmsolv})
+        colour(frame);
+    // Frames of pages built later take the colour when their page is built.
+    form.withPage<SolventsPage>([colour](SolventsPage &page) { colour(page.framepola); });
+    form.withPage<SolutionsPage>([colour](SolutionsPage &page) { colour(page.grdFrame5); });
+    form.withPage<BiochemistryPage>([colour](BiochemistryPage &page) { colour(page.grdFrame20); });
 }
 
 std::function<void(Form1 &)> &commandBarsLoadHook()

@@ -15,8 +15,11 @@ std::function<void()> &loadProgressHook();
 std::function<void(int maximum)> &progressMaximumHook();
 // Sets the tray icon's text and the tray menu's first caption (default: nothing).
 std::function<void(Form1 &)> &trayTextHook();
-// Gives the gradient frames the system button-face colour (default: nothing).
+// Gives the gradient frames the system button-face colour (default: ApplyFrameColours).
 std::function<void(Form1 &)> &gradientColoursHook();
+// The fourteen frames of the pages take the system button-face colour in place of their fixed
+// light design colours; the periodic table's frame keeps its white.
+void ApplyFrameColours(Form1 &form);
 // Loads the command bars from menuc_uk.xcb and applies the theme of OptMenuStyle
 // (default: the main window's command bars).
 std::function<void(Form1 &)> &commandBarsLoadHook();

@@ -94,6 +94,7 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
         return nullptr;
     case OpenDatabaseResult::Declined:
     case OpenDatabaseResult::ReinstallFailed:
+    case OpenDatabaseResult::PasswordRefused:
         *exitCode = EXIT_FAILURE;
         return nullptr;
     }

@@ -28,7 +28,11 @@ void ApplyHelpTips(Form1 &form)
     const double value = optionNumber(OptHelpTips);
     if (value != 0 && value != 1)
         return;
-    const bool on = value == 1;
+    SetHelpTips(form, value == 1);
+}
+
+void SetHelpTips(Form1 &form, bool on)
+{
     form.findBar->Picture2->setToolTip(on ? QStringLiteral("Close search engine") : QString());
     form.forEachPage([on](Page &page) { page.applyHelpTips(on); });
 }

@@ -15,6 +15,8 @@ void ClearSpectroscopyCharts(Form1 &form);
 
 // Sets (OptHelpTips 1) or clears (0) the explanatory tooltips; any other value changes nothing.
 void ApplyHelpTips(Form1 &form);
+// The tips of every page and of the find bar, on or off.
+void SetHelpTips(Form1 &form, bool on);
 
 // Switches the grid lines of the data tables: off for 0, on for any other value of the
 // options dialog's grid-lines box. Both directions switch the same set of lists.

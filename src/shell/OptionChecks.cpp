@@ -86,10 +86,12 @@ bool usable(Kind kind, const QVariant &value, const QVariant &shipped)
     }
     case Kind::Decimals:
         return wholeNumberIn(value, 0, 15);
+    // The program writes every switch and choice as a number, so an empty one is a damaged or
+    // cut-short file: read as 0 it would turn the start page and the tip off behind the user's back.
     case Kind::Switch:
-        return !value.isValid() || wholeNumberIn(value, 0, 1);
+        return wholeNumberIn(value, 0, 1);
     case Kind::Choice:
-        return !value.isValid() || wholeNumberIn(value, 0, 5);
+        return wholeNumberIn(value, 0, 5);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "shell/OwnedDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -12,12 +13,12 @@ OwnedDialog::OwnedDialog(QWidget *owner)
 {
     // Not a child of the owner: disabling the owner would disable this window with it.
     setAttribute(Qt::WA_DeleteOnClose);
+    holdOwner(this, owner);
 }
 
 void OwnedDialog::enableOwner()
 {
-    if (m_owner)
-        m_owner->setEnabled(true);
+    releaseOwner(m_owner, this);
 }
 
 void OwnedDialog::reject()
@@ -39,6 +40,27 @@ void OwnedDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+namespace {
+const char *const HeldOwner = "labrikHeldOwner";
+} // namespace
+
+void holdOwner(QWidget *window, QWidget *owner)
+{
+    window->setProperty(HeldOwner, QVariant::fromValue(static_cast<QObject *>(owner)));
+}
+
+void releaseOwner(QWidget *owner, const QWidget *closing)
+{
+    if (!owner)
+        return;
+    // Two windows over one owner (the tray menu opens some while another is open): the owner
+    // waits for the last of them.
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window != closing && window->isVisible() && window->property(HeldOwner).value<QObject *>() == owner)
+            return;
+    owner->setEnabled(true);
 }
 
 } // namespace Labrik

@@ -29,4 +29,9 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// Marks `window` as one that holds `owner` disabled while it is shown.
+void holdOwner(QWidget *window, QWidget *owner);
+// Enables `owner` again unless a shown window other than `closing` still holds it.
+void releaseOwner(QWidget *owner, const QWidget *closing);
+
 } // namespace Labrik

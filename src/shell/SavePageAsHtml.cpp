@@ -27,7 +27,11 @@ struct SavePageAsHtml {
         ExportView view = exportView(form.pages(), *form.shared);
         view.pageName = form.statusPanel1->text();
         const PageSettings settings = exportPageSettings();
+        // The page is built before it is written; its rows take their colours from a copy that
+        // counts only once the page is on disk, so a failed save leaves the next one unchanged.
+        RowClassState written = rows;
         const SaveHtmlCommand::Result result = command.run(view, [&](HtmlWriter writer) {
+            written = rows;
             ExportInputs in = exportInputs(writer, form.pages(), *form.shared, ElementTable);
             in.solventProperties.structures = optionOn(OptExportStructures);
             in.solventMiscibility.polarityPicture = optionOn(OptExportPolarities);
@@ -36,8 +40,10 @@ struct SavePageAsHtml {
             in.biochemistry.geneticCode = optionOn(OptExportGeneticCode);
             in.biochemistry.sdsPage = optionOn(OptExportSdsPage);
             in.solutions.fluorochromes = optionOn(OptExportFluorochromes);
-            return renderPage(writer, in, settings, rows);
+            return renderPage(writer, in, settings, written);
         });
+        if (result.outcome == SaveHtmlCommand::Saved)
+            rows = written;
         if (result.outcome != SaveHtmlCommand::Cancelled)
             LastFileLength = result.errorNumber;
     }

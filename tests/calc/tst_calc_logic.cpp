@@ -414,11 +414,12 @@ void TestCalcLogic::energyAndTemperature_data()
     QTest::newRow("temperature: lone minus") << true << "-" << 0 << 1 << "";
     QTest::newRow("temperature: no selection: no answer") << true << "1" << 0 << -1 << "";
     QTest::newRow("temperature: beyond the list: no answer") << true << "1" << 3 << 0 << "";
-    // The converter checks no physical range: an impossible temperature converts to
-    // the same impossible temperature in the other unit.
-    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 1 << "-508";
-    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "-274.15";
-    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "-500";
+    // A temperature below absolute zero has no answer, in any unit; absolute zero itself has.
+    QTest::newRow("below absolute zero, °C") << true << "-300" << 0 << 2 << "";
+    QTest::newRow("below absolute zero, K") << true << "-1" << 2 << 0 << "";
+    QTest::newRow("below absolute zero, °F, same unit") << true << "-500" << 1 << 1 << "";
+    QTest::newRow("just below absolute zero, °C") << true << "-273.16" << 0 << 1 << "";
+    QTest::newRow("absolute zero, °F") << true << "-459.67" << 1 << 2 << "0";
 }
 
 void TestCalcLogic::energyAndTemperature()

@@ -200,6 +200,51 @@ private Q_SLOTS:
         QVERIFY(m_answers.texts.isEmpty());
     }
 
+    // The page fits a list's columns once its table is read; a short, empty or damaged table
+    // must reach that step as a complete one does.
+    void listsAreFittedHoweverTheReadEnds_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("failingRow"); // a cell of this row cannot be read (-1: none)
+        QTest::addColumn<int>("outcome");
+        const int full = tableByName(QStringLiteral("Solubilite"))->exactRows;
+        QTest::newRow("full") << full << -1 << int(ReadOutcome::Complete);
+        QTest::newRow("short") << 5 << -1 << int(ReadOutcome::Stopped);
+        QTest::newRow("empty") << 0 << -1 << int(ReadOutcome::Complete);
+        QTest::newRow("a cell unreadable") << 5 << 3 << int(ReadOutcome::Unreadable);
+    }
+
+    void listsAreFittedHoweverTheReadEnds()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, failingRow);
+        QFETCH(int, outcome);
+        struct Recorder : LoadTarget {
+            QList<int> completed;
+            int rows = 0;
+            void addRows(int, int, const QList<QStringList> &r) override { rows += int(r.size()); }
+            void addItem(int, int, const QString &) override {}
+            void tableComplete(int selector) override { completed << selector; }
+        } recorder;
+        const TableSchema &schema = *tableByName(QStringLiteral("Solubilite"));
+        TableRows table;
+        table.selectText = schema.selectText;
+        table.fieldCount = int(schema.columns.size());
+        for (int r = 0; r < rows; ++r) {
+            QVariantList cells;
+            for (int k = 0; k < table.fieldCount; ++k)
+                cells << QStringLiteral("r%1c%2").arg(r).arg(k);
+            table.rows << cells;
+        }
+        if (failingRow >= 0)
+            table.cellErrors.insert({failingRow, 0}, DbError(ErrInvalidUseOfNull, QStringLiteral("Invalid use of Null")));
+
+        const ReadResult result = readTable(table, schema, recorder);
+        QCOMPARE(int(result.outcome), outcome);
+        QCOMPARE(recorder.completed, QList<int>{schema.selector});
+        QCOMPARE(recorder.rows, failingRow >= 0 ? failingRow : rows);
+    }
+
     // Fixed counts split between lists: the rows per list, and the counts they write.
     void fixedCountRuns_data()
     {
@@ -373,9 +418,11 @@ private Q_SLOTS:
     {
         QList<QVariantList> nmr;
         for (int k = 0; k < 10; ++k)
-            nmr << QVariantList{k % 3 == 0 ? QStringLiteral("Solvent %1").arg(k) : QString(), QStringLiteral("C"),
-                                1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
-        setRows(QStringLiteral("RMN13C"), nmr); // rows 0, 3, 6, 9 name a solvent
+            nmr << QVariantList{k == 0 ? QStringLiteral("Solvent signals")
+                                       : k % 3 == 0 ? QStringLiteral("Solvent %1").arg(k) : QString(),
+                                QStringLiteral("C"), 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+        // Rows 3, 6, 9 name a solvent; row 0 holds the solvents' own signals.
+        setRows(QStringLiteral("RMN13C"), nmr);
         setRows(QStringLiteral("IRvalues"), {{QStringLiteral("Alkanes"), QString(), QString()},
                                              {QStringLiteral("C-H"), QStringLiteral("C-H stretch"), QStringLiteral("2850-2960")}});
         setRows(QStringLiteral("Resistancescms"), {{QStringLiteral("01"), qlonglong(100)}, {QStringLiteral("02"), qlonglong(102)}});
@@ -384,7 +431,7 @@ private Q_SLOTS:
         Form1 form;
         load(form, QStringLiteral("RMN13C"));
         QCOMPARE(form.page<SolventsPage>()->ListView5->topLevelItemCount(), 10);
-        QCOMPARE(CountSolventsNmr, QVariant(4));
+        QCOMPARE(CountSolventsNmr, QVariant(3));
         load(form, QStringLiteral("IRvalues"));
         QCOMPARE(form.shared->ListView3[27]->topLevelItemCount(), 2);
         QCOMPARE(CountIrTable, QVariant(1));

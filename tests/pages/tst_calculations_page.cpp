@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void converterTabSwitch();
     void converterFollowsTypingPickingAndPasting();
-    void converterConvertsEveryTemperature();
+    void converterRefusesImpossibleTemperatures();
     void resultBoxDiscardsMinusAndPoint();
     void commaDecimalLocale();
 
@@ -271,11 +271,11 @@ void TestCalcPage::unitAndConstantTabs()
         QCOMPARE(c.Label2_29->isVisibleTo(c.frmunit2), dimensions);
         QCOMPARE(c.Label2_38->isVisibleTo(c.frmunit2), dimensions);
         QVERIFY(c.Label2_37->isVisibleTo(c.frmunit2) && c.Label2_35->isVisibleTo(c.frmunit2));
-        // The list shows dimension columns where the band heads them, and the headings stand
-        // over their columns.
+        // Every list shows its dimension columns, the base units' too (their band leaves out
+        // only the two headings), and the headings stand over their columns.
         QTreeWidget *list = c.ListView7[size_t(tab - 1)];
-        QCOMPARE(list->isColumnHidden(3), !dimensions);
-        QCOMPARE(list->isColumnHidden(4), !dimensions);
+        QVERIFY(!list->isColumnHidden(3));
+        QVERIFY(!list->isColumnHidden(4));
         const QList<QLabel *> &labels = c.frmunit2->labels();
         for (int k = 1; k < (dimensions ? 5 : 3); ++k) {
             const int columnLeft = list->x() - c.frmunit2->x() + list->header()->sectionViewportPosition(k);
@@ -706,18 +706,35 @@ void TestCalcPage::converterFollowsTypingPickingAndPasting()
     QVERIFY(m_messages.isEmpty());
 }
 
-void TestCalcPage::converterConvertsEveryTemperature()
+void TestCalcPage::converterRefusesImpossibleTemperatures()
 {
-    // Typing a value never stops at a message box: the converter does no range check,
-    // and a value below absolute zero converts like any other.
     auto form = makeForm();
     CalculationsPage &c = *form->page<CalculationsPage>();
     clickTab(c.TabStrip3, 5);
-    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-300"));
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-508"));
-    QTest::keyClick(c.TextBoxM1, Qt::Key_Backspace);
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-22"));
+    // Typed key by key, the value is refused at the key that takes it below absolute zero.
+    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-27"));
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-16.6"));
     QVERIFY(m_messages.isEmpty());
+    QTest::keyClicks(c.TextBoxM1, QStringLiteral("4"));
+    QCOMPARE(m_messages, QStringList{CalcMessage::BelowAbsoluteZero});
+    QCOMPARE(c.TextBoxM1->text(), QString());
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("0"));
+
+    // Absolute zero itself converts.
+    m_messages.clear();
+    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-273.15"));
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-459.67"));
+    QVERIFY(m_messages.isEmpty());
+
+    // A value that a unit chosen afterwards makes impossible: -10 K.
+    c.TextBoxM1->selectAll();
+    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-10"));
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("14"));
+    c.List[7]->setCurrentRow(2);
+    c.UnitList_Click(7);
+    QCOMPARE(m_messages, QStringList{CalcMessage::BelowAbsoluteZero});
+    QCOMPARE(c.TextBoxM1->text(), QString());
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("0"));
 }
 
 void TestCalcPage::resultBoxDiscardsMinusAndPoint()

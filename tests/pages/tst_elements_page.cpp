@@ -362,7 +362,8 @@ private Q_SLOTS:
             f.form.shared->ListView1->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("Water"))));
             QTreeWidgetItem *item = f.form.shared->ListView1->topLevelItem(0);
             item->setSelected(true);
-            emit f.form.shared->ListView1->itemDoubleClicked(item, 0);
+            QTest::mouseDClick(f.form.shared->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               f.form.shared->ListView1->visualItemRect(item).center());
             break;
         }
         }
@@ -438,19 +439,25 @@ private Q_SLOTS:
         QTest::addColumn<double>("option");
         QTest::addColumn<int>("list"); // -1 ListView1, else ListView3(list)
         QTest::addColumn<bool>("select");
+        QTest::addColumn<bool>("onRow"); // double-click on the row, else on the empty space below it
         QTest::addColumn<bool>("opens");
-        QTest::newRow("solvent") << 1.0 << -1 << true << true;
-        QTest::newRow("natural amino acid") << 1.0 << 9 << true << true;
-        QTest::newRow("option off") << 0.0 << -1 << true << false;
-        QTest::newRow("option other") << 2.0 << 9 << true << false;
-        QTest::newRow("no selection") << 1.0 << -1 << false << false;
-        QTest::newRow("synthetic amino acids") << 1.0 << 10 << true << false;
+        QTest::newRow("solvent") << 1.0 << -1 << true << true << true;
+        QTest::newRow("natural amino acid") << 1.0 << 9 << true << true << true;
+        QTest::newRow("solvent, below the rows") << 1.0 << -1 << true << false << true;
+        QTest::newRow("natural amino acid, below the rows") << 1.0 << 9 << true << false << true;
+        QTest::newRow("option off") << 0.0 << -1 << true << true << false;
+        QTest::newRow("option other") << 2.0 << 9 << true << true << false;
+        // (a press on a row selects it, so only the empty space is left without a selection)
+        QTest::newRow("no selection") << 1.0 << -1 << false << false << false;
+        QTest::newRow("no selection, amino acids") << 1.0 << 9 << false << false << false;
+        QTest::newRow("synthetic amino acids") << 1.0 << 10 << true << true << false;
     }
     void structureWindow()
     {
         QFETCH(double, option);
         QFETCH(int, list);
         QFETCH(bool, select);
+        QFETCH(bool, onRow);
         QFETCH(bool, opens);
         Fixture f;
         f.options[55] = option;
@@ -459,7 +466,12 @@ private Q_SLOTS:
         view->addTopLevelItem(new QTreeWidgetItem(QStringList(QStringLiteral("Water"))));
         QTreeWidgetItem *item = view->topLevelItem(0);
         item->setSelected(select);
-        emit view->itemDoubleClicked(item, 0);
+        for (QWidget *w = view; w; w = w->parentWidget())
+            w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QPoint at = onRow ? view->visualItemRect(item).center() : QPoint(20, view->viewport()->height() - 10);
+        QVERIFY(onRow || !view->itemAt(at));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         auto *w = dynamic_cast<Form2 *>(QApplication::activeModalWidget());
         QCOMPARE(w != nullptr, opens);
         if (!w)

@@ -1,4 +1,5 @@
 #include "shell/AboutBox.h"
+#include "shell/OwnedDialog.h"
 #include "shell/Settings.h"
 #include "shell/WebLinks.h"
 #include "widgets/Prompt.h"
@@ -25,6 +26,7 @@ private slots:
     void keysAndClosing_data();
     void keysAndClosing();
     void webSiteLink();
+    void oneBoxAtATime();
     void systemInformation_data();
     void systemInformation();
 
@@ -141,6 +143,38 @@ void TestAboutBox::keysAndClosing()
     }
 }
 
+void TestAboutBox::oneBoxAtATime()
+{
+    const auto openBoxes = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += qobject_cast<frmAbout *>(w) && w->isVisible() ? 1 : 0;
+        return n;
+    };
+    m_owner->setEnabled(false);
+    QPointer<frmAbout> first = ShowAbout(m_owner.get());
+    // The tray menu's "About..." while the box is open.
+    QCOMPARE(ShowAbout(m_owner.get()), first.data());
+    QCOMPARE(openBoxes(), 1);
+
+    // Another window still open over the owner keeps it waiting when the box closes.
+    QDialog other;
+    holdOwner(&other, m_owner.get());
+    other.show();
+    first->cmdOk->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    QVERIFY(!m_owner->isEnabled());
+    other.hide();
+    releaseOwner(m_owner.get(), &other);
+    QVERIFY(m_owner->isEnabled());
+
+    // Once closed, About opens a box again.
+    QPointer<frmAbout> second = ShowAbout(m_owner.get());
+    QVERIFY(second && second->isVisible());
+    QCOMPARE(openBoxes(), 1);
+}
+
 void TestAboutBox::webSiteLink()
 {
     frmAbout *box = ShowAbout(m_owner.get());
@@ -196,7 +230,7 @@ void TestAboutBox::systemInformation()
     frmAbout *box = ShowAbout(m_owner.get());
     box->cmdSysInfo->click();
     if (started.isEmpty()) {
-        QCOMPARE(m_messages, QStringList{QStringLiteral("0|Les informations système ne sont pas disponibles actuellement")});
+        QCOMPARE(m_messages, QStringList{QStringLiteral("0|System information is not available at the moment")});
     } else {
         QVERIFY(m_messages.isEmpty());
         QTRY_VERIFY(QFileInfo::exists(started == QLatin1String("path") ? pathMarker : folderMarker));

@@ -1,4 +1,7 @@
 #include "shell/DatabaseMaintenance.h"
+#include "data/Connection.h"
+#include "shell/Database.h"
+#include "widgets/Prompt.h"
 #include "data/DatabaseBuilder.h"
 #include "shell/Settings.h"
 
@@ -58,8 +61,11 @@ private Q_SLOTS:
     void copyFailuresLeaveTargetWhole_data();
     void copyFailuresLeaveTargetWhole();
     void restoreReplacesDatabase();
+    void restoreClearsTheDatabaseReadOnlyBit();
     void restoreFailuresLeaveDatabaseWhole_data();
     void restoreFailuresLeaveDatabaseWhole();
+    void passwordOpeningNeitherFileIsNamed_data();
+    void passwordOpeningNeitherFileIsNamed();
     void counts_data();
     void counts();
 
@@ -294,6 +300,31 @@ void TestDatabaseMaintenance::restoreReplacesDatabase()
     QCOMPARE(filesIn(path("Data")), QStringList{"Database_uk.mdb"});
 }
 
+void TestDatabaseMaintenance::restoreClearsTheDatabaseReadOnlyBit()
+{
+    const QByteArray pristine = writeSoundPristine(path("Backup/Database_uk_origin.lbx"));
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path("Backup/Database_uk_origin.lbx"), readOnly));
+    QVERIFY(writeAll(path("Data/Database_uk.mdb"), "edited by the user"));
+    QVERIFY(QFile::setPermissions(path("Data/Database_uk.mdb"), readOnly));
+
+    QCOMPARE(restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb")), QString());
+    QCOMPARE(readAll(path("Data/Database_uk.mdb")), pristine);
+    QVERIFY(QFileInfo(path("Data/Database_uk.mdb")).permissions() & QFileDevice::WriteOwner);
+    QCOMPARE(filesIn(path("Data")), QStringList{"Database_uk.mdb"});
+    // Nothing else loses its read-only bit: the pristine copy keeps it.
+    QCOMPARE(QFileInfo(path("Backup/Database_uk_origin.lbx")).permissions() & 0x7077, readOnly);
+
+    // Through a link the file pointed at is not touched: the restore is refused.
+    QVERIFY(writeAll(path("elsewhere.mdb"), "another file"));
+    QVERIFY(QFile::setPermissions(path("elsewhere.mdb"), readOnly));
+    QVERIFY(QFile::remove(path("Data/Database_uk.mdb")));
+    QVERIFY(QFile::link(path("elsewhere.mdb"), path("Data/Database_uk.mdb")));
+    QVERIFY(!restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb")).isEmpty());
+    QCOMPARE(QFileInfo(path("elsewhere.mdb")).permissions() & 0x7077, readOnly);
+    QCOMPARE(readAll(path("elsewhere.mdb")), QByteArray("another file"));
+}
+
 void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole_data()
 {
     QTest::addColumn<QString>("failure");
@@ -301,6 +332,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole_data()
     QTest::newRow("pristine missing") << "pristine missing" << "Backup/Database_uk_origin.lbx";
     QTest::newRow("pristine empty") << "pristine empty" << "Backup/Database_uk_origin.lbx";
     QTest::newRow("read-only folder") << "read-only folder" << "Data/Database_uk.mdb";
+    QTest::newRow("read-only file in a read-only folder") << "read-only file and folder" << "Data/Database_uk.mdb";
     QTest::newRow("disk full") << "disk full" << "Data/Database_uk.mdb";
     QTest::newRow("pristine damaged") << "pristine damaged" << "Backup/Database_uk_origin.lbx";
 }
@@ -320,6 +352,10 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray()));
     } else if (failure == QLatin1String("pristine damaged")) {
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
+    } else if (failure == QLatin1String("read-only file and folder")) {
+        // Refused by the folder's bits, whoever runs the tests; the file keeps its own.
+        QVERIFY(QFile::setPermissions(path("Data/Database_uk.mdb"), QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(path("Data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else if (failure == QLatin1String("read-only folder")) {
         QVERIFY(QFile::setPermissions(path("Data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (QFileInfo(path("Data")).isWritable())
@@ -334,6 +370,54 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
     QVERIFY2(message.contains(QDir::toNativeSeparators(path(named))), qPrintable(message));
     QCOMPARE(readAll(path("Data/Database_uk.mdb")), current);
     QCOMPARE(filesIn(path("Data")), QStringList{"Database_uk.mdb"});
+    if (failure == QLatin1String("read-only file and folder"))
+        QCOMPARE(QFileInfo(path("Data/Database_uk.mdb")).permissions() & 0x7077, QFileDevice::Permissions(QFileDevice::ReadOwner));
+}
+
+void TestDatabaseMaintenance::passwordOpeningNeitherFileIsNamed_data()
+{
+    QTest::addColumn<QString>("copyPassword"); // the pristine copy's; the database has "written0pass"
+    QTest::addColumn<bool>("question");        // the reinstall is offered
+    QTest::newRow("settings wrong for both") << "written0pass" << false;
+    QTest::newRow("database alone refuses it") << "settings0pass" << true;
+}
+
+void TestDatabaseMaintenance::passwordOpeningNeitherFileIsNamed()
+{
+    QFETCH(QString, copyPassword);
+    QFETCH(bool, question);
+    QString error;
+    QVERIFY(QDir().mkpath(path("Data")) && QDir().mkpath(path("Backup")));
+    QVERIFY2(writeDatabase(path("Data/Database_uk.mdb"), QStringLiteral("written0pass"), emptyReferenceTables(), &error),
+             qPrintable(error));
+    QVERIFY2(writeDatabase(path("Backup/Database_uk_origin.lbx"), copyPassword, emptyReferenceTables(), &error),
+             qPrintable(error));
+    ProgramSettings settings;
+    settings.databasePassword = QStringLiteral("settings0pass");
+    setProgramSettings(settings);
+    const QByteArray database = readAll(path("Data/Database_uk.mdb"));
+
+    QList<QPair<QString, int>> messages;
+    Prompt::setHandler([&messages](const QString &text, int style) {
+        messages.append({text, style});
+        return int(vbNo);
+    });
+    const OpenDatabaseResult result = OpenDatabase(m_dir->path());
+    Prompt::resetHandler();
+
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(readAll(path("Data/Database_uk.mdb")), database);
+    if (question) {
+        QCOMPARE(result, OpenDatabaseResult::Declined);
+        QCOMPARE(messages.first().second, int(vbCritical + vbYesNo));
+        return;
+    }
+    QCOMPARE(result, OpenDatabaseResult::PasswordRefused);
+    QCOMPARE(messages.first().second, int(vbCritical)); // no reinstall offered
+    const QString text = messages.first().first;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path("labrik.conf"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("password")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("damaged")) && !text.contains(QStringLiteral("reinstall")), qPrintable(text));
 }
 
 void TestDatabaseMaintenance::counts_data()

@@ -13,6 +13,9 @@
 #include "pages/SpectroscopyPage.h"
 #include "widgets/HeaderBand.h"
 #include "shell/Form1.h"
+#include "shell/LoadSequence.h"
+#include "shell/Options.h"
+#include "pages/FindBar.h"
 
 #include <QorFrame.h>
 
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void everyFrameHasItsPage();
     void pagesBuiltInSlicesMatchPagesBuiltAtOnce();
     void callsWaitForTheirPageInOrder();
+    void framesTakeTheButtonFaceColour();
+    void showingAnElementAppliesEveryHelpTip();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -328,6 +333,50 @@ void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
 }
 // A call asked of pages not built yet runs on each as it is built, once, in the order asked; a
 // call may itself build a page further on and ask a call of its own.
+void TestForm1::framesTakeTheButtonFaceColour()
+{
+    const QPalette saved = QApplication::palette();
+    QPalette system = saved;
+    system.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(system);
+    Form1 form;
+    ApplyFrameColours(form);
+    form.pages(); // every page built
+    const QStringList frames{"frmdon",   "frmsolution", "frmbiblio", "frmelec", "frmrea",    "frmpolym",  "frmrech",
+                             "framepola", "Frame2",     "frmana",    "frmbioch", "frmsolv", "grdFrame5", "grdFrame20"};
+    for (const QString &name : frames) {
+        auto *frame = form.findChild<QWidget *>(name);
+        QVERIFY2(frame, qPrintable(name));
+        QVERIFY2(frame->autoFillBackground(), qPrintable(name));
+        QCOMPARE(frame->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+    }
+    // The periodic table keeps its own colours.
+    QVERIFY(!form.findChild<QWidget *>(QStringLiteral("Frametable"))->autoFillBackground());
+    QApplication::setPalette(saved);
+}
+
+void TestForm1::showingAnElementAppliesEveryHelpTip()
+{
+    const QVector<QVariant> saved = OptionValues;
+    OptionValues = QVector<QVariant>(OptionCount);
+    OptionValues[OptHelpTips] = 1.0;
+    Form1 form;
+    auto *spectro = form.page<SpectroscopyPage>();
+    auto *elements = form.page<ElementsPage>();
+    QVERIFY(spectro && elements);
+    // The IR charts mode gives Command1 its own tip; the find bar's tip is gone.
+    spectro->Comboana->addItems({QStringLiteral("1H"), QStringLiteral("13C"), QStringLiteral("IR"), QStringLiteral("IR table")});
+    spectro->Comboana->setCurrentIndex(2);
+    spectro->ShowSpectroscopyMode();
+    QCOMPARE(spectro->Command1->toolTip(), QStringLiteral("Display color code"));
+    form.findBar->Picture2->setToolTip(QString());
+
+    elements->ShowElement(0);
+    QCOMPARE(spectro->Command1->toolTip(), QStringLiteral("Display explanation of references"));
+    QCOMPARE(form.findBar->Picture2->toolTip(), QStringLiteral("Close search engine"));
+    OptionValues = saved;
+}
+
 void TestForm1::callsWaitForTheirPageInOrder()
 {
     Form1 form(nullptr, Form1::PageBuild::InSlices);

@@ -74,13 +74,16 @@ private Q_SLOTS:
     void enableRules();
     void menuStyles_data();
     void menuStyles();
+    void menuStylesAgreeWithHelp();
+    void namesNoProductOfAnotherSystem();
     void irGraduation_data();
     void irGraduation();
     void elementPhoto_data();
     void elementPhoto();
-    void calculatorInputsKeptUnlessDecimalsChanged_data();
-    void calculatorInputsKeptUnlessDecimalsChanged();
+    void okEmptiesCalculatorInputs_data();
+    void okEmptiesCalculatorInputs();
     void tabsShowOneFrame();
+    void oneSizeForEveryTab();
     void loadedOncePerMainWindow();
     void moduleCounts_data();
     void moduleCounts();
@@ -345,7 +348,7 @@ void TestFormoptions::menuStyles_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("theme");
-    const QStringList items{"Office 2000", "Office XP", "Office 2003", "Windows XP", "Office 2007", "Vista"};
+    const QStringList items{"Classic", "Flat", "Soft", "Light", "Modern", "Glass"};
     const QList<int> themes{0, 1, 2, 3, 5, 6};
     for (int i = 0; i < 6; ++i)
         QTest::newRow(qPrintable(items[i])) << i << items[i] << themes[i];
@@ -368,6 +371,35 @@ void TestFormoptions::menuStyles()
     QVERIFY(m_dialog->ApplyAndSaveOptions());
     QCOMPARE(m_form->commandBars->theme(), theme);
     QCOMPARE(optionNumber(OptMenuStyle), double(style));
+}
+
+void TestFormoptions::menuStylesAgreeWithHelp()
+{
+    QFile help(QDir(qEnvironmentVariable("LABRIK_SOURCE_DIR")).filePath(QStringLiteral("assets/help/options.html")));
+    QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+    const QString text = QString::fromUtf8(help.readAll());
+    const QStringList names = Formoptions::menuStyleNames();
+    QCOMPARE(names.size(), 6);
+    const QString listed = names.mid(0, 5).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    QVERIFY2(text.contains(listed), qPrintable(listed));
+}
+
+void TestFormoptions::namesNoProductOfAnotherSystem()
+{
+    openDialog();
+    QStringList texts{Formoptions::databaseSaveFilter()};
+    for (const QLabel *label : m_dialog->findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : m_dialog->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QComboBox *combo : m_dialog->findChildren<QComboBox *>())
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    static const QRegularExpression product(QStringLiteral("Microsoft|Access|Office|Windows|Vista|SysTray"));
+    for (const QString &text : texts)
+        QVERIFY2(!product.match(text).hasMatch(), qPrintable(text));
+    QVERIFY(texts.contains(QStringLiteral(" Minimize the application in the system tray")));
+    QCOMPARE(m_dialog->Label3->text(), QStringLiteral("Open the database with its application:"));
 }
 
 void TestFormoptions::irGraduation_data()
@@ -448,25 +480,36 @@ void TestFormoptions::elementPhoto()
     }
 }
 
-void TestFormoptions::calculatorInputsKeptUnlessDecimalsChanged_data()
+void TestFormoptions::okEmptiesCalculatorInputs_data()
 {
     QTest::addColumn<bool>("decimalsChanged");
     QTest::newRow("same decimals") << false;
     QTest::newRow("decimals changed") << true;
 }
 
-void TestFormoptions::calculatorInputsKeptUnlessDecimalsChanged()
+void TestFormoptions::okEmptiesCalculatorInputs()
 {
     QFETCH(bool, decimalsChanged);
     auto *calc = m_form->page<CalculationsPage>();
-    QVERIFY(calc && calc->TextBoxM3 && calc->TextBoxM2 && calc->TextBoxM7[0]);
+    QVERIFY(calc && calc->TextBoxM3 && calc->TextBoxM2);
     m_form->shared->Decimals = int(optionNumber(OptDecimals)) + (decimalsChanged ? 1 : 0);
-    calc->TextBoxM3->setText(QStringLiteral("12"));
+    for (TextBoxM *b : {calc->TextBoxM3, calc->TextBoxM4, calc->TextBoxM5, calc->TextBoxM1})
+        b->setText(QStringLiteral("12"));
     calc->TextBoxM2->setText(QStringLiteral("7"));
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(calc->TextBoxM7[size_t(i)]);
+        calc->TextBoxM7[size_t(i)]->setText(QStringLiteral("3"));
+    }
+    m_messages.clear();
     openDialog();
     QVERIFY(m_dialog->ApplyAndSaveOptions());
-    QCOMPARE(calc->TextBoxM3->text(), decimalsChanged ? QString() : QStringLiteral("12"));
-    QCOMPARE(calc->TextBoxM2->text(), decimalsChanged ? QStringLiteral("0") : QStringLiteral("7"));
+    for (TextBoxM *b : {calc->TextBoxM3, calc->TextBoxM4, calc->TextBoxM5, calc->TextBoxM1})
+        QCOMPARE(b->text(), QString());
+    QCOMPARE(calc->TextBoxM2->text(), QStringLiteral("0"));
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(calc->TextBoxM7[size_t(i)]->text(), QString());
+    // Emptying the converter boxes says nothing.
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestFormoptions::tabsShowOneFrame()
@@ -484,6 +527,32 @@ void TestFormoptions::tabsShowOneFrame()
         QVERIFY2(control<QCheckBox>(name)->isChecked(), name);
         QVERIFY2(!control<QCheckBox>(name)->isEnabled(), name);
     }
+}
+
+void TestFormoptions::oneSizeForEveryTab()
+{
+    openDialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+    const QSize size = m_dialog->size();
+    const QList<QFrame *> frames{m_dialog->frmgen, m_dialog->frmexport, m_dialog->frmbdd, m_dialog->frmstat};
+    // Statistics first and every module of it, then the other tabs and back.
+    for (int tab : {3, 0, 1, 2, 3, 0}) {
+        m_dialog->TabStrip1->setCurrentIndex(tab);
+        if (tab == 3) {
+            for (int module = 5; module >= 0; --module) {
+                m_dialog->Combo1->setCurrentIndex(module);
+                QCoreApplication::processEvents();
+                QCOMPARE(m_dialog->size(), size);
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dialog->size(), size);
+        // What the tab holds has the room it asks for.
+        QFrame *frame = frames[tab];
+        QVERIFY2(frame->width() >= frame->minimumSizeHint().width() && frame->height() >= frame->minimumSizeHint().height(),
+                 qPrintable(frame->objectName()));
+    }
+    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
 }
 
 void TestFormoptions::loadedOncePerMainWindow()

@@ -323,7 +323,9 @@ void TestOptions::unusableValuesTakeTheirDefaults_data()
     QTest::newRow("start page as text") << int(OptStartModule) << QByteArray("\"Solvents\"") << false << "start page";
     QTest::newRow("switch 2") << int(OptGridLines) << QByteArray("2") << false << "grid lines";
     QTest::newRow("switch garbage") << int(OptTipOfTheDay) << QByteArray("\x80\x81") << false << "tip of the day";
-    QTest::newRow("switch empty reads as off") << int(OptTrayBalloon) << QByteArray() << true << "";
+    QTest::newRow("switch empty") << int(OptTrayBalloon) << QByteArray() << false << "tray balloon";
+    QTest::newRow("start page switch empty") << int(OptStartModuleEnabled) << QByteArray() << false << "start page";
+    QTest::newRow("menu style empty") << int(OptMenuStyle) << QByteArray() << false << "menu style";
     QTest::newRow("line without meaning") << 95 << QByteArray("\"anything\"") << true << "";
 }
 
@@ -385,6 +387,10 @@ void TestOptions::garbledOrEmptyFileTakesDefaultsOnce()
     QCOMPARE(OptionValues.at(OptDecimals), shipped.at(OptDecimals));
     const double style = optionNumber(OptMenuStyle);
     QVERIFY(style >= 0 && style <= 5);
+    // The switches too: the start page and the tip as the shipped file has them.
+    QVERIFY(m_messages.first().text.contains(QStringLiteral("start page")));
+    for (int i : {int(OptStartModuleEnabled), int(OptStartModule), int(OptTipOfTheDay), int(OptGridLines), int(OptHelpTips)})
+        QCOMPARE(OptionValues.at(i), shipped.at(i));
 }
 
 void TestOptions::failedWriteIsReportedAndKeepsOldFile_data()

@@ -407,6 +407,11 @@ void TestSavePageHtml::rowColoursRunOnAndOutcomesAreKept()
     QVERIFY2(m_messages.first().startsWith(QStringLiteral("Impossible to save 'page.htm'.")), qPrintable(m_messages.first()));
     QCOMPARE(LastFileLength, 57);
     QCOMPARE(m_startPaths.size(), 4); // no second showing after a failed write
+
+    // The failed page's rows do not count: the next page goes on from the second one.
+    save(QStringLiteral("third.htm"));
+    QCOMPARE(firstRowClass(pageLines(path(QStringLiteral("third.htm")))), QByteArray("<tr class=teven>"));
+    QVERIFY2(rows % 2 == 1, "an even number of rows would hide a colour moved on by the failed page");
 }
 
 QTEST_MAIN(TestSavePageHtml)

@@ -483,7 +483,8 @@ void TestStartUp::openFailureOffersTheReinstall()
         QCOMPARE(snapshot(folder), before);
         break;
     case OpenDatabaseResult::Opened:
-        QFAIL("the fixture opened");
+    case OpenDatabaseResult::PasswordRefused:
+        QFAIL("the fixture opened, or its copy did not");
     }
 }
 
