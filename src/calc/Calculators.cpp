@@ -208,8 +208,10 @@ CalcOutcome solveFractions(const std::array<QString, 6> &texts, const QLocale &l
         return CalcOutcome::refuse(CalcMessage::FillMolarMass);
     if (p == u"FFFFFF")
         return CalcOutcome::refuse(CalcMessage::LeaveAtLeastOneEmpty);
+    // A fraction without its partner (the pair rule keeps them together, so only a box still
+    // being typed in) matches no case: nothing to compute and nothing to say.
     if (!row1 && !row2 && !row4 && !row5)
-        return CalcOutcome::refuse(CalcMessage::NotEnoughData);
+        return {};
 
     std::array<double, 6> v{};
     if (!readFilled(texts, {Xn1, Xm1, M1, M2}, v, locale))

@@ -225,9 +225,9 @@ void TestCalcLogic::fractions_data()
     QTest::newRow("no molar mass") << QStringList{"0.5", "0.5", "0.25", "0.75", "", ""} << CalcMessage::FillMolarMass;
     QTest::newRow("all six") << QStringList{"0.5", "0.5", "0.25", "0.75", "1", "3"} << CalcMessage::LeaveAtLeastOneEmpty;
     QTest::newRow("three filled") << QStringList{"0.5", "0.5", "", "", "1", ""} << CalcMessage::FillFour;
-    QTest::newRow("mass fraction without partner, M2 missing")
-        << QStringList{"0.5", "0.5", "0.25", "", "1", ""} << CalcMessage::NotEnoughData;
-    QTest::newRow("pair without partner") << QStringList{"0.5", "", "0.25", "0.75", "1", ""} << CalcMessage::NotEnoughData;
+    // No case matches: nothing written and no message.
+    QTest::newRow("mass fraction without partner, M2 missing") << QStringList{"0.5", "0.5", "0.25", "", "1", ""} << "";
+    QTest::newRow("pair without partner") << QStringList{"0.5", "", "0.25", "0.75", "1", ""} << "";
     QTest::newRow("M1 = 0") << QStringList{"", "", "0.25", "0.75", "0", "3"} << CalcMessage::Impossible;
     QTest::newRow("row 4, Xn1 = 1") << QStringList{"1", "0", "0.25", "0.75", "1", ""} << CalcMessage::Impossible;
     QTest::newRow("row 5, Xn1 = 0") << QStringList{"0", "1", "0.25", "0.75", "", "3"} << CalcMessage::Impossible;
