@@ -299,9 +299,12 @@ QorToolTip::QorToolTip(QObject *parent)
 
 QorToolTip::~QorToolTip()
 {
-    // Widgets may only go while the application is still there; after it they went with it.
+    // The tip window outlives the object, working over its widget until the widget goes; one
+    // that serves no widget could never show. Widgets may only go while the application is
+    // still there; after it they went with it.
     if (QCoreApplication::instance()) {
-        d->destroyTip();
+        if (d->tip && !d->tip->parentWidget())
+            d->destroyTip();
         d->destroyEditBalloon();
     }
 }

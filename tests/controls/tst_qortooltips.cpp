@@ -73,7 +73,7 @@ private Q_SLOTS:
     void clearKeepsTheEntries();
     void removedEntryKeepsWorkingAndEndsWithItsWidget();
     void widgetDestroyedWhileAttached();
-    void collectionTakesItsTipsWithIt();
+    void tipsOutliveTheirObjects();
     void tipsCountAmongTheLiveObjects();
 };
 
@@ -203,11 +203,13 @@ void TestQorToolTips::secondAttachLeavesTheFirstTipWorking()
         tip.Attach(windowHandle(second), QStringLiteral("three"));
         QCOMPARE(tipWindows(), before + 2);
     }
-    QCOMPARE(tipWindows(), before + 1); // the object's end takes the window it knows
+    QCOMPARE(tipWindows(), before + 2); // the object's end leaves its windows working
     hover(first);
     QVERIFY(older->isVisible());
-    delete first; // and the older one ends with its widget
+    delete first; // each ends with its widget
     QVERIFY(!older);
+    QCOMPARE(tipWindows(), before + 1);
+    delete second;
     QCOMPARE(tipWindows(), before);
 }
 
@@ -453,17 +455,28 @@ void TestQorToolTips::widgetDestroyedWhileAttached()
     QCOMPARE(tips.Count().toInt(), 1);
 }
 
-void TestQorToolTips::collectionTakesItsTipsWithIt()
+void TestQorToolTips::tipsOutliveTheirObjects()
 {
-    QLabel a, b;
+    QWidget host;
+    auto *a = new QLabel(QStringLiteral("a"), &host);
+    auto *b = new QLabel(QStringLiteral("b"), &host);
+    b->move(0, 40);
+    host.resize(200, 100);
+    host.show();
     const int before = tipWindows();
+    QPointer<QWidget> onA;
     {
         QorToolTips tips;
-        tips.Add(QString(), windowHandle(&a), QStringLiteral("one"));
-        tips.Add(QString(), windowHandle(&b), QStringLiteral("two"));
-        QCOMPARE(tipWindows(), before + 2);
+        onA = tips.Add(QString(), windowHandle(a), QStringLiteral("one"))->tipWindow();
+        tips.Add(QString(), windowHandle(b), QStringLiteral("two"));
+        tips.Add(QString(), 0, QStringLiteral("serves no widget"));
+        QCOMPARE(tipWindows(), before + 3);
     }
-    QCOMPARE(tipWindows(), before);
+    QCOMPARE(tipWindows(), before + 2); // only the one that could never show went
+    hover(a);
+    QVERIFY(onA && onA->isVisible());
+    delete a;
+    QCOMPARE(tipWindows(), before + 1);
 }
 
 void TestQorToolTips::tipsCountAmongTheLiveObjects()
