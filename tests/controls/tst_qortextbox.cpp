@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -98,6 +99,24 @@ std::unique_ptr<QorTextBox> makeWrapped(TestSite &site, const QString &paragraph
     box->show();
     box->letText(paragraph + QStringLiteral("\r\nnext"));
     return box;
+}
+
+// One key typed into a box holding "ab", caret at the end, with the filter on: the key and
+// filter events it raised and the text it left. replaceWith: what the container's KeyPress
+// handler puts in KeyAscii (0: it leaves it alone).
+QStringList typeThroughTheFilter(const QString &allow, const QString &forbid, int replaceWith,
+                                 const std::function<void(QLineEdit *)> &type, QString *text)
+{
+    TestSite site;
+    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Filter"), true}, {QStringLiteral("FilterAllow"), allow}, {QStringLiteral("FilterForbid"), forbid}});
+    box->letText(QStringLiteral("ab"));
+    box->SelectText(2, 0);
+    TextBoxEvents log(*box);
+    if (replaceWith)
+        log.onKeyPress = [replaceWith](qint16 &a) { a = qint16(replaceWith); };
+    type(box->singleLineBox());
+    *text = box->Text();
+    return log.take(QStringLiteral("Key")) + log.take(QStringLiteral("Forbid"));
 }
 
 QString visible(QString s)
@@ -913,20 +932,15 @@ void TestQorTextBox::typedKeysThroughTheFilter()
     QFETCH(int, replaceWith);
     QFETCH(QStringList, events);
     QFETCH(QString, text);
-    TestSite site;
-    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Filter"), true}, {QStringLiteral("FilterAllow"), allow}, {QStringLiteral("FilterForbid"), forbid}});
-    box->letText(QStringLiteral("ab"));
-    box->SelectText(2, 0);
-    TextBoxEvents log(*box);
-    if (replaceWith)
-        log.onKeyPress = [replaceWith](qint16 &a) { a = qint16(replaceWith); };
-    if (modifiers == Qt::ShiftModifier)
-        QTest::keyClick(box->singleLineBox(), char(key), Qt::ShiftModifier); // the capital's own text
-    else
-        QTest::keyClick(box->singleLineBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QStringList seen = log.take(QStringLiteral("Key")) + log.take(QStringLiteral("Forbid"));
+    QString left;
+    const QStringList seen = typeThroughTheFilter(allow, forbid, replaceWith, [&](QLineEdit *box) {
+        if (modifiers == Qt::ShiftModifier)
+            QTest::keyClick(box, char(key), Qt::ShiftModifier); // the capital's own text
+        else
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }, &left);
     QCOMPARE(seen, events);
-    QCOMPARE(box->Text(), text);
+    QCOMPARE(left, text);
 }
 
 void TestQorTextBox::charactersPast255GoThroughTheFilter_data()
@@ -960,17 +974,13 @@ void TestQorTextBox::charactersPast255GoThroughTheFilter()
     QFETCH(int, replaceWith);
     QFETCH(QStringList, events);
     QFETCH(QString, text);
-    TestSite site;
-    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Filter"), true}, {QStringLiteral("FilterAllow"), allow}, {QStringLiteral("FilterForbid"), forbid}});
-    box->letText(QStringLiteral("ab"));
-    box->SelectText(2, 0);
-    TextBoxEvents log(*box);
-    if (replaceWith)
-        log.onKeyPress = [replaceWith](qint16 &a) { a = qint16(replaceWith); };
-    QKeyEvent press(QEvent::KeyPress, typed == QLatin1String("a") ? Qt::Key_A : Qt::Key_unknown, Qt::NoModifier, typed);
-    QApplication::sendEvent(box->singleLineBox(), &press);
-    QCOMPARE(log.take(QStringLiteral("KeyPress")) + log.take(QStringLiteral("Forbid")), events);
-    QCOMPARE(box->Text(), text);
+    QString left;
+    const QStringList seen = typeThroughTheFilter(allow, forbid, replaceWith, [&](QLineEdit *box) {
+        QKeyEvent press(QEvent::KeyPress, typed == QLatin1String("a") ? Qt::Key_A : Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+    }, &left);
+    QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^(KeyPress|ForbidKey)"))), events);
+    QCOMPARE(left, text);
 }
 
 void TestQorTextBox::blockIndentOnLogicalLines_data()
