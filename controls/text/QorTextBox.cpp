@@ -173,19 +173,21 @@ protected:
 class LengthLimit final : public QValidator
 {
 public:
-    LengthLimit(QLineEdit *box, const qint32 &limit)
+    explicit LengthLimit(QLineEdit *box)
         : QValidator(box)
-        , m_limit(limit)
     {
         QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { before = t; });
     }
 
+    // Its own copy of the limit: the box asks it while it is being destroyed, when the
+    // control's data may be gone already.
+    qint32 limit = 0;
     QString before; // the box's text after its last change
     bool programSetsText = false;
 
     State validate(QString &input, int &pos) const override
     {
-        if (programSetsText || m_limit <= 0 || input.size() <= m_limit || input.size() <= before.size())
+        if (programSetsText || limit <= 0 || input.size() <= limit || input.size() <= before.size())
             return Acceptable;
         // The edit put new characters in place of a stretch of the old text, ending at the caret.
         const qsizetype tailMost = std::min(input.size() - std::clamp<qsizetype>(pos, 0, input.size()), before.size());
@@ -197,15 +199,12 @@ public:
         while (head < headMost && input.at(head) == before.at(head))
             ++head;
         const QString added = input.mid(head, input.size() - head - tail);
-        const int room = std::max(0, m_limit - int(head + tail));
+        const int room = std::max(0, limit - int(head + tail));
         const QString kept = added.left(EditText::fittingLength(added, room, false));
         input = input.left(head) + kept + input.right(tail);
         pos = int(head + kept.size());
         return Acceptable;
     }
-
-private:
-    const qint32 &m_limit;
 };
 
 QRegion rectRegion(int x1, int y1, int x2, int y2)
@@ -324,7 +323,7 @@ QorTextBox::Private::Private(QorTextBox *owner)
     single->setStyle(passwordStyle);
     single->setGeometry(10, 10, 100, 13);
     single->setMaxLength(std::numeric_limits<int>::max());
-    singleLimit = new LengthLimit(single, maxLength[0]);
+    singleLimit = new LengthLimit(single);
     single->setValidator(singleLimit);
 
     multi = new MultiLineBox(q);
@@ -384,6 +383,7 @@ QorTextBox::QorTextBox(QWidget *parent)
 QorTextBox::~QorTextBox()
 {
     // The boxes outlive the private data by a moment; nothing of theirs may reach it.
+    d->multi->roomLeft = nullptr;
     for (QObject *o : {static_cast<QObject *>(d->single), static_cast<QObject *>(d->multi), static_cast<QObject *>(d->multi->viewport())})
         o->removeEventFilter(this);
 }
@@ -1009,6 +1009,8 @@ void QorTextBox::letMaxLength(qint32 value)
 {
     // Like the platform's limit it bounds what the user adds, not the text already there.
     d->maxLength[d->activeBox] = value;
+    if (d->activeBox == 0)
+        d->singleLimit->limit = value;
     notifyChanged(QStringLiteral("MaxLength"));
 }
 
