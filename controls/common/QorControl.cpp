@@ -373,6 +373,13 @@ QImage QorControl::readPicture(QorPropertyBag &bag, const QString &key)
         return v.value<QImage>();
     if (v.typeId() == QMetaType::QPixmap)
         return v.value<QPixmap>().toImage();
+    if (v.typeId() == QMetaType::QByteArray) {
+        // The bytes of a picture file, as a host may keep them.
+        const QByteArray bytes = v.toByteArray();
+        const QImage img = QImage::fromData(bytes);
+        if (bytes.isEmpty() || !img.isNull())
+            return img;
+    }
     if (v.typeId() == QMetaType::QString) {
         const QString text = v.toString();
         if (text.isEmpty())

@@ -83,8 +83,8 @@ protected:
     bool readBool(QorPropertyBag &bag, const QString &key, bool def);
     QString readString(QorPropertyBag &bag, const QString &key, const QString &def);
     QFont readFont(QorPropertyBag &bag, const QString &key, const QFont &def);
-    // A picture: an image, or the text form a JSON design keeps ("data:image/png;base64,...").
-    // A missing key or an empty value is no picture.
+    // A picture: an image, the bytes of a picture file, or the text form a JSON design keeps
+    // ("data:image/png;base64,..."). A missing key or an empty value is no picture.
     QImage readPicture(QorPropertyBag &bag, const QString &key);
     static QVariant colorValue(OleColor c) { return QVariant(qint32(c)); }
 

@@ -73,7 +73,9 @@ QMetaProperty findProperty(const QObject *object, const char *name)
 
 // Members with arguments: methods, and properties read or written with an index (a let
 // is the invokable let<Name>(index, value)). An argument goes as a Variant or converted to
-// the parameter's type; a member that takes one QVariantList receives all the arguments.
+// the parameter's type; a member that takes one QVariantList receives all the arguments,
+// and one that takes it by reference (QVariantList &) receives the caller's own list, so
+// that what it writes there reaches the caller's variables.
 qint32 invokeWithArguments(QObject *object, const QByteArray &name, QVariantList &args, QVariant *result)
 {
     const QMetaObject *mo = object->metaObject();
@@ -83,16 +85,22 @@ qint32 invokeWithArguments(QObject *object, const QByteArray &name, QVariantList
         if (method.name() != name || method.methodType() == QMetaMethod::Signal)
             continue;
         const int n = method.parameterCount();
-        const bool takesList = n == 1 && method.parameterMetaType(0) == listType;
+        const QByteArray firstType = n == 1 ? method.parameterTypes().first() : QByteArray();
+        const bool listByReference = firstType.endsWith('&') && QMetaType::fromName(firstType.chopped(1)) == listType;
+        const bool takesList = listByReference || (n == 1 && method.parameterMetaType(0) == listType);
         if (!takesList && (n != args.size() || n > 9))
             continue;
         QVariantList values = takesList ? QVariantList{QVariant(args)} : args;
         QGenericArgument a[9];
-        for (int j = 0; j < values.size(); ++j) {
-            const QMetaType type = method.parameterMetaType(j);
-            if (type != variantType && !values[j].convert(type))
-                return DISP_E_TYPEMISMATCH_;
-            a[j] = type == variantType ? QGenericArgument("QVariant", &values[j]) : QGenericArgument(type.name(), values[j].constData());
+        if (listByReference) {
+            a[0] = QGenericArgument(firstType.constData(), &args);
+        } else {
+            for (int j = 0; j < values.size(); ++j) {
+                const QMetaType type = method.parameterMetaType(j);
+                if (type != variantType && !values[j].convert(type))
+                    return DISP_E_TYPEMISMATCH_;
+                a[j] = type == variantType ? QGenericArgument("QVariant", &values[j]) : QGenericArgument(type.name(), values[j].constData());
+            }
         }
         QVariant ret = method.returnMetaType().id() == QMetaType::Void ? QVariant() : QVariant(method.returnMetaType());
         const QGenericReturnArgument r = ret.isValid() ? QGenericReturnArgument(method.typeName(), ret.data()) : QGenericReturnArgument();

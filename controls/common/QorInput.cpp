@@ -81,9 +81,15 @@ qint16 keyCode(const QKeyEvent *e)
 
 qint16 keyAscii(const QKeyEvent *e)
 {
+    const std::optional<qint16> code = typedKeyAscii(e);
+    return code && quint16(*code) < 256 ? *code : qint16(-1);
+}
+
+std::optional<qint16> typedKeyAscii(const QKeyEvent *e)
+{
     // Delete is not a character key, though some keyboards give it the DEL code as text.
     if (e->key() == Qt::Key_Delete)
-        return -1;
+        return std::nullopt;
     // Ctrl with a letter types the control code (Ctrl+A 1 … Ctrl+Z 26), whatever text the
     // toolkit puts in the event; with Alt too it is a character of the layout instead.
     const Qt::KeyboardModifiers m = e->modifiers();
@@ -92,8 +98,8 @@ qint16 keyAscii(const QKeyEvent *e)
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return 9;
     const QString text = e->text();
-    if (text.isEmpty() || text.at(0).unicode() >= 256)
-        return -1;
+    if (text.isEmpty())
+        return std::nullopt;
     return qint16(text.at(0).unicode());
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class QKeyEvent;
 class QMouseEvent;
 
@@ -25,6 +27,10 @@ QORXP_EXPORT qint16 shiftCode(Qt::KeyboardModifiers modifiers);
 QORXP_EXPORT qint16 keyCode(const QKeyEvent *event);
 // The character code a KeyPress reports, or -1 when the key gives no character below 256.
 QORXP_EXPORT qint16 keyAscii(const QKeyEvent *event);
+// The same for every character a key types, past 255 too: its UTF-16 code unit held in the
+// 16 bits of a KeyAscii (units above 32767 read as negative numbers). None when the key types
+// nothing. A character of two units reports its first.
+QORXP_EXPORT std::optional<qint16> typedKeyAscii(const QKeyEvent *event);
 
 // The access key a caption gives: the character after its first ampersand that is not part
 // of a doubled pair. A caption without an ampersand, or ending in its first one, keeps the

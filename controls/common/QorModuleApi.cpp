@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QIcon>
 #include <QLibrary>
 #include <QThread>
 
@@ -175,6 +176,35 @@ void TransparentBlit(QImage &dest, int x, int y, int width, int height, const QI
                 dest.setPixel(dx, dy, p | 0xFF000000u);
         }
     }
+}
+
+namespace {
+// The image's own text entry that marks an icon; a PNG keeps it, so a saved design does too.
+const QString kPictureKind = QStringLiteral("QorPictureKind");
+const QString kIcon = QStringLiteral("Icon");
+} // namespace
+
+QImage iconPicture(const QImage &image)
+{
+    if (image.isNull())
+        return QImage();
+    QImage icon = image.convertToFormat(QImage::Format_ARGB32);
+    icon.setText(kPictureKind, kIcon);
+    return icon;
+}
+
+QImage iconPicture(const QIcon &icon)
+{
+    if (icon.isNull())
+        return QImage();
+    const QList<QSize> sizes = icon.availableSizes();
+    const QSize size = sizes.isEmpty() ? QSize(32, 32) : sizes.first();
+    return iconPicture(icon.pixmap(size).toImage());
+}
+
+bool isIconPicture(const QImage &picture)
+{
+    return !picture.isNull() && picture.text(kPictureKind) == kIcon;
 }
 
 void GradientFillH(QImage &image, int x1, int y1, int x2, int y2, const qint16 left[3], const qint16 right[3])

@@ -82,6 +82,9 @@ struct QorCommand::Private {
     qint32 buttonType = 0;
     bool mustDrawFocus = false;
     bool handPointer = false;
+    // The hand is the cursor of one move only: set by the button, it goes again at the next
+    // move that does not ask for it (a cursor the host gave the button is left alone).
+    bool handShown = false;
     bool isReady = false;
     bool isDefault = false;
     bool isCancel = false;
@@ -321,6 +324,12 @@ void QorCommand::Private::PlacePicture()
 void QorCommand::Private::PaintPicture(int x, int y)
 {
     QImage &img = q->canvas();
+    if (isIconPicture(picture)) {
+        // An icon is drawn as it is, with its own transparency, enabled or not.
+        QPainter p(&img);
+        p.drawImage(x, y, picture);
+        return;
+    }
     const QImage pic = picture.convertToFormat(QImage::Format_RGB32);
     const int pw = pic.width(), ph = pic.height();
     // The mask colour is resolved before it is compared with the picture's pixels.
@@ -483,6 +492,11 @@ void QorCommand::setPicture(const QImage &value)
     notifyChanged(QStringLiteral("Picture"));
 }
 
+void QorCommand::setPicture(const QIcon &value)
+{
+    setPicture(iconPicture(value));
+}
+
 void QorCommand::setDefaultButton(bool on)
 {
     d->isDefault = on;
@@ -538,8 +552,13 @@ void QorCommand::mousePressEvent(QMouseEvent *event)
 void QorCommand::mouseMoveEvent(QMouseEvent *event)
 {
     const QorMouseArgs a(event);
-    if (d->handPointer && d->enabled)
+    if (d->handPointer && d->enabled) {
         setCursor(Qt::PointingHandCursor);
+        d->handShown = true;
+    } else if (d->handShown) {
+        unsetCursor();
+        d->handShown = false;
+    }
     if (d->checkBox)
         return;
     const bool over = d->isMouseOver(event->position());

@@ -2,6 +2,8 @@
 
 #include "QorControl.h"
 
+#include <QIcon>
+
 #include <memory>
 
 namespace QorXp {
@@ -72,7 +74,9 @@ public:
     bool UseMask() const;
     void letUseMask(bool value);
     QImage Picture() const;
+    // A bitmap picture, or an icon (see iconPicture), which is drawn unchanged when disabled.
     void setPicture(const QImage &value);
+    void setPicture(const QIcon &value);
 
     // The container's roles for the button: Enter anywhere in its window presses the default
     // button, Escape the cancel button (raising Click as the access key does). The default

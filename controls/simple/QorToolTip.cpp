@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -40,11 +41,14 @@ constexpr int kIconSize = 16;
 
 // The tip window itself: a frameless top-level box, or a rounded balloon whose stem points
 // up at the spot it was shown for. Text is shown as it stands (no mnemonic processing).
+//
+// A tip window attached to a widget watches that widget itself, so it goes on working when
+// the object that made it has moved on to another window; it ends with the widget.
 class QorBalloonWindow : public QWidget
 {
 public:
-    explicit QorBalloonWindow(bool balloon)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    explicit QorBalloonWindow(bool balloon, QWidget *tool = nullptr)
+        : QWidget(tool, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
         , m_balloon(balloon)
     {
         setObjectName(QStringLiteral("QorToolTipWindow"));
@@ -100,6 +104,49 @@ public:
         }
         move(at);
         show();
+    }
+
+    // The tip shows when the pointer rests over area of tool (its client area as it was when
+    // the tip was attached; later size changes of the widget do not move it).
+    void serve(QWidget *tool, QRect area, bool centredBelow)
+    {
+        m_tool = tool;
+        m_area = area;
+        m_centredBelow = centredBelow;
+        // The tip shows whether or not the widget's window is active.
+        tool->setAttribute(Qt::WA_AlwaysShowToolTips);
+        tool->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_tool)
+            return false;
+        switch (event->type()) {
+        case QEvent::ToolTip: {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            if (!m_area.contains(help->pos())) {
+                hide();
+                return false;
+            }
+            const QPoint anchor = m_centredBelow ? m_tool->mapToGlobal(QPoint(m_area.left() + m_area.width() / 2, m_area.top() + m_area.height()))
+                                                 : help->globalPos() + QPoint(0, 16);
+            popUpAt(anchor, m_centredBelow);
+            return true; // instead of the widget's own tip
+        }
+        case QEvent::MouseMove:
+            if (isVisible() && !m_area.contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                hide();
+            return false;
+        case QEvent::Leave:
+        case QEvent::MouseButtonPress:
+        case QEvent::Hide:
+            hide();
+            return false;
+        default:
+            return false;
+        }
     }
 
 private:
@@ -184,6 +231,9 @@ private:
 
     bool m_balloon;
     bool m_centred = false;
+    QPointer<QWidget> m_tool;
+    QRect m_area;
+    bool m_centredBelow = false;
     QString m_text, m_title;
     qint32 m_icon = 0;
     QColor m_back, m_fore;
@@ -249,9 +299,12 @@ QorToolTip::QorToolTip(QObject *parent)
 
 QorToolTip::~QorToolTip()
 {
-    // Widgets may only go while the application is still there; after it they went with it.
+    // The tip window outlives the object, working over its widget until the widget goes; one
+    // that serves no widget could never show. Widgets may only go while the application is
+    // still there; after it they went with it.
     if (QCoreApplication::instance()) {
-        d->destroyTip();
+        if (d->tip && !d->tip->parentWidget())
+            d->destroyTip();
         d->destroyEditBalloon();
     }
 }
@@ -342,8 +395,11 @@ void QorToolTip::Attach(qint32 hwnd, const QString &toolTipText, const QVariant 
             throw QorError{13, "Type mismatch"};
         titleText = title.toString();
     }
-    // One tip window per object: the one an earlier Attach made goes first.
-    d->destroyTip();
+    // A tip window an earlier Attach made stays, working over its own widget, but this object
+    // now knows only the new one. One that serves no widget could never show and goes.
+    if (d->tip && !d->tip->parentWidget())
+        d->destroyTip();
+    d->tip = nullptr;
     if (d->attached)
         d->attached->removeEventFilter(this);
     QObject::disconnect(d->attachedGone);
@@ -352,7 +408,8 @@ void QorToolTip::Attach(qint32 hwnd, const QString &toolTipText, const QVariant 
     d->flags = TTF_SUBCLASS | (centered ? TTF_CENTERTIP : 0);
     d->attachedHandle = hwnd;
     d->attached = widgetOfHandle(hwnd);
-    d->tip = new QorBalloonWindow(balloon);
+    // The widget owns its tip window, which ends with it.
+    d->tip = new QorBalloonWindow(balloon, d->attached);
     d->tipHandle = windowHandle(d->tip);
     d->text = toolTipText;
     d->icon = icon;
@@ -360,14 +417,10 @@ void QorToolTip::Attach(qint32 hwnd, const QString &toolTipText, const QVariant 
     d->tip->setText(d->text);
     d->tip->setTitle(d->icon, d->title);
     if (d->attached) {
-        // The tip shows whether or not the widget's window is active.
-        d->attached->setAttribute(Qt::WA_AlwaysShowToolTips);
+        d->tip->serve(d->attached, d->attached->rect(), centered);
         d->attached->installEventFilter(this);
-        // A widget that goes takes its tip with it; the handles stay as numbers that name nothing.
-        d->attachedGone = connect(d->attached, &QObject::destroyed, this, [this] {
-            d->destroyTip();
-            d->destroyEditBalloon();
-        });
+        // A widget that goes takes its tips with it; the handles stay as numbers that name nothing.
+        d->attachedGone = connect(d->attached, &QObject::destroyed, this, [this] { d->destroyEditBalloon(); });
     }
 }
 
@@ -418,26 +471,14 @@ qint32 QorToolTip::toolFlags() const
 
 bool QorToolTip::eventFilter(QObject *watched, QEvent *event)
 {
+    // The tip windows watch their widgets themselves; the object only takes the edit box's
+    // balloon away again.
     if (watched != d->attached)
         return false;
     switch (event->type()) {
-    case QEvent::ToolTip:
-        if (d->tip) {
-            QWidget *w = d->attached;
-            const QPoint anchor = (d->flags & TTF_CENTERTIP) ? w->mapToGlobal(QPoint(w->width() / 2, w->height()))
-                                                             : static_cast<QHelpEvent *>(event)->globalPos() + QPoint(0, 16);
-            d->tip->popUpAt(anchor, d->flags & TTF_CENTERTIP);
-            return true; // instead of the widget's own tip
-        }
-        return false;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::Hide:
-        if (d->tip)
-            d->tip->hide();
-        if (d->edit)
-            d->destroyEditBalloon();
-        return false;
     case QEvent::KeyPress:
     case QEvent::FocusOut:
         if (d->edit)

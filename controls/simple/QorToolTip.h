@@ -13,8 +13,9 @@ class QWidget;
 namespace QorXp {
 
 // A tip window for one widget of any host, plain or as a balloon, with a title, an icon
-// and colours. The object owns its tip window: a new Attach, Remove and the object's end
-// each destroy the window it made.
+// and colours. The object knows the tip window its last Attach made, which Remove destroys.
+// A tip window goes on working over its widget after a new Attach and after the object's end;
+// it ends with the widget it serves.
 class QORXP_EXPORT QorToolTip : public QObject
 {
     Q_OBJECT

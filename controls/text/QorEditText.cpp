@@ -71,10 +71,27 @@ bool filterRefuses(qint16 keyAscii, bool filter, const QString &allow, const QSt
     }
     if (!filter)
         return false;
-    const QChar c{ushort(quint8(keyAscii))};
+    // The whole 16-bit code: a character past the first 256 is tested like any other.
+    const QChar c{ushort(keyAscii)};
     if (!forbid.isEmpty() && forbid.contains(c, Qt::CaseInsensitive))
         return true;
     return !allow.isEmpty() && !allow.contains(c, Qt::CaseInsensitive);
+}
+
+int fittingLength(const QString &insertion, int room, bool breaksCountTwo)
+{
+    int used = 0;
+    qsizetype n = 0;
+    while (n < insertion.size()) {
+        const QChar c = insertion.at(n);
+        const int units = c.isHighSurrogate() && n + 1 < insertion.size() ? 2 : 1;
+        const int weight = breaksCountTwo && c == kBreak ? 2 : units;
+        if (used + weight > room)
+            break;
+        used += weight;
+        n += units;
+    }
+    return int(n);
 }
 
 QStringList indentLines(const QStringList &lines)

@@ -31,6 +31,11 @@ QORXP_EXPORT int toBoxIndex(const QString &boxText, int interfaceIndex);
 // missing from a non-empty allow list. Letters match without regard to case.
 QORXP_EXPORT bool filterRefuses(qint16 keyAscii, bool filter, const QString &allow, const QString &forbid);
 
+// How many characters from the start of an insertion fit in room characters of a length
+// limit. With breaksCountTwo a line break of the widget counts as the CR LF containers see;
+// neither a break nor a character of two UTF-16 units is ever cut in half.
+QORXP_EXPORT int fittingLength(const QString &insertion, int room, bool breaksCountTwo);
+
 // One tab put in front of each line.
 QORXP_EXPORT QStringList indentLines(const QStringList &lines);
 // Each line less one leading tab, or else less up to tabSize leading spaces.

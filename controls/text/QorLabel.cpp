@@ -24,6 +24,8 @@ struct QorLabel::Private {
     qint32 borderStyle = 0;
     bool isReady = false;
     QorMarkupLayout layout;
+    // The name of the last opening link tag of any rendering: it lives as long as the label.
+    QString currentLinkName;
 
     // The window's border lies outside its client area, where the mark-up is drawn.
     int border() const { return borderStyle == 0 ? 0 : appearance == 0 ? 1 : 2; }
@@ -96,7 +98,7 @@ void QorLabel::Refresh(bool Clear)
         return;
     if (Clear)
         Cls();
-    d->layout = QorMarkup::layout(d->caption, font(), windowForeColor(), d->backColor);
+    d->layout = QorMarkup::layout(d->caption, font(), windowForeColor(), d->backColor, &d->currentLinkName);
     const int b = d->border();
     QorMarkup::paint(canvas(), d->layout, font(), QPoint(b, b));
     letBackStyle(d->backStyle);

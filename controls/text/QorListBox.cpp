@@ -1147,13 +1147,7 @@ void QorListBox::UserControl_ReadProperties(QorPropertyBag &bag)
     letMultiSelect(readBool(bag, QStringLiteral("MultiSelect"), false));
     letAutoSize(readBool(bag, QStringLiteral("autosize"), false));
     letHandPointer(readBool(bag, QStringLiteral("HandPointer"), false));
-    const QVariant icon = bag.ReadProperty(QStringLiteral("Icon"), QVariant());
-    QPixmap picture;
-    if (icon.canConvert<QPixmap>())
-        picture = icon.value<QPixmap>();
-    else if (icon.typeId() == QMetaType::QByteArray)
-        picture.loadFromData(icon.toByteArray());
-    setIcon(picture);
+    setIcon(QPixmap::fromImage(readPicture(bag, QStringLiteral("Icon"))));
 }
 
 void QorListBox::UserControl_WriteProperties(QorPropertyBag &bag)
@@ -1177,8 +1171,7 @@ void QorListBox::UserControl_WriteProperties(QorPropertyBag &bag)
     bag.WriteProperty(QStringLiteral("Round"), d->round, false);
     bag.WriteProperty(QStringLiteral("ListIndex"), d->listIndex, -1);
     bag.WriteProperty(QStringLiteral("HandPointer"), d->handPointer, false);
-    if (!d->icon.isNull())
-        bag.WriteProperty(QStringLiteral("Icon"), QVariant::fromValue(d->icon), QVariant());
+    bag.WriteProperty(QStringLiteral("Icon"), QVariant::fromValue(d->icon.toImage()), QVariant::fromValue(QImage()));
 }
 
 } // namespace QorXp

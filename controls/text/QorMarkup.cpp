@@ -92,7 +92,8 @@ QFont QorMarkup::segmentFont(const QFont &base, const QorMarkupSegment &s)
     return f;
 }
 
-QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, OleColor foreColor, OleColor backColor)
+QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, OleColor foreColor, OleColor backColor,
+                                  QString *carriedLinkName)
 {
     QorMarkupLayout out;
     QFont current = font;
@@ -100,8 +101,7 @@ QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, Ole
     ColourStack<OleColor> foreStack(foreColor);
     ColourStack<qint64> fillStack(qint64(TranslateColor(backColor)));
     qint64 fill = -1;
-    // A closing link tag names the link its opening tag gave in this caption, nothing older.
-    QString linkName;
+    QString linkName = carriedLinkName ? *carriedLinkName : QString();
     QorMarkupRect lastRect;
     float x = 0, y = 0;
 
@@ -179,6 +179,8 @@ QorMarkupLayout QorMarkup::layout(const QString &caption, const QFont &font, Ole
     }
     // The tail is never filled, even inside an open fill tag.
     out.segments.append(place(source.mid(start)));
+    if (carriedLinkName)
+        *carriedLinkName = linkName;
     return out;
 }
 

@@ -59,8 +59,12 @@ class QORXP_EXPORT QorMarkup
 {
 public:
     // foreColor is the base text colour; backColor the control's back colour, which a closing
-    // fill tag without an opening one falls back to.
-    static QorMarkupLayout layout(const QString &caption, const QFont &font, OleColor foreColor, OleColor backColor);
+    // fill tag without an opening one falls back to. linkName, when given, is the name of the
+    // most recent opening link tag of the control's earlier layouts: a closing link tag with no
+    // opening one before it in this caption names that link, and the name the last opening tag
+    // gives is left in it for the next layout.
+    static QorMarkupLayout layout(const QString &caption, const QFont &font, OleColor foreColor, OleColor backColor,
+                                  QString *linkName = nullptr);
     // Draws the layout on image with its (0, 0) at origin: the fill under each filled segment,
     // then its text, clipped to its rectangle, over a transparent background.
     static void paint(QImage &image, const QorMarkupLayout &layout, const QFont &font, QPoint origin = QPoint());

@@ -6,8 +6,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,8 +20,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QValidator>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace QorXp {
 
@@ -70,11 +75,25 @@ bool systemCursor(qint32 id, Qt::CursorShape &shape)
     }
 }
 
+// The platform's icon cursor, which the toolkit has no shape for: a small framed square
+// with its hot spot in the middle.
+QCursor iconCursor()
+{
+    QPixmap square(16, 16);
+    square.fill(Qt::transparent);
+    QPainter p(&square);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(3, 3, 9, 9);
+    p.end();
+    return QCursor(square, 8, 8);
+}
+
 // The cursor a pointer number and its picture give; false when they give none.
 bool chooseCursor(qint32 pointer, const QPixmap &icon, QCursor &cursor)
 {
-    if (pointer == kIcon && !icon.isNull()) {
-        cursor = QCursor(icon);
+    if (pointer == kIcon) {
+        cursor = icon.isNull() ? iconCursor() : QCursor(icon);
         return true;
     }
     Qt::CursorShape shape;
@@ -113,6 +132,79 @@ public:
     }
     void setLeftMargin(int m) { setViewportMargins(std::max(0, m), 0, 0, 0); }
     QPoint viewportOffset() const { return viewport()->geometry().topLeft(); }
+
+    // Room left under the control's length limit, -1 for none; typing is limited by the
+    // control's key handling, pasted, dropped and composed text here.
+    std::function<int()> roomLeft;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        const int room = roomLeft ? roomLeft() : -1;
+        if (room < 0 || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QString text = EditText::toBoxText(source->text());
+        QMimeData kept;
+        kept.setText(text.left(EditText::fittingLength(text, room, true)));
+        QPlainTextEdit::insertFromMimeData(&kept);
+    }
+
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const int room = roomLeft ? roomLeft() : -1;
+        const QString text = EditText::toBoxText(event->commitString());
+        const int fits = room < 0 ? int(text.size()) : EditText::fittingLength(text, room, true);
+        if (fits == text.size()) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent kept(event->preeditString(), event->attributes());
+        kept.setCommitString(text.left(fits), event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&kept);
+    }
+};
+
+// The length limit of the single-line box. The box's own limit would also cut the text the
+// program gives it, so it stays off; this one keeps only as much of what the user adds (typed,
+// pasted, dropped or composed) as the limit has room for, and never touches text already
+// there.
+class LengthLimit final : public QValidator
+{
+public:
+    explicit LengthLimit(QLineEdit *box)
+        : QValidator(box)
+    {
+        QObject::connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { before = t; });
+    }
+
+    // Its own copy of the limit: the box asks it while it is being destroyed, when the
+    // control's data may be gone already.
+    qint32 limit = 0;
+    QString before; // the box's text after its last change
+    bool programSetsText = false;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (programSetsText || limit <= 0 || input.size() <= limit || input.size() <= before.size())
+            return Acceptable;
+        // The edit put new characters in place of a stretch of the old text, ending at the caret.
+        const qsizetype tailMost = std::min(input.size() - std::clamp<qsizetype>(pos, 0, input.size()), before.size());
+        qsizetype tail = 0;
+        while (tail < tailMost && input.at(input.size() - 1 - tail) == before.at(before.size() - 1 - tail))
+            ++tail;
+        qsizetype head = 0;
+        const qsizetype headMost = std::min(input.size(), before.size()) - tail;
+        while (head < headMost && input.at(head) == before.at(head))
+            ++head;
+        const QString added = input.mid(head, input.size() - head - tail);
+        const int room = std::max(0, limit - int(head + tail));
+        const QString kept = added.left(EditText::fittingLength(added, room, false));
+        input = input.left(head) + kept + input.right(tail);
+        pos = int(head + kept.size());
+        return Acceptable;
+    }
 };
 
 QRegion rectRegion(int x1, int y1, int x2, int y2)
@@ -182,6 +274,11 @@ struct QorTextBox::Private {
     void caretUnindent();
 
     bool keyPress(int index, QKeyEvent *e);
+    // Characters the active box still takes under MaxLength, counted as containers count them;
+    // -1 without a limit.
+    int roomLeft() const;
+    // Text the program gives the single-line box, which no length limit cuts.
+    void setSingleText(const QString &text);
     void focusIn();
     void focusOut();
     void textCursorRule(QWidget *target);
@@ -190,6 +287,7 @@ struct QorTextBox::Private {
     QLineEdit *single = nullptr;
     MultiLineBox *multi = nullptr;
     PasswordStyle *passwordStyle = nullptr;
+    LengthLimit *singleLimit = nullptr;
     qint32 handles[2] = {gNextBoxHandle++, gNextBoxHandle++};
     qint32 maxLength[2] = {0, 0};
 
@@ -224,6 +322,9 @@ QorTextBox::Private::Private(QorTextBox *owner)
     passwordStyle->setParent(single);
     single->setStyle(passwordStyle);
     single->setGeometry(10, 10, 100, 13);
+    single->setMaxLength(std::numeric_limits<int>::max());
+    singleLimit = new LengthLimit(single);
+    single->setValidator(singleLimit);
 
     multi = new MultiLineBox(q);
     multi->setObjectName(QStringLiteral("Text1(1)"));
@@ -238,6 +339,7 @@ QorTextBox::Private::Private(QorTextBox *owner)
     multi->document()->setDocumentMargin(1);
     multi->setGeometry(10, 40, 100, 40);
     multi->hide();
+    multi->roomLeft = [this] { return roomLeft(); };
 
     for (int i = 0; i < 2; ++i) {
         // Each box keeps a font of its own: the control's font is the legend's.
@@ -281,6 +383,7 @@ QorTextBox::QorTextBox(QWidget *parent)
 QorTextBox::~QorTextBox()
 {
     // The boxes outlive the private data by a moment; nothing of theirs may reach it.
+    d->multi->roomLeft = nullptr;
     for (QObject *o : {static_cast<QObject *>(d->single), static_cast<QObject *>(d->multi), static_cast<QObject *>(d->multi->viewport())})
         o->removeEventFilter(this);
 }
@@ -820,7 +923,7 @@ void QorTextBox::letMultiline(bool value)
     if (d->activeBox == 1)
         d->multi->setPlainText(EditText::toBoxText(p == 0 ? d->single->text() : EditText::toInterfaceText(d->multiText())));
     else
-        d->single->setText(p == 1 ? EditText::toInterfaceText(d->multiText()) : d->single->text());
+        d->setSingleText(p == 1 ? EditText::toInterfaceText(d->multiText()) : d->single->text());
     // Whoever focuses the control reaches the box in use.
     setFocusProxy(d->active());
     if (hadFocus && p != d->activeBox)
@@ -891,7 +994,7 @@ QString QorTextBox::Text() const
 void QorTextBox::letText(const QString &value)
 {
     if (d->activeBox == 0)
-        d->single->setText(value);
+        d->setSingleText(value);
     else
         d->multi->setPlainText(EditText::toBoxText(value));
     notifyChanged(QStringLiteral("Text"));
@@ -904,9 +1007,10 @@ qint32 QorTextBox::MaxLength() const
 
 void QorTextBox::letMaxLength(qint32 value)
 {
+    // Like the platform's limit it bounds what the user adds, not the text already there.
     d->maxLength[d->activeBox] = value;
     if (d->activeBox == 0)
-        d->single->setMaxLength(value > 0 ? value : 32767);
+        d->singleLimit->limit = value;
     notifyChanged(QStringLiteral("MaxLength"));
 }
 
@@ -1283,9 +1387,10 @@ bool QorTextBox::Private::keyPress(int index, QKeyEvent *e)
         q->SelectText(0, -1);
     Q_EMIT q->KeyDown(k.keyCode, k.shift);
 
-    const qint16 typed = keyAscii(e);
-    if (typed < 0)
+    const std::optional<qint16> typedCode = typedKeyAscii(e);
+    if (!typedCode)
         return false;
+    const qint16 typed = *typedCode;
     qint16 ascii = typed;
     if (ascii == 9 && index == 1 && activeBox == 1) {
         const bool shift = (e->modifiers() & Qt::ShiftModifier) || e->key() == Qt::Key_Backtab;
@@ -1304,11 +1409,12 @@ bool QorTextBox::Private::keyPress(int index, QKeyEvent *e)
     }
     if (ascii == 0)
         return true;
-    // The length limit of the multi-line box (the single-line box keeps its own).
-    const bool printable = ascii >= 32 || ascii == 9 || ascii == 13;
-    if (index == 1 && printable && maxLength[1] > 0) {
-        const QString t = q->Text();
-        if (t.size() - q->SelLength() + (ascii == 13 ? 2 : 1) > maxLength[1])
+    // A character past the length limit is not typed.
+    const bool printable = quint16(ascii) >= 32 || ascii == 9 || (ascii == 13 && index == 1);
+    const int room = roomLeft();
+    if (printable && room >= 0) {
+        const int adding = ascii == 13 ? 2 : ascii == typed ? int(e->text().size()) : 1;
+        if (adding > room)
             return true;
     }
     if (ascii == typed)
@@ -1317,12 +1423,27 @@ bool QorTextBox::Private::keyPress(int index, QKeyEvent *e)
     // read-only and takes no typing at all.
     if (single->isReadOnly())
         return true;
-    const QString ch = ascii == 13 ? QStringLiteral("\n") : QString(QChar(ushort(quint8(ascii))));
+    const QString ch = ascii == 13 ? QStringLiteral("\n") : QString(QChar(ushort(ascii)));
     if (index == 0)
         single->insert(ascii == 13 ? QString() : ch);
     else
         multi->insertPlainText(ch);
     return true;
+}
+
+int QorTextBox::Private::roomLeft() const
+{
+    const qint32 limit = maxLength[activeBox];
+    if (limit <= 0)
+        return -1;
+    return std::max(0, limit - (int(q->Text().size()) - q->SelLength()));
+}
+
+void QorTextBox::Private::setSingleText(const QString &text)
+{
+    singleLimit->programSetsText = true;
+    single->setText(text);
+    singleLimit->programSetsText = false;
 }
 
 void QorTextBox::Private::focusIn()
@@ -1531,10 +1652,6 @@ void QorTextBox::UserControl_InitProperties()
 void QorTextBox::UserControl_ReadProperties(QorPropertyBag &bag)
 {
     d->isReady = false;
-    const auto readPicture = [&bag](const QString &key) {
-        const QVariant v = bag.ReadProperty(key, QVariant());
-        return v.typeId() == QMetaType::QPixmap ? v.value<QPixmap>() : QPixmap();
-    };
     const auto readInteger = [&](const QString &key, qint16 def) {
         const qint32 v = readLong(bag, key, def);
         return v < -32768 || v > 32767 ? def : qint16(v);
@@ -1549,8 +1666,8 @@ void QorTextBox::UserControl_ReadProperties(QorPropertyBag &bag)
     letRound(readLong(bag, QStringLiteral("Round"), 0));
     letRoundness(quint8(std::clamp(readLong(bag, QStringLiteral("Roundness"), 5), 0, 255)));
     letLeftMargin(readLong(bag, QStringLiteral("LeftMargin"), 5));
-    setMouseIcon(readPicture(QStringLiteral("MouseIcon")));
-    setLegendMouseIcon(readPicture(QStringLiteral("LegendMouseIcon")));
+    setMouseIcon(QPixmap::fromImage(readPicture(bag, QStringLiteral("MouseIcon"))));
+    setLegendMouseIcon(QPixmap::fromImage(readPicture(bag, QStringLiteral("LegendMouseIcon"))));
     letScrollBars(readLong(bag, QStringLiteral("ScrollBars"), 0));
     letMultiline(readBool(bag, QStringLiteral("Multiline"), false));
     letShowLegendBorder(readBool(bag, QStringLiteral("ShowLegendBorder"), true));
@@ -1591,11 +1708,12 @@ void QorTextBox::UserControl_ReadProperties(QorPropertyBag &bag)
 
 void QorTextBox::UserControl_WriteProperties(QorPropertyBag &bag)
 {
-    const auto picture = [](const QPixmap &p) { return p.isNull() ? QVariant() : QVariant::fromValue(p); };
+    const auto picture = [](const QPixmap &p) { return QVariant::fromValue(p.toImage()); };
+    const QVariant noPicture = QVariant::fromValue(QImage());
     const QVariant ambientFont = QVariant::fromValue(site().ambientFont(this));
     bag.WriteProperty(QStringLiteral("Alignment"), Alignment(), 0);
-    bag.WriteProperty(QStringLiteral("MouseIcon"), picture(d->mouseIcon), QVariant());
-    bag.WriteProperty(QStringLiteral("LegendMouseIcon"), picture(d->legendMouseIcon), QVariant());
+    bag.WriteProperty(QStringLiteral("MouseIcon"), picture(d->mouseIcon), noPicture);
+    bag.WriteProperty(QStringLiteral("LegendMouseIcon"), picture(d->legendMouseIcon), noPicture);
     bag.WriteProperty(QStringLiteral("MousePointer"), d->mousePointer, 0);
     bag.WriteProperty(QStringLiteral("LegendMousePointer"), d->legendMousePointer, kArrow);
     bag.WriteProperty(QStringLiteral("LeftMargin"), d->leftMargin, 5);
@@ -1631,34 +1749,83 @@ void QorTextBox::UserControl_WriteProperties(QorPropertyBag &bag)
     bag.WriteProperty(QStringLiteral("LegendAlignment"), d->legendAlignment, 37);
 }
 
-QString QorTextBox::GetLine(const QVariant &LineIndex)
+// ---- Late binding -----------------------------------------------------------------
+
+namespace {
+
+// Argument i of a late-bound call as a whole number; one the caller left out is def.
+qint32 wholeArgument(const QVariantList &arguments, int i, qint32 def)
 {
-    qint32 line = LineIndex.toInt();
-    return GetLine(line);
+    if (i >= arguments.size() || !arguments.at(i).isValid())
+        return def;
+    bool ok = false;
+    const double v = arguments.at(i).toDouble(&ok);
+    if (!ok)
+        throw kTypeMismatch;
+    if (!(v >= -2147483648.0 && v <= 2147483647.0))
+        throw kOverflow;
+    return qint32(std::nearbyint(v));
 }
 
-qint32 QorTextBox::FirstChar(const QVariant &LineIndex)
+float pointArgument(const QVariantList &arguments, int i)
 {
-    qint32 line = LineIndex.toInt();
-    return FirstChar(line);
+    bool ok = false;
+    const double v = i < arguments.size() ? arguments.at(i).toDouble(&ok) : 0.0;
+    if (!ok)
+        throw kTypeMismatch;
+    return float(v);
 }
 
-qint32 QorTextBox::LineLength(const QVariant &LineIndex, const QVariant &CharPos)
+// What the member left in its variable goes back to the caller's, where the caller gave one.
+void writeBack(QVariantList &arguments, int i, qint32 value)
 {
-    qint32 line = LineIndex.toInt(), position = CharPos.toInt();
-    return LineLength(line, position);
+    if (i < arguments.size())
+        arguments[i] = value;
 }
 
-qint32 QorTextBox::LineIndex(const QVariant &CharPos)
+} // namespace
+
+QString QorTextBox::GetLine(QVariantList &arguments)
 {
-    qint32 position = CharPos.toInt();
-    return LineIndex(position);
+    qint32 line = wholeArgument(arguments, 0, -1);
+    const QString text = GetLine(line);
+    writeBack(arguments, 0, line);
+    return text;
 }
 
-QString QorTextBox::OverWord(float X, float Y)
+qint32 QorTextBox::FirstChar(QVariantList &arguments)
 {
-    qint32 start = 0, length = 0;
-    return OverWord(X, Y, start, length);
+    qint32 line = wholeArgument(arguments, 0, -1);
+    const qint32 first = FirstChar(line);
+    writeBack(arguments, 0, line);
+    return first;
+}
+
+qint32 QorTextBox::LineLength(QVariantList &arguments)
+{
+    qint32 line = wholeArgument(arguments, 0, -1), position = wholeArgument(arguments, 1, -1);
+    const qint32 length = LineLength(line, position);
+    writeBack(arguments, 0, line);
+    writeBack(arguments, 1, position);
+    return length;
+}
+
+qint32 QorTextBox::LineIndex(QVariantList &arguments)
+{
+    qint32 position = wholeArgument(arguments, 0, -1);
+    const qint32 line = LineIndex(position);
+    writeBack(arguments, 0, position);
+    return line;
+}
+
+QString QorTextBox::OverWord(QVariantList &arguments)
+{
+    const float x = pointArgument(arguments, 0), y = pointArgument(arguments, 1);
+    qint32 start = wholeArgument(arguments, 2, 0), length = wholeArgument(arguments, 3, 0);
+    const QString word = OverWord(x, y, start, length);
+    writeBack(arguments, 2, start);
+    writeBack(arguments, 3, length);
+    return word;
 }
 
 } // namespace QorXp

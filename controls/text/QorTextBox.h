@@ -98,13 +98,14 @@ public:
     Q_INVOKABLE qint32 OverLine(float X, float Y);
     Q_INVOKABLE qint32 OverChar(float X, float Y);
     Q_INVOKABLE void EnsureCaretVisibility();
-    // The same line functions for late binding, whose arguments are values: what a -1 stood for
-    // is not handed back there.
-    Q_INVOKABLE QString GetLine(const QVariant &LineIndex);
-    Q_INVOKABLE qint32 FirstChar(const QVariant &LineIndex);
-    Q_INVOKABLE qint32 LineLength(const QVariant &LineIndex, const QVariant &CharPos);
-    Q_INVOKABLE qint32 LineIndex(const QVariant &CharPos);
-    Q_INVOKABLE QString OverWord(float X, float Y);
+    // The same line functions for late binding, with the caller's arguments in order (omitted
+    // ones at their defaults): what a -1 stood for, and OverWord's Start and Length, are
+    // written back into them.
+    Q_INVOKABLE QString GetLine(QVariantList &arguments);
+    Q_INVOKABLE qint32 FirstChar(QVariantList &arguments);
+    Q_INVOKABLE qint32 LineLength(QVariantList &arguments);
+    Q_INVOKABLE qint32 LineIndex(QVariantList &arguments);
+    Q_INVOKABLE QString OverWord(QVariantList &arguments);
 
     // The window of the box in use, not the control's own.
     qint32 hwnd() const;

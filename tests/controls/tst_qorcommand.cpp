@@ -79,6 +79,8 @@ private Q_SLOTS:
     void losingTheFocusReleasesWithoutClick();
     void arrowsMoveTheFocus();
     void hoverMessages();
+    void handCursorFollowsEveryMove_data();
+    void handCursorFollowsEveryMove();
     void hostValueRaisesNothing();
     void accessKeyClicksWithoutRepaint();
     void defaultAndCancelRoles();
@@ -88,10 +90,38 @@ private Q_SLOTS:
     void officeLook();
     void maskedPictureUsesTheResolvedMaskColour();
     void disabledMaskedPictureIsBlended();
+    void iconPictureIsDrawnAsItIs_data();
+    void iconPictureIsDrawnAsItIs();
     void persistenceOrder();
     void roundTrip();
     void unreadableValueStillDrawsTheButton();
 };
+
+void TestQorCommand::handCursorFollowsEveryMove_data()
+{
+    QTest::addColumn<bool>("handPointer");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("shape");
+    QTest::newRow("hand, enabled") << true << true << int(Qt::PointingHandCursor);
+    QTest::newRow("hand, then disabled") << true << false << int(Qt::ArrowCursor);
+    QTest::newRow("hand taken away") << false << true << int(Qt::ArrowCursor);
+}
+
+void TestQorCommand::handCursorFollowsEveryMove()
+{
+    QFETCH(bool, handPointer);
+    QFETCH(bool, enabled);
+    QFETCH(int, shape);
+    TestSite site;
+    auto b = makeButton(site);
+    b->letHandPointer(true);
+    send(b.get(), QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    b->letHandPointer(handPointer);
+    b->letEnabled(enabled);
+    send(b.get(), QEvent::MouseMove, QPoint(11, 10), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(int(b->cursor().shape()), shape);
+}
 
 void TestQorCommand::captionRect_data()
 {
@@ -549,6 +579,51 @@ void TestQorCommand::disabledMaskedPictureIsBlended()
     QCOMPARE(hex(at(*b, p.x(), p.y())), hex(0xFFFFFF));
     // (0 * 100 + 255 * 155) / 255 = 155 on each channel.
     QCOMPARE(hex(at(*b, p.x() + 2, p.y() + 2)), hex(0x9B9B9B));
+}
+
+void TestQorCommand::iconPictureIsDrawnAsItIs_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("useMask");
+    QTest::newRow("enabled, masked") << true << true;
+    QTest::newRow("disabled, masked") << false << true;
+    QTest::newRow("disabled, unmasked") << false << false;
+}
+
+void TestQorCommand::iconPictureIsDrawnAsItIs()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, useMask);
+    TestSite site;
+    // A red square on a transparent ground, red being the mask colour too: a bitmap would lose it.
+    QImage art(8, 8, QImage::Format_ARGB32);
+    art.fill(Qt::transparent);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x)
+            art.setPixel(x, y, qRgb(255, 0, 0));
+    auto b = makeButton(site, 0, QString());
+    auto plain = makeButton(site, 0, QString());
+    b->setPicture(QIcon(QPixmap::fromImage(art)));
+    QVERIFY(isIconPicture(b->Picture()));
+    QCOMPARE(b->Picture().size(), QSize(8, 8));
+    for (QorCommand *c : {b.get(), plain.get()}) {
+        c->letMaskColor(0x0000FF);
+        c->letUseMask(useMask);
+        c->letEnabled(enabled);
+    }
+    const QPoint p = b->picturePosition();
+    QCOMPARE(hex(at(*b, p.x() + 3, p.y() + 3)), hex(0x0000FF)); // unchanged, not blended or keyed out
+    QCOMPARE(hex(at(*b, p.x(), p.y())), hex(at(*plain, p.x(), p.y()))); // its transparent part shows the face
+
+    // A saved design keeps the kind.
+    QorMemoryPropertyBag saved;
+    b->WriteProperties(saved);
+    QorMemoryPropertyBag back = QorMemoryPropertyBag::fromJson(saved.toJson());
+    QorCommand copy;
+    copy.setSite(&site);
+    copy.ReadProperties(back);
+    QVERIFY(isIconPicture(copy.Picture()));
+    QVERIFY(!isIconPicture(QImage(art)));
 }
 
 void TestQorCommand::persistenceOrder()

@@ -8,6 +8,8 @@
 #include "QorModuleApi.h"
 #include "QorPropertyBag.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void bagWritesOnlyWhatDiffers_data();
     void bagWritesOnlyWhatDiffers();
     void bagRoundTripsThroughJson();
+    void picturesSurviveAJsonDesign_data();
+    void picturesSurviveAJsonDesign();
     void frameRestoresFromALowerCasedBag();
     void checkBoxRestoresFromALowerCasedBag();
     void ambientDefaultsLeaveNoEntry();
@@ -373,6 +377,57 @@ void TestQorFramework::bagRoundTripsThroughJson()
     QCOMPARE(box.Font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(box.BackColor(), 0x8000000Fu);
     QVERIFY(!box.Enabled());
+}
+
+void TestQorFramework::picturesSurviveAJsonDesign_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QString>("property");
+    QTest::newRow("list box icon") << "QorXpBasics.QorListBox" << "Icon";
+    QTest::newRow("text box cursor") << "QorXpBasics.QorTextBox" << "MouseIcon";
+    QTest::newRow("text box legend cursor") << "QorXpBasics.QorTextBox" << "LegendMouseIcon";
+    QTest::newRow("push button picture") << "QorXpBasics.QorCommand" << "Picture";
+}
+
+void TestQorFramework::picturesSurviveAJsonDesign()
+{
+    QFETCH(QString, progId);
+    QFETCH(QString, property);
+    TestSite site;
+    QImage picture(12, 10, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 255));
+    picture.setPixel(3, 4, qRgb(200, 10, 10));
+    const QByteArray name = property.toLatin1();
+    const auto pictureOf = [&name](QObject *o) {
+        const QVariant v = o->property(name.constData());
+        return (v.typeId() == QMetaType::QPixmap ? v.value<QPixmap>().toImage() : v.value<QImage>()).convertToFormat(QImage::Format_RGB32);
+    };
+
+    std::unique_ptr<QObject> made(createObject(progId));
+    auto *original = qobject_cast<QorControl *>(made.get());
+    original->setSite(&site);
+    original->InitProperties();
+    const bool isPixmap = original->metaObject()->property(original->metaObject()->indexOfProperty(name)).metaType()
+                          == QMetaType::fromType<QPixmap>();
+    QVERIFY(original->setProperty(name.constData(), isPixmap ? QVariant::fromValue(QPixmap::fromImage(picture)) : QVariant(picture)));
+    QorMemoryPropertyBag saved;
+    original->WriteProperties(saved);
+    const QJsonObject json = saved.toJson();
+    QVERIFY2(json.value(property).toString().startsWith(QLatin1String("data:image/png;base64,")),
+             qPrintable(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))));
+
+    QorMemoryPropertyBag back = QorMemoryPropertyBag::fromJson(QJsonDocument(json).toJson());
+    std::unique_ptr<QObject> again(createObject(progId));
+    auto *copy = qobject_cast<QorControl *>(again.get());
+    copy->setSite(&site);
+    QVERIFY(copy->ReadProperties(back));
+    QCOMPARE(pictureOf(copy), picture);
+
+    // No picture writes nothing.
+    copy->setProperty(name.constData(), isPixmap ? QVariant::fromValue(QPixmap()) : QVariant(QImage()));
+    QorMemoryPropertyBag none;
+    copy->WriteProperties(none);
+    QVERIFY(!none.contains(property));
 }
 
 void TestQorFramework::frameRestoresFromALowerCasedBag()

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void breaksMoveTheNextSegmentDownALine();
     void links_data();
     void links();
+    void strayClosingLinkTagNamesTheLabelsLastLink();
     void longSourceRendersWhole();
 
     void newLabelDefaults();
@@ -168,7 +169,7 @@ void TestQorLabel::links_data()
     QTest::newRow("split by tags: the last piece is the link") << R"(<A Name="x">go <B>here</B></A>)" << QStringList{"x"} << "here";
     QTest::newRow("tag in any case, blank in the name") << R"(<a name="L 1">click</a>)" << QStringList{"L 1"} << "click";
     QTest::newRow("two links") << R"(<A Name="a">one</A> and <A Name="b">two</A>)" << QStringList{"a", "b"} << "two";
-    // The name of a link in an earlier rendering is not carried over.
+    // Laid out on its own, with no earlier rendering to name a link.
     QTest::newRow("closing tag alone") << "</A>" << QStringList{""} << "";
     QTest::newRow("empty link keeps the last text") << R"(<A Name="a">x</A><A Name="b"></A>)" << QStringList{"a", "b"} << "x";
     QTest::newRow("a nameless tag is text") << R"(<A Name="">x</A>)" << QStringList{""} << R"(<A Name="">x)";
@@ -190,6 +191,21 @@ void TestQorLabel::links()
         if (s.text == rectOf)
             expected = s.rect;
     QCOMPARE(l.links.last().rect, rectOf.isEmpty() ? QorMarkupRect{} : expected);
+}
+
+void TestQorLabel::strayClosingLinkTagNamesTheLabelsLastLink()
+{
+    TestSite site;
+    const auto lastName = [](const QorLabel &l) { return l.markupLayout().links.last().name; };
+    auto fresh = makeLabel(site, QStringLiteral("x</A>"));
+    QCOMPARE(lastName(*fresh), QString()); // no rendering before named a link
+
+    auto label = makeLabel(site, QStringLiteral(R"(<A Name="old">z</A> and <A Name="last">y</A>)"));
+    label->letCaption(QStringLiteral("plain, no link"));
+    label->letCaption(QStringLiteral("x</A>"));
+    QCOMPARE(lastName(*label), QStringLiteral("last"));
+    QCOMPARE(label->markupLayout().links.last().rect, label->markupLayout().segments.first().rect);
+    QCOMPARE(lastName(*fresh), QString()); // each label keeps its own
 }
 
 void TestQorLabel::longSourceRendersWhole()

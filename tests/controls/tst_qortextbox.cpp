@@ -7,9 +7,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -99,6 +101,24 @@ std::unique_ptr<QorTextBox> makeWrapped(TestSite &site, const QString &paragraph
     return box;
 }
 
+// One key typed into a box holding "ab", caret at the end, with the filter on: the key and
+// filter events it raised and the text it left. replaceWith: what the container's KeyPress
+// handler puts in KeyAscii (0: it leaves it alone).
+QStringList typeThroughTheFilter(const QString &allow, const QString &forbid, int replaceWith,
+                                 const std::function<void(QLineEdit *)> &type, QString *text)
+{
+    TestSite site;
+    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Filter"), true}, {QStringLiteral("FilterAllow"), allow}, {QStringLiteral("FilterForbid"), forbid}});
+    box->letText(QStringLiteral("ab"));
+    box->SelectText(2, 0);
+    TextBoxEvents log(*box);
+    if (replaceWith)
+        log.onKeyPress = [replaceWith](qint16 &a) { a = qint16(replaceWith); };
+    type(box->singleLineBox());
+    *text = box->Text();
+    return log.take(QStringLiteral("Key")) + log.take(QStringLiteral("Forbid"));
+}
+
 QString visible(QString s)
 {
     return s.replace(QLatin1Char('\r'), QLatin1String("<CR>")).replace(QLatin1Char('\n'), QLatin1String("<LF>")).replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
@@ -125,6 +145,9 @@ private Q_SLOTS:
     void textWithLoneBreaksInTheMultiLineBox_data();
     void textWithLoneBreaksInTheMultiLineBox();
     void multilineSwitchKeepsTheText();
+    void switchesAndLimitsNeverDropText();
+    void maxLengthLimitsEveryInsertion_data();
+    void maxLengthLimitsEveryInsertion();
 
     void lineFunctions_data();
     void lineFunctions();
@@ -155,6 +178,8 @@ private Q_SLOTS:
     void filterRule();
     void typedKeysThroughTheFilter_data();
     void typedKeysThroughTheFilter();
+    void charactersPast255GoThroughTheFilter_data();
+    void charactersPast255GoThroughTheFilter();
     void blockIndentOnLogicalLines_data();
     void blockIndentOnLogicalLines();
     void aWrappedLineGetsOneTabAndNoNewBreak();
@@ -306,6 +331,88 @@ void TestQorTextBox::multilineSwitchKeepsTheText()
     QVERIFY2(!site.changed.contains(QStringLiteral("Multiline")), "the switch is not notified");
 }
 
+void TestQorTextBox::switchesAndLimitsNeverDropText()
+{
+    TestSite site;
+    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), true}});
+    QString longText;
+    for (int i = 0; i < 10000; ++i)
+        longText += QStringLiteral("line %1\r\n").arg(i % 1000, 3, 10, QLatin1Char('0'));
+    QCOMPARE(longText.size(), 100000);
+    box->letText(longText);
+    box->letMultiline(false);
+    QCOMPARE(box->Text().size(), 100000);
+    box->letMultiline(true);
+    QCOMPARE(box->Text(), longText);
+
+    // A limit bounds what the user adds, never the text the box already holds or is given.
+    box->letMultiline(false);
+    box->letMaxLength(5);
+    QCOMPARE(box->Text().size(), 100000);
+    box->letText(QStringLiteral("longer than five"));
+    QCOMPARE(box->Text(), QStringLiteral("longer than five"));
+    box->letMultiline(true);
+    box->letText(longText);
+    box->letMultiline(false);
+    QCOMPARE(box->Text(), longText);
+    QCOMPARE(box->MaxLength(), 5);
+    QTest::keyClick(box->singleLineBox(), Qt::Key_End);
+    QTest::keyClicks(box->singleLineBox(), QStringLiteral("x"));
+    QCOMPARE(box->Text(), longText); // over the limit: nothing more is typed
+    QTest::keyClick(box->singleLineBox(), Qt::Key_Backspace);
+    QCOMPARE(box->Text().size(), longText.size() - 1); // while deleting still works
+}
+
+void TestQorTextBox::maxLengthLimitsEveryInsertion_data()
+{
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+    for (const bool multi : {false, true}) {
+        const char *box = multi ? "multi-line" : "single-line";
+        QTest::addRow("%s: paste into an empty box", box) << multi << "paste" << "" << "0123456789" << "01234";
+        QTest::addRow("%s: paste after two", box) << multi << "paste" << "ab" << "0123456789" << "ab012";
+        QTest::addRow("%s: paste into a full box", box) << multi << "paste" << "abcde" << "0" << "abcde";
+        QTest::addRow("%s: paste that fits", box) << multi << "paste" << "ab" << "012" << "ab012";
+        QTest::addRow("%s: composed text", box) << multi << "compose" << "ab" << "0123" << "ab012";
+        QTest::addRow("%s: Ctrl+V", box) << multi << "ctrl+v" << "a" << "0123456789" << "a0123";
+    }
+    // In the multi-line box a break counts two characters and is never cut in half.
+    QTest::newRow("multi-line: no room for a whole break") << true << "paste" << "ab" << "cd\r\nef" << "abcd";
+    QTest::newRow("multi-line: room for the break") << true << "paste" << "a" << "b\r\ncd" << "ab\r\nc";
+}
+
+void TestQorTextBox::maxLengthLimitsEveryInsertion()
+{
+    QFETCH(bool, multiline);
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), multiline}});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->letText(before);
+    box->letMaxLength(5);
+    box->activeBox()->setFocus();
+    box->SelectText(int(before.size()), 0);
+    if (how == QLatin1String("compose")) {
+        QInputMethodEvent composed;
+        composed.setCommitString(inserted);
+        QApplication::sendEvent(box->activeBox(), &composed);
+    } else {
+        QGuiApplication::clipboard()->setText(inserted);
+        if (how == QLatin1String("paste"))
+            box->Paste();
+        else
+            QTest::keyClick(box->activeBox(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(visible(box->Text()), visible(after));
+}
+
 // ---- Line functions ----------------------------------------------------------------
 
 void TestQorTextBox::lineFunctions_data()
@@ -369,6 +476,20 @@ void TestQorTextBox::lineFunctions()
     QCOMPARE(got.toString(), result.toString());
     QCOMPARE(line, lineIndexAfter);
     QCOMPARE(pos, charPosAfter);
+    if (call == QLatin1String("GotoLine"))
+        return; // takes its line by value
+
+    // Late bound, the caller's variables receive the same values.
+    const bool byPosition = call == QLatin1String("LineIndex"), both = call == QLatin1String("LineLength");
+    QVariantList arguments = byPosition ? QVariantList{charPos} : both ? QVariantList{lineIndex, charPos} : QVariantList{lineIndex};
+    const quint32 dispid = call == QLatin1String("FirstChar") ? 0x68030019 : byPosition ? 0x68030016 : both ? 0x68030018 : 0x6003003F;
+    QVariant late;
+    QCOMPARE(invokeDispatch(box.get(), dispid, call == QLatin1String("GetLine") ? Method : Get, arguments, &late), qint32(S_OK_));
+    QCOMPARE(late.toString(), result.toString());
+    const QVariantList expected = byPosition ? QVariantList{charPosAfter} : both ? QVariantList{lineIndexAfter, charPosAfter} : QVariantList{lineIndexAfter};
+    QCOMPARE(arguments.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(arguments.at(i).toInt(), expected.at(i).toInt());
 }
 
 void TestQorTextBox::lineFunctionsOnAWrappedLine()
@@ -442,6 +563,19 @@ void TestQorTextBox::overCharFindsTheCharacterUnderThePoint()
     QCOMPARE(box->OverWord(p.x(), p.y(), start, length), QStringLiteral("b_12cd9e"));
     QCOMPARE(start, 9);
     QCOMPARE(length, 8);
+
+    // Late bound, with Start and Length handed back, and without them.
+    QVariantList arguments{p.x(), p.y(), 0, 0};
+    QVariant word;
+    QCOMPARE(invokeDispatch(box.get(), 0x60030044, Method, arguments, &word), qint32(S_OK_));
+    QCOMPARE(word.toString(), QStringLiteral("b_12cd9e"));
+    QCOMPARE(arguments.at(2).toInt(), 9);
+    QCOMPARE(arguments.at(3).toInt(), 8);
+    QVariantList point{p.x(), p.y()};
+    QCOMPARE(invokeDispatch(box.get(), 0x60030044, Method, point, &word), qint32(S_OK_));
+    QCOMPARE(word.toString(), QStringLiteral("b_12cd9e"));
+    QVariantList noNumber{QStringLiteral("left"), p.y()};
+    QCOMPARE(invokeDispatch(box.get(), 0x60030044, Method, noNumber, &word), qint32(DISP_E_EXCEPTION_));
 }
 
 void TestQorTextBox::scrollToBottomUsesTheBoxInUse_data()
@@ -798,20 +932,55 @@ void TestQorTextBox::typedKeysThroughTheFilter()
     QFETCH(int, replaceWith);
     QFETCH(QStringList, events);
     QFETCH(QString, text);
-    TestSite site;
-    auto box = makeTextBox(site, QSize(116, 24), {{QStringLiteral("Filter"), true}, {QStringLiteral("FilterAllow"), allow}, {QStringLiteral("FilterForbid"), forbid}});
-    box->letText(QStringLiteral("ab"));
-    box->SelectText(2, 0);
-    TextBoxEvents log(*box);
-    if (replaceWith)
-        log.onKeyPress = [replaceWith](qint16 &a) { a = qint16(replaceWith); };
-    if (modifiers == Qt::ShiftModifier)
-        QTest::keyClick(box->singleLineBox(), char(key), Qt::ShiftModifier); // the capital's own text
-    else
-        QTest::keyClick(box->singleLineBox(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QStringList seen = log.take(QStringLiteral("Key")) + log.take(QStringLiteral("Forbid"));
+    QString left;
+    const QStringList seen = typeThroughTheFilter(allow, forbid, replaceWith, [&](QLineEdit *box) {
+        if (modifiers == Qt::ShiftModifier)
+            QTest::keyClick(box, char(key), Qt::ShiftModifier); // the capital's own text
+        else
+            QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    }, &left);
     QCOMPARE(seen, events);
-    QCOMPARE(box->Text(), text);
+    QCOMPARE(left, text);
+}
+
+void TestQorTextBox::charactersPast255GoThroughTheFilter_data()
+{
+    QTest::addColumn<QString>("allow");
+    QTest::addColumn<QString>("forbid");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("replaceWith"); // 0: the container leaves KeyAscii alone
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("text");
+    const QString digits = QStringLiteral("0123456789");
+    QTest::newRow("alpha against digits") << digits << QString() << QStringLiteral("\u03b1") << 0
+                                          << QStringList{"KeyPress(945)", "ForbidKey(945)"} << "ab";
+    QTest::newRow("euro forbidden") << QString() << QStringLiteral("\u20ac") << QStringLiteral("\u20ac") << 0
+                                    << QStringList{"KeyPress(8364)", "ForbidKey(8364)"} << "ab";
+    QTest::newRow("e acute against digits") << digits << QString() << QStringLiteral("\u00e9") << 0
+                                            << QStringList{"KeyPress(233)", "ForbidKey(233)"} << "ab";
+    QTest::newRow("capital beta in a small list") << QStringLiteral("\u03b1\u03b2") << QString() << QStringLiteral("\u0392") << 0
+                                                  << QStringList{"KeyPress(914)"} << "ab\u0392";
+    QTest::newRow("no lists: typed as it is") << QString() << QString() << QStringLiteral("\u20ac") << 0
+                                              << QStringList{"KeyPress(8364)"} << "ab\u20ac";
+    QTest::newRow("container turns a into alpha") << QString() << QString() << QStringLiteral("a") << 945
+                                                  << QStringList{"KeyPress(97)"} << "ab\u03b1";
+}
+
+void TestQorTextBox::charactersPast255GoThroughTheFilter()
+{
+    QFETCH(QString, allow);
+    QFETCH(QString, forbid);
+    QFETCH(QString, typed);
+    QFETCH(int, replaceWith);
+    QFETCH(QStringList, events);
+    QFETCH(QString, text);
+    QString left;
+    const QStringList seen = typeThroughTheFilter(allow, forbid, replaceWith, [&](QLineEdit *box) {
+        QKeyEvent press(QEvent::KeyPress, typed == QLatin1String("a") ? Qt::Key_A : Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+    }, &left);
+    QCOMPARE(seen.filter(QRegularExpression(QStringLiteral("^(KeyPress|ForbidKey)"))), events);
+    QCOMPARE(left, text);
 }
 
 void TestQorTextBox::blockIndentOnLogicalLines_data()
@@ -1284,7 +1453,7 @@ void TestQorTextBox::cursorOverTheText_data()
     QTest::newRow("hand") << 32649 << false << int(Qt::PointingHandCursor);
     QTest::newRow("size NS") << 32645 << false << int(Qt::SizeVerCursor);
     QTest::newRow("icon with a picture") << 32641 << true << int(Qt::BitmapCursor);
-    QTest::newRow("icon without a picture") << 32641 << false << int(Qt::IBeamCursor);
+    QTest::newRow("icon without a picture: the icon cursor") << 32641 << false << int(Qt::BitmapCursor);
     QTest::newRow("offline hand names no cursor") << 103 << true << int(Qt::IBeamCursor);
 }
 
@@ -1308,7 +1477,14 @@ void TestQorTextBox::cursorOverTheText()
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(box->singleLineBox(), &move);
     QCOMPARE(moves, 1);
-    QCOMPARE(int(box->singleLineBox()->cursor().shape()), shape);
+    const QCursor shown = box->singleLineBox()->cursor();
+    QCOMPARE(int(shown.shape()), shape);
+    if (shape == Qt::BitmapCursor) {
+        // The picture when there is one, else a cursor of the library's own.
+        const QImage drawn = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(drawn.pixel(8, 8) == QColor(Qt::blue).rgba(), withIcon);
+        QVERIFY(!drawn.isNull());
+    }
 }
 
 void TestQorTextBox::gotoLineWantsANumber()

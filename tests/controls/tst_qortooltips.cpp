@@ -60,7 +60,8 @@ private Q_SLOTS:
     void titleTakesAnyValueWithAText();
     void iconAndTitleLetsResendTheTitle();
     void coloursSetBeforeAttachWaitForTheirLets();
-    void oneTipWindowPerObject();
+    void secondAttachLeavesTheFirstTipWorking();
+    void toolCoversTheAreaReadAtAttach();
     void removeDestroysTheWindowAndKeepsTheNumber();
     void hoverShowsTheTipAndLeaveHidesIt();
     void attachesToTheLibrarysOwnControls();
@@ -72,7 +73,7 @@ private Q_SLOTS:
     void clearKeepsTheEntries();
     void removedEntryKeepsWorkingAndEndsWithItsWidget();
     void widgetDestroyedWhileAttached();
-    void collectionTakesItsTipsWithIt();
+    void tipsOutliveTheirObjects();
     void tipsCountAmongTheLiveObjects();
 };
 
@@ -173,25 +174,65 @@ void TestQorToolTips::coloursSetBeforeAttachWaitForTheirLets()
     QCOMPARE(tip.tipLook().fore, TranslateColor(0x80000008));
 }
 
-void TestQorToolTips::oneTipWindowPerObject()
+void TestQorToolTips::secondAttachLeavesTheFirstTipWorking()
 {
-    QLabel label;
+    QWidget host;
+    auto *first = new QLabel(QStringLiteral("first"), &host);
+    auto *second = new QLabel(QStringLiteral("second"), &host);
+    second->move(0, 40);
+    host.resize(200, 100);
+    host.show();
     const int before = tipWindows();
+    QPointer<QWidget> older;
     {
         QorToolTip tip;
-        tip.Attach(windowHandle(&label), QStringLiteral("one"));
-        const QPointer<QWidget> first = tip.tipWindow();
+        tip.Attach(windowHandle(first), QStringLiteral("one"));
+        older = tip.tipWindow();
         const qint32 firstHandle = tip.hwnd();
-        tip.Attach(windowHandle(&label), QStringLiteral("two"));
-        QVERIFY(!first);
+        tip.Attach(windowHandle(second), QStringLiteral("two"));
+        QVERIFY(older);
+        QVERIFY(tip.tipWindow() != older);
         QVERIFY(tip.hwnd() != firstHandle);
+        QCOMPARE(tipWindows(), before + 2);
+        tip.Remove(); // only the newer one
         QCOMPARE(tipWindows(), before + 1);
-        tip.Remove();
-        QCOMPARE(tipWindows(), before);
-        tip.Attach(windowHandle(&label), QStringLiteral("three"));
-        QCOMPARE(tipWindows(), before + 1);
+        QVERIFY(older);
+        hover(first);
+        QVERIFY(older->isVisible());
+        leave(first);
+        tip.Attach(windowHandle(second), QStringLiteral("three"));
+        QCOMPARE(tipWindows(), before + 2);
     }
-    QCOMPARE(tipWindows(), before); // the object's end takes its window
+    QCOMPARE(tipWindows(), before + 2); // the object's end leaves its windows working
+    hover(first);
+    QVERIFY(older->isVisible());
+    delete first; // each ends with its widget
+    QVERIFY(!older);
+    QCOMPARE(tipWindows(), before + 1);
+    delete second;
+    QCOMPARE(tipWindows(), before);
+}
+
+void TestQorToolTips::toolCoversTheAreaReadAtAttach()
+{
+    QWidget host;
+    auto *label = new QLabel(QStringLiteral("x"), &host);
+    label->setGeometry(0, 0, 100, 20);
+    host.resize(300, 100);
+    host.show();
+    QorToolTip tip;
+    tip.Attach(windowHandle(label), QStringLiteral("text"));
+    label->resize(250, 20);
+    const auto hoverAt = [label](QPoint p) {
+        QHelpEvent help(QEvent::ToolTip, p, label->mapToGlobal(p));
+        QApplication::sendEvent(label, &help);
+    };
+    hoverAt(QPoint(150, 5)); // in the widget, outside the tool
+    QVERIFY(!tip.tipWindow()->isVisible());
+    hoverAt(QPoint(50, 5));
+    QVERIFY(tip.tipWindow()->isVisible());
+    hoverAt(QPoint(150, 5));
+    QVERIFY(!tip.tipWindow()->isVisible());
 }
 
 void TestQorToolTips::removeDestroysTheWindowAndKeepsTheNumber()
@@ -414,17 +455,28 @@ void TestQorToolTips::widgetDestroyedWhileAttached()
     QCOMPARE(tips.Count().toInt(), 1);
 }
 
-void TestQorToolTips::collectionTakesItsTipsWithIt()
+void TestQorToolTips::tipsOutliveTheirObjects()
 {
-    QLabel a, b;
+    QWidget host;
+    auto *a = new QLabel(QStringLiteral("a"), &host);
+    auto *b = new QLabel(QStringLiteral("b"), &host);
+    b->move(0, 40);
+    host.resize(200, 100);
+    host.show();
     const int before = tipWindows();
+    QPointer<QWidget> onA;
     {
         QorToolTips tips;
-        tips.Add(QString(), windowHandle(&a), QStringLiteral("one"));
-        tips.Add(QString(), windowHandle(&b), QStringLiteral("two"));
-        QCOMPARE(tipWindows(), before + 2);
+        onA = tips.Add(QString(), windowHandle(a), QStringLiteral("one"))->tipWindow();
+        tips.Add(QString(), windowHandle(b), QStringLiteral("two"));
+        tips.Add(QString(), 0, QStringLiteral("serves no widget"));
+        QCOMPARE(tipWindows(), before + 3);
     }
-    QCOMPARE(tipWindows(), before);
+    QCOMPARE(tipWindows(), before + 2); // only the one that could never show went
+    hover(a);
+    QVERIFY(onA && onA->isVisible());
+    delete a;
+    QCOMPARE(tipWindows(), before + 1);
 }
 
 void TestQorToolTips::tipsCountAmongTheLiveObjects()
