@@ -381,4 +381,15 @@ void ElementsPage::addItem(int selector, int, const QString &text)
         appendComboItem(shared().Combo2[3], text);
 }
 
+void ElementsPage::tableComplete(int selector)
+{
+    if (selector != 3)
+        return;
+    // The symbols change with IUPAC's naming; a button keeps its caption only where the table has none.
+    for (int r = 0; r < ElementCount; ++r) {
+        const QString symbol = elementText(r, ElSymbol);
+        Command7[size_t(r)]->setText(symbol.isEmpty() ? elementButtonCaption(r) : symbol);
+    }
+}
+
 } // namespace Labrik
