@@ -97,7 +97,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     Label5_0->setFont(headingFont);
     Label5_0->setGeometry(twipsRect(120, 120, 3000, 270));
     TabStrip5 = makeTabStrip(page, QStringLiteral("TabStrip5"),
-                             {QStringLiteral("SI units"), QStringLiteral("Space / Time"), QStringLiteral("Mecanical"),
+                             {QStringLiteral("SI units"), QStringLiteral("Space / Time"), QStringLiteral("Mechanical"),
                               QStringLiteral("Temperature / Heat"), QStringLiteral("Electromagnetism"),
                               QStringLiteral("Molecular physics"), QStringLiteral("Radiations")},
                              TabStrip5Body, [this] { TabStrip5_Click(); });

@@ -58,7 +58,7 @@ SolutionsPage::SolutionsPage(QWidget *frame, PageShared &shared)
     Label3 = makeHeading(frame, "Label3", "Couples", twipsRect(0, 0, 6900, 285));
     Label4 = makeHeading(frame, "Label4", "Constants", twipsRect(7200, 0, 5775, 285));
     Label14 = makeHeading(frame, "Label14", "Colored indicators", twipsRect(0, 3960, 6900, 285));
-    Label12 = makeHeading(frame, "Label12", "Fluorochroms", twipsRect(7200, 3960, 5760, 285));
+    Label12 = makeHeading(frame, "Label12", "Fluorochromes", twipsRect(7200, 3960, 5760, 285));
 
     // Couples. The redox band and list lie in front of the acid/base ones.
     TabStrip2 = makeTabStrip(frame, QStringLiteral("TabStrip2"), {QStringLiteral("Acid/Base"), QStringLiteral("RedOx")},

@@ -42,7 +42,7 @@ protected:
             {"Ethers", "Diethyl ether"},
             {"Alkyl halides", "Tetrachloromethane, chloroform"},
             {"Esters", "Ethyl acetate"},
-            {"Aldehydes and cétones", "Acetone, methylethyl ketone"},
+            {"Aldehydes and ketones", "Acetone, methylethyl ketone"},
             {"Amines", "Pyridine, triethylamine"},
             {"Alcohols", "Methanol, ethanol, 2-propanol, butanol"},
             {"Amides", "Dimethylformamide"},

@@ -241,7 +241,7 @@ void TestCalcPage::unitAndConstantTabs_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("dimensions");
-    const char *units[] = {"SI units", "Space / Time", "Mecanical", "Temperature / Heat", "Electromagnetism",
+    const char *units[] = {"SI units", "Space / Time", "Mechanical", "Temperature / Heat", "Electromagnetism",
                            "Molecular physics", "Radiations"};
     for (int tab = 1; tab <= 7; ++tab)
         QTest::newRow(units[tab - 1]) << 5 << tab << QStringLiteral("ListView7(%1)").arg(tab - 1) << (tab != 1);

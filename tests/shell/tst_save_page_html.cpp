@@ -247,7 +247,7 @@ void TestSavePageHtml::optionsReachTheWriters_data()
     QTest::newRow("genetic code") << int(CmdBiochemistry) << int(OptExportGeneticCode) << QByteArray("gene_ng.jpg");
     QTest::newRow("sds-page") << int(CmdBiochemistry) << int(OptExportSdsPage) << QByteArray("SDS-PAGE - Protein standards");
     QTest::newRow("fluorochromes") << int(CmdSolutions) << int(OptExportFluorochromes)
-                                   << QByteArray("Fluorochroms (Fluorescent proteins)");
+                                   << QByteArray("Fluorochromes (Fluorescent proteins)");
     QTest::newRow("colours") << int(CmdCalculations) << int(OptExportColors) << QByteArray("background: #4F687D");
 }
 
@@ -290,7 +290,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                   "</tr>",
                                                   "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Colored indicators - Acid/Base (Phthaleins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                                                   "<td>Ag&#8314; + NH&#8323; &#8652; [Ag(NH&#8323;)]&#8314;</td>",
-                                                  "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+                                                  "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochromes (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                                                   "</body></html>"};
     QTest::newRow("spectroscopy, ir table") << int(CmdIrTable) << QList<int>{OptExportColors} << QList<int>{}
                                             << QByteArrayList{
