@@ -115,10 +115,12 @@ std::array<QLabel *, 15> makePropertyLabels(QWidget *box)
     std::array<QLabel *, 15> labels{};
     for (int i = 0; i < 15; ++i) {
         const SheetLabel &s = kSheet[i];
-        // The right-aligned texts end where the design ends them; the others get room to the
-        // right, because the fonts here run wider than those the design was drawn with.
-        const int width = s.right ? s.width : s.width + 300;
-        labels[size_t(i)] = makeLabel(box, controlName("lblatome", i), twipsRect(s.left, s.top, width, s.height),
+        // The right-aligned texts end where the design ends them and get room to the left ("118"
+        // in the large face); the others get room to the right, because the fonts here run wider
+        // than those the design was drawn with.
+        const int left = s.right ? s.left - 240 : s.left;
+        const int width = s.width + (s.right ? 240 : 300);
+        labels[size_t(i)] = makeLabel(box, controlName("lblatome", i), twipsRect(left, s.top, width, s.height),
                                       arial(s.points), s.colour, s.right ? Qt::AlignRight : Qt::AlignLeft);
         if (s.tip)
             labels[size_t(i)]->setToolTip(QString::fromUtf8(s.tip));

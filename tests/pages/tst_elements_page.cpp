@@ -169,6 +169,31 @@ private Q_SLOTS:
         QCOMPARE(f.page.Command7[108]->text(), QStringLiteral("Mt"));
     }
 
+    // The table's outlines frame it beneath everything else: the portrait card hides them where
+    // they cross it, and they stay where the table is.
+    void outlinesUnderTheCard()
+    {
+        Fixture f;
+        ShowPage(f.form, f.form.Frametable, CmdElements);
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        QVERIFY(f.page.Picture1->isVisible());
+        const QImage shot = f.page.frame()->grab().toImage();
+        const QColor outer(0xe2, 0xe4, 0xe7), inner(0xc6, 0xc5, 0xc9);
+        for (QWidget *shape : {f.page.Shape2[10], f.page.Shape2[11]}) {
+            QVERIFY(shape->isVisible());
+            // Their place is the table's, whatever moves the frame in the window.
+            QCOMPARE(shape->parentWidget(), f.page.frame());
+            const QPoint cross(f.page.Picture1->geometry().center().x(), shape->geometry().top());
+            QVERIFY(f.page.Picture1->geometry().contains(cross));
+            const QColor seen = shot.pixelColor(cross);
+            QVERIFY2(seen != outer && seen != inner, qPrintable(seen.name()));
+        }
+        // Away from the card the outline shows.
+        const QPoint edge(f.page.Shape2[10]->geometry().left(), f.page.Shape2[10]->geometry().center().y());
+        QCOMPARE(shot.pixelColor(edge), outer);
+    }
+
     // The legend explains the sheet in the sheet's own words, and every explanation shows whole.
     void legendTexts_data()
     {

@@ -2,10 +2,14 @@
 // tab of those pages drawn; LABRIK_PICTURES_DIR, when set, receives the pictures.
 #include "ShippedForm.h"
 #include "data/Schema.h"
+#include "data/ReferenceData.h"
 #include "pages/CalculationsPage.h"
+#include "pages/ElementRules.h"
+#include "pages/ElementsPage.h"
 #include "pages/PageShared.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
@@ -171,6 +175,49 @@ private Q_SLOTS:
         QHelpEvent onFit(QEvent::ToolTip, fits.center(), list->viewport()->mapToGlobal(fits.center()));
         QCoreApplication::sendEvent(list->viewport(), &onFit);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The whole window on every page, as a user first sees it.
+    void everyPageDrawn()
+    {
+        Form1 &f = *m_form;
+        const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR");
+        for (QWidget *frame : f.pageFrames()) {
+            ShowPage(f, frame);
+            QCoreApplication::processEvents();
+            const QPixmap shot = f.grab();
+            QVERIFY(!shot.isNull());
+            if (!dir.isEmpty())
+                QVERIFY(shot.save(dir + QStringLiteral("/window-") + frame->objectName() + QStringLiteral(".png")));
+        }
+        // The sheet filled, and the table, the sheet and the find bar naming the elements alike.
+        ElementsPage &elements = *f.page<ElementsPage>();
+        ShowPage(f, f.Frametable, CmdElements);
+        for (int r = 0; r < ElementCount; ++r)
+            QCOMPARE(elements.Command7[size_t(r)]->text(), elementText(r, ElSymbol));
+        // Every value of every element shows whole on the sheet (the oxidation list wraps instead).
+        for (int r = 0; r < ElementCount; ++r) {
+            elements.Command7_Click(r);
+            for (int i = 0; i < 15; ++i) {
+                QLabel *label = elements.lblatome[size_t(i)];
+                if (label->wordWrap())
+                    continue;
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1, lblatome(%2): %3").arg(elementText(r, ElName)).arg(i).arg(label->text())));
+            }
+            for (int k = 0; k < 15; ++k) {
+                QLabel *label = elements.Label11[size_t(k)];
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1, Label11(%2): %3").arg(elementText(r, ElName)).arg(k).arg(label->text())));
+            }
+        }
+        for (int r : {0, 69, 117}) {
+            elements.Command7_Click(r);
+            QCOMPARE(elements.lblatome[0]->text(), elements.Command7[size_t(r)]->text());
+            QCOMPARE(f.shared->Combo2[3]->itemText(r), elementText(r, ElName));
+            if (!dir.isEmpty())
+                QVERIFY(f.grab().save(dir + QStringLiteral("/window-element-%1.png").arg(r + 1)));
+        }
     }
 
     // Every tab and option of the three areas, drawn.
