@@ -621,6 +621,7 @@ void CalculationsPage::TabStrip6_Click()
         return;
     for (int i = 0; i < int(ListView2.size()); ++i)
         ListView2[size_t(i)]->setVisible(i == tab - 1);
+    followShownList(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1);
 }
 
 // ---------------------------------------------------------------- the page
@@ -656,7 +657,7 @@ void CalculationsPage::tableComplete(int selector)
     // Headings and values show whole (a long constant keeps its exponent): the columns under a
     // band fit them, the same in every list under it, and the headings follow.
     if (selector == 6)
-        fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
+        fitEachListUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
     else if (selector == 7) {
         // The base units, without dimension columns, have room of their own.
         fitColumnsUnderBand({ListView7[0]}, frmunit2, {1, 0});

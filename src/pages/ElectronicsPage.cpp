@@ -531,8 +531,13 @@ void ElectronicsPage::addItem(int selector, int r, const QString &text)
     // item it takes, so a choice leads back to its row whatever the list holds.
     auto &combo = shared().Combo2;
     const auto take = [&](int index) {
-        appendComboItem(combo[size_t(index)], text);
+        QComboBox *list = combo[size_t(index)];
+        appendComboItem(list, text);
         m_bandRows[size_t(index - FirstBandList)] << r;
+        // A colour name shows whole ("Orange", not "Orang"): the list grows to its longest name,
+        // within the step to the next band list.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->resize(qBound(list->width(), list->sizeHint().width(), twips(1275)), list->height());
     };
     if (r < 10)
         take(7);

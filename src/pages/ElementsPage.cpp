@@ -376,21 +376,16 @@ void ElementsPage::applyHelpTips(bool on)
     setTip(imgato, on ? QStringLiteral("Picture of element ") + element : QString());
 }
 
-void ElementsPage::addItem(int selector, int, const QString &text)
-{
-    if (selector == 3)
-        appendComboItem(shared().Combo2[3], text);
-}
-
-void ElementsPage::tableComplete(int selector)
+void ElementsPage::addItem(int selector, int row, const QString &text)
 {
     if (selector != 3)
         return;
-    // The symbols change with IUPAC's naming; a button keeps its caption only where the table has none.
-    for (int r = 0; r < ElementCount; ++r) {
-        const QString symbol = elementText(r, ElSymbol);
-        Command7[size_t(r)]->setText(symbol.isEmpty() ? elementButtonCaption(r) : symbol);
-    }
+    appendComboItem(shared().Combo2[3], text);
+    // The row is stored by now. Symbols change with IUPAC's naming: the button takes the table's,
+    // so the table, the sheet and the find bar agree; it keeps its own where the table has none.
+    const QString symbol = elementText(row, ElSymbol);
+    if (row >= 0 && row < ElementCount && !symbol.isEmpty())
+        Command7[size_t(row)]->setText(symbol);
 }
 
 } // namespace Labrik

@@ -54,7 +54,6 @@ public:
     void pageSwitched(bool showing) override;
     void applyHelpTips(bool on) override;
     void addItem(int selector, int row, const QString &text) override;
-    void tableComplete(int selector) override;
 };
 
 // The portrait's tooltip on the periodic-table page.

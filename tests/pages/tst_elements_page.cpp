@@ -249,7 +249,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         Fixture f;
         ElementTable.set(row, ElSymbol, stored);
-        f.page.tableComplete(3);
+        f.page.addItem(3, row, elementText(row, ElName));
         QCOMPARE(f.page.Command7[size_t(row)]->text(), caption);
         f.page.Command7_Click(row);
         QCOMPARE(f.page.lblatome[0]->text(), stored);

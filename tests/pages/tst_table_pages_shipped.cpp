@@ -18,7 +18,9 @@
 #include "widgets/Prompt.h"
 #include "widgets/ReferenceList.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStyleOptionComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
@@ -155,6 +157,70 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
             }
         }
+    }
+
+    // No text is cut while the list has room left over: each tab's list fits its own values, and
+    // the lists named here show every text whole.
+    void shippedTextsShowWhole_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<int>("tab"); // constants tab to bring up first, -1 for none
+        QTest::addColumn<bool>("whole"); // false: a cut is allowed only where no room is left over
+        QTest::newRow("drying") << "ListView8" << QList<int>{0, 1} << -1 << true;
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
+                << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3} << i << (i == 1 || i == 4);
+        QTest::newRow("inorganic couples") << "ListView3(2)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << true;
+        QTest::newRow("organic couples") << "ListView3(3)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
+    }
+
+    void shippedTextsShowWhole()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, columns);
+        QFETCH(int, tab);
+        QFETCH(bool, whole);
+        Form1 &f = *m_form;
+        if (tab >= 0) {
+            CalculationsPage &calc = *f.page<CalculationsPage>();
+            calc.TabStrip6->setCurrentIndex(tab);
+            calc.TabStrip6_Click();
+        }
+        auto *view = f.findChild<QTreeWidget *>(list);
+        QVERIFY(view);
+        const int room = view->width() - 2 * view->frameWidth()
+                         - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        int used = 0;
+        for (int c = 0; c < view->columnCount(); ++c)
+            used += view->isColumnHidden(c) ? 0 : view->columnWidth(c);
+        const bool roomLeft = used < room;
+        for (int c : columns) {
+            const int shown = qMin(view->columnWidth(c), room - view->header()->sectionPosition(c));
+            for (int i = 0; i < view->topLevelItemCount(); ++i) {
+                const QString text = view->topLevelItem(i)->text(c);
+                QVERIFY2(cellWidthFor(view, text) <= shown || (!whole && !roomLeft),
+                         qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
+            }
+        }
+    }
+
+    // The resistor's colour lists show every colour name whole ("Orange", not "Orang").
+    void colourNamesShowWhole()
+    {
+        Form1 &f = *m_form;
+        f.frmelec->show();
+        for (int index = 4; index <= 9; ++index) {
+            QComboBox *combo = f.shared->Combo2[size_t(index)];
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= field.width(),
+                         qPrintable(QStringLiteral("Combo2(%1): %2").arg(index).arg(combo->itemText(i))));
+        }
+        f.frmelec->hide();
     }
 
     // A cell cut by its column shows the whole value as its tool tip; a cell that fits shows none.
