@@ -433,6 +433,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QVariant>("stored");
         const QByteArray solvent = "solvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac\n";
+        const QByteArray elementHeader = "atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,"
+                                         "etat,famille,cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,"
+                                         "rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5\n";
+        const QByteArray helium = "Helium,He,2,4.0026,1s2,0.1785,,-268.93,,24.5874,0.46 / - / 1.4,-,Gas,Noble gas,Hexagonal,"
+                                  ",,,,,,,,,,,,,,\n";
         QTest::newRow("trailing zero of a density") << "Solvants" << (solvent + "Acetic anhydride,102.09,1.0820,-74.1,139.5,108-24-7,1.3901\n")
                                                     << 2 << QVariant(QStringLiteral("1.0820"));
         QTest::newRow("NMR shift 2.50") << "RMN1H" << QByteArray("solvant,protons,pic,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water\n"
@@ -445,22 +450,14 @@ private Q_SLOTS:
         QTest::newRow("positive exponent") << "Complexes" << QByteArray("eq,kf\nAg(NH3)2+,1.1e7\n")
                                            << 1 << QVariant(QStringLiteral("1.1E+07"));
         QTest::newRow("element mass keeps its zero") << "Elements"
-            << QByteArray("atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,cristallo,"
-                          "iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5\n"
-                          "Hydrogen,H,1,1.0080,1s1,0.0899,-259.34,-252.87,2.20,13.5984,0.32 / - / 1.2,+1,Gas,Non-metal,Hexagonal,"
-                          ",,,,,,,,,,,,,,\n")
+            << (elementHeader + "Hydrogen,H,1,1.0080,1s1,0.0899,-259.34,-252.87,2.20,13.5984,0.32 / - / 1.2,+1,Gas,"
+                                "Non-metal,Hexagonal,,,,,,,,,,,,,,,\n")
             << 3 << QVariant(QStringLiteral("1.0080"));
         QTest::newRow("program-wide and empty: Null") << "Elements"
-            << QByteArray("atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,cristallo,"
-                          "iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5\n"
-                          "Helium,He,2,4.0026,1s2,0.1785,,-268.93,,24.5874,0.46 / - / 1.4,-,Gas,Noble gas,Hexagonal,"
-                          ",,,,,,,,,,,,,,\n")
+            << (elementHeader + helium)
             << 6 << QVariant();
         QTest::newRow("computed column stays a number") << "Elements"
-            << QByteArray("atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,cristallo,"
-                          "iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5\n"
-                          "Helium,He,2,4.0026,1s2,0.1785,,-268.93,,24.5874,0.46 / - / 1.4,-,Gas,Noble gas,Hexagonal,"
-                          ",,,,,,,,,,,,,,\n")
+            << (elementHeader + helium)
             << 2 << QVariant(qlonglong(2));
         QTest::newRow("resistor tolerance stays a number") << "Resistancescouleurs"
             << QByteArray("couleur,coef1,coef2,coef3,mult,tol,temp,col\nbrown,1,1,1,10,1.0,100,19532\n") << 5 << QVariant(1.0);

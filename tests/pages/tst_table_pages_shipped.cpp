@@ -277,6 +277,13 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1, Label11(%2): %3").arg(elementText(r, ElName)).arg(k).arg(label->text())));
             }
         }
+        elements.ShowElementLegend();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Formhelp") && w->isVisible()) {
+                if (!dir.isEmpty())
+                    QVERIFY(w->grab().save(dir + QStringLiteral("/legend.png")));
+                w->close();
+            }
         for (int r : {0, 69, 117}) {
             elements.Command7_Click(r);
             QCOMPARE(elements.lblatome[0]->text(), elements.Command7[size_t(r)]->text());
