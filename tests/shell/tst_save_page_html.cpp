@@ -227,7 +227,8 @@ void TestSavePageHtml::writerChosenByPageAndTab()
     QCOMPARE(LastFileLength, 0);
     const QByteArrayList lines = pageLines(path());
     QVERIFY2(lines.size() > 20, qPrintable(QString::number(lines.size())));
-    QCOMPARE(lines.at(3), title);
+    QCOMPARE(lines.at(3), QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
+    QCOMPARE(lines.at(4), title);
     QCOMPARE(lines.last(), QByteArray("</body></html>"));
 }
 
@@ -306,10 +307,10 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>Hydrogen</td>",
                                                    "<td>H</td>",
                                                    "<td>1</td>",
-                                                   "<td>1.008</td>",
+                                                   "<td>1.0080</td>", // as CIAAW prints it
                                                    "<td>1s1</td>",
                                                    "<td>0.0899</td>",
-                                                   "<td>2.2</td>",
+                                                   "<td>2.20</td>",
                                                    "<td>0.32 / - / 1.2</td>",
                                                    "<td>-1, +1</td>",
                                                    "<td>13.5984</td>",
@@ -322,7 +323,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>Helium</td>",
                                                    "<td width=\"7%\"><b>Half-life time </b></td>",
                                                    "<td>Hydrogen</td>",
-                                                   "<td>3</td>",
+                                                   "<td>3*</td>", // tritium occurs in nature
                                                    "<td>12.32 y</td>",
                                                    "<td><span style='font-family:Symbol'>&#946;-</span></td>",
                                                    "</body></html>"};
