@@ -144,6 +144,42 @@ def q_value(z, a, mode):
     q = (m - md - (mass(2, 4) if mode == 'a' else 0)) * 931.494
     return q - 1.022 if mode == 'b+' else q
 
+# The three natural decay series, parent to daughter along the main branch and the side branches
+# that still feed it (NUBASE2020 modes). Every member occurs in nature wherever its primordial
+# parent does; each link is checked below to be an alpha or beta- step.
+DECAY_SERIES = (
+    ('U-238', 'Th-234', 'Pa-234', 'U-234', 'Th-230', 'Ra-226', 'Rn-222', 'Po-218', 'Pb-214', 'Bi-214', 'Po-214',
+     'Pb-210', 'Bi-210', 'Po-210', 'Pb-206'),
+    ('U-235', 'Th-231', 'Pa-231', 'Ac-227', 'Th-227', 'Ra-223', 'Rn-219', 'Po-215', 'Pb-211', 'Bi-211', 'Tl-207',
+     'Pb-207'),
+    ('Ac-227', 'Fr-223', 'Ra-223'),
+    ('Th-232', 'Ra-228', 'Ac-228', 'Th-228', 'Ra-224', 'Rn-220', 'Po-216', 'Pb-212', 'Bi-212', 'Po-212', 'Pb-208'),
+    ('Bi-212', 'Tl-208', 'Pb-208'),
+)
+# Made by cosmic rays in the atmosphere and in rock, and found there (D. Lal, B. Peters, "Cosmic
+# ray produced radioactivity on the earth", Handbuch der Physik 46/2, Springer 1967, 551).
+COSMOGENIC = ('H-3', 'Be-7', 'Be-10', 'C-14', 'Na-22', 'Al-26', 'Cl-36', 'Kr-81')
+
+def natural_series_members():
+    import periodictable as pt
+    z_of = lambda symbol: pt.elements.symbol(symbol).number
+    members = set(COSMOGENIC)
+    for series in DECAY_SERIES:
+        for parent, daughter in zip(series, series[1:]):
+            (ps, pa), (ds, da) = (n.split('-') for n in (parent, daughter))
+            members.update((parent, daughter))
+            step = (int(pa) - int(da), z_of(ds) - z_of(ps))
+            assert step in ((0, 1), (4, -2)), f'{parent} -> {daughter} is neither an alpha nor a beta- step'
+    return members
+
+NATURAL = natural_series_members()
+
+# Below phosphorus a nuclide that can emit a positron of more than 1 MeV does so almost always:
+# electron capture stays under 1 % there (W. Bambynek et al., Rev. Mod. Phys. 1977, 49, 77),
+# as for C-11, N-13 and O-15. Heavier nuclides keep epsilon unless an evaluation gives both branches.
+POSITRON_MAX_Z = 15
+POSITRON_MIN_MEV = 1.0
+
 def isotopes(z, symbol, bodr, typed, known_modes):
     """The five longest-lived radioactive nuclides (ground states, half-life of 1 s or more)."""
     cands = {}
@@ -183,10 +219,16 @@ def isotopes(z, symbol, bodr, typed, known_modes):
             # electron capture / beta+ (epsilon); isotopes between stable ones keep BODR's entry
             if n['A'] > max(stable): mode = 'b-'
             elif n['A'] < min(stable): mode = 'e'
+        if mode == 'e' and z <= POSITRON_MAX_Z:
+            q = q_value(z, n['A'], 'b+')
+            if q is not None and q > POSITRON_MIN_MEV:
+                mode = 'b+'
         for m in filter(None, mode.split(', ')):
             q = q_value(z, n['A'], m)
             assert q is None or q > 0, f'{name}: {m} is not possible (Q = {q:.3f} MeV)'
         n['mode'] = mode
+        if name in NATURAL:
+            n['natural'] = True
     return chosen
 
 # Second source for half-lives: python3-periodictable's neutron activation table (activation.dat,

@@ -44,6 +44,21 @@ NumberForm numberValue(const QString &text, QVariant *value)
     return NumberForm::Text;
 }
 
+// A printed value keeps every digit as written; only an exponent takes the form the program
+// writes numbers in ("6.67430e-11" shows "6.67430E-11", "1.8e5" shows "1.8E+05").
+QString printedText(const QString &text)
+{
+    static const QRegularExpression exponent(QStringLiteral("^([+-]?(?:\\d+\\.?\\d*|\\.\\d+))[eE]([+-]?)(\\d+)$"));
+    const QRegularExpressionMatch m = exponent.match(text);
+    if (!m.hasMatch())
+        return text;
+    QString digits = m.captured(3);
+    while (digits.size() > 2 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return m.captured(1) + QLatin1Char('E') + (m.captured(2) == QLatin1String("-") ? QLatin1Char('-') : QLatin1Char('+'))
+           + digits.rightJustified(2, QLatin1Char('0'));
+}
+
 bool exec(sqlite3 *db, const QByteArray &sql, QString *error)
 {
     char *message = nullptr;
@@ -178,6 +193,10 @@ bool readTableCsv(const TableSchema &schema, const QString &path, TableData *tab
                     return fail(QStringLiteral("column %1 goes into a list and needs a value").arg(col.name));
                 // A shown-only cell with nothing to show holds empty text, never Null.
                 row << (col.listBound ? QVariant(QString()) : QVariant());
+                continue;
+            }
+            if (col.kind == ColumnKind::Printed) {
+                row << QVariant(printedText(text));
                 continue;
             }
             QVariant number;

@@ -36,6 +36,7 @@ TableSchema table(int selector, const char *name, const char *select, const char
         switch (letter) {
         case 'n': case 'N': c.kind = ColumnKind::Number; break;
         case 'c': case 'C': c.kind = ColumnKind::Computed; break;
+        case 'p': case 'P': c.kind = ColumnKind::Printed; break;
         default: c.kind = ColumnKind::Text; break;
         }
         c.listBound = letter >= 'a' && letter <= 'z';
@@ -100,42 +101,42 @@ void setLoadRules(std::vector<TableSchema> &v)
 std::vector<TableSchema> buildTables()
 {
     std::vector<TableSchema> v;
-    v.push_back(table(1, "Solvants", "SELECT solvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac FROM Solvants", "tnnnntn"));
-    v.push_back(table(2, "RMN1H", "SELECT solvant,protons,pic,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN1H", "tttnnnnnnn"));
+    v.push_back(table(1, "Solvants", "SELECT solvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac FROM Solvants", "tpppptp"));
+    v.push_back(table(2, "RMN1H", "SELECT solvant,protons,pic,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN1H", "tttppppppp"));
     v.push_back(table(3, "Elements", "SELECT atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,etat,famille,cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5 FROM Elements",
-                      "tTCNTNNNNNNTTTTTTTTTTTTTTTTTTT", 0, 121));
-    v.push_back(table(4, "Miscibilite", "SELECT solvant,polarite,solubeau,nonmiscible FROM Miscibilite", "tnnt"));
-    v.push_back(table(5, "RMN13C", "SELECT solvant,carbone,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN13C", "ttnnnnnnn"));
-    v.push_back(table(6, "Constantes", "SELECT cst,abrev,valeur,unit FROM Constantes", "ttnt", 45, 0, {10, 6, 14, 11, 4}));
+                      "tTCPTPPPPPPTTTTTTTTTTTTTTTTTTT", 0, 121));
+    v.push_back(table(4, "Miscibilite", "SELECT solvant,polarite,solubeau,nonmiscible FROM Miscibilite", "tppt"));
+    v.push_back(table(5, "RMN13C", "SELECT solvant,carbone,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN13C", "ttppppppp"));
+    v.push_back(table(6, "Constantes", "SELECT cst,abrev,valeur,unit FROM Constantes", "ttpt", 45, 0, {10, 6, 14, 11, 4}));
     v.push_back(table(7, "Unites", "SELECT nom,unites,ab,abd1,abd2 FROM Unites", "ttttt", 75, 0, {7, 13, 13, 8, 24, 4, 6}));
     v.push_back(table(8, "Indicateurscolores", "SELECT indic,zone,color FROM Indicateurscolores", "ttt", 59, 0, {19, 30, 10}));
     v.push_back(table(9, "Dessiccation", "SELECT solvant,agent FROM Dessiccation", "tt"));
-    v.push_back(table(10, "Refrigeration", "SELECT mixture,temp FROM Refrigeration", "tn"));
-    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttnnnn", 120, 0, {45, 75}));
-    v.push_back(table(12, "Couplesredox", "SELECT reaction,pot FROM Couplesredox", "tn"));
-    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tnn", 386, 0, {68, 318}));
-    v.push_back(table(14, "Acidesamines", "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines", "tttnnnnnnnn", 73, 0, {20, 53}));
-    v.push_back(table(15, "Basesazotees", "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees", "ttnnnnn", 13, 0, {6, 7}));
+    v.push_back(table(10, "Refrigeration", "SELECT mixture,temp FROM Refrigeration", "tp"));
+    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttpppp", 120, 0, {45, 75}));
+    v.push_back(table(12, "Couplesredox", "SELECT reaction,pot FROM Couplesredox", "tp"));
+    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tpp", 386, 0, {68, 318}));
+    v.push_back(table(14, "Acidesamines", "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines", "tttpppppppp", 73, 0, {20, 53}));
+    v.push_back(table(15, "Basesazotees", "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees", "ttppppp", 13, 0, {6, 7}));
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));
-    v.push_back(table(17, "Acidesgras", "SELECT lipid, name, form, mw, mt, s FROM Acidesgras", "tttnnn", 33));
+    v.push_back(table(17, "Acidesgras", "SELECT lipid, name, form, mw, mt, s FROM Acidesgras", "tttppp", 33));
     v.push_back(table(18, "Codegenetique", "SELECT aa, c1,c2,c3,c4,c5,c6 FROM Codegenetique", "tTTTTTT", 0, 23));
     // One chart per entry: 250 proton and 418 carbon entries, each list read to its fixed count.
     v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 250));
     v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 418));
     v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 4));
-    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttn", 20));
+    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttp", 20));
     v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));
     v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 44));
     v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
-    v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttn", 159));
-    v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tn", 89));
+    v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttp", 159));
+    v.push_back(table(27, "Complexes", "SELECT eq, kf FROM Complexes", "tp", 89));
     v.push_back(table(28, "Masse", "SELECT nom, a,b,c,d,e,f,g,h,i,j FROM Masse", "ttttttttttt", 200));
     v.push_back(table(29, "RMNref", "SELECT ref, journal FROM RMNref", "TT", 31));
     v.push_back(table(30, "IRgraphe", "SELECT motif3, groupe FROM IRgraphe", "tc"));
     v.push_back(table(31, "IRvalues", "SELECT group, molec, wave FROM IRvalues", "ttt"));
     // The colour code has twelve colours; the program-wide table has room for a thirteenth.
     v.push_back(table(32, "Resistancescouleurs", "SELECT couleur, coef1, coef2, coef3, mult, tol, temp, col FROM Resistancescouleurs", "tCCCCNCC", 12));
-    v.push_back(table(33, "Resistancesnormalisees", "SELECT E3, E6, E12, E24, E48, E96, E192 FROM Resistancesnormalisees", "nnnnnnn"));
+    v.push_back(table(33, "Resistancesnormalisees", "SELECT E3, E6, E12, E24, E48, E96, E192 FROM Resistancesnormalisees", "ppppppp"));
     v.push_back(table(34, "Resistancescms", "SELECT code, valeur FROM Resistancescms", "tc"));
     v.push_back(table(35, "Reaction", "SELECT orga FROM Reaction", "t"));
     setLoadRules(v);

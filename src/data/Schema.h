@@ -10,7 +10,9 @@ namespace Labrik {
 // What kind of value a column holds. Text is shown unchanged; Number is a quantity that is
 // only shown (it may be stored as text where the source gives a range or a remark);
 // Computed is a number some page calculates with, so it must be stored as a number.
-enum class ColumnKind { Text, Number, Computed };
+// Printed: a reference value shown as its source prints it ("2.50" keeps its zero), so held as
+// text; only a column the program computes with needs a number.
+enum class ColumnKind { Text, Number, Computed, Printed };
 
 struct ColumnSchema {
     QString name;

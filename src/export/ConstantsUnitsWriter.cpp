@@ -11,7 +11,7 @@ QByteArray constantsUnitsPage(const ConstantsUnitsInput &in, const PageSettings 
     static const char *const constantsTitles[] = {"Universal constants", "Electromagnetic constants",
                                                   "Atomic / nuclear constants", "Physico-chemical constants",
                                                   "Mathematical constants"};
-    static const char *const unitsTitles[] = {"SI units",         "Space / Time",      "Mecanical", "Temperature / Heat",
+    static const char *const unitsTitles[] = {"SI units",         "Space / Time",      "Mechanical", "Temperature / Heat",
                                               "Electromagnetism", "Molecular physics", "Radiations"};
     const QStringList constants = plainHeaders({{"Name", 15}, {"Symbol ", 15}, {"Value ", 7}, {"Units ", 13}});
     const QStringList units = plainHeaders(

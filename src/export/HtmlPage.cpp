@@ -190,6 +190,8 @@ void HtmlPage::begin(const QString &title, const QString &pageName, const QStrin
     line(u"<html>");
     line(u"<head>");
     line(u"<meta name=generator content=\"Labrik\">");
+    // The bytes are Windows-1252; without this a browser guesses, and a modern one guesses UTF-8.
+    line(u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
     line(QString(QLatin1String("<title>") + title + QLatin1String("</title>")));
     line(u"<style type=\"text/css\">");
     for (const char *style : d ? kDarkStyles : kLightStyles)

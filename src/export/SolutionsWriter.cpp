@@ -26,8 +26,8 @@ QByteArray solutionsPage(const SolutionsInput &in, const PageSettings &s, RowCla
                    plainHeaders({{"Equilibrium", 20}, {"Kd", 20}}), in.complexes, 2);
     if (in.fluorochromes) {
         const QStringList dyes = plainHeaders({{"Name", 40}, {"lambda ex (nm)", 20}, {"lambda em (nm)", 20}});
-        writeListTable(page, QStringLiteral("Fluorochroms (Dyes)"), dyes, in.fluorochromesFirst, 3);
-        writeListTable(page, QStringLiteral("Fluorochroms (Fluorescent proteins)"), dyes, in.fluorochromesSecond, 3);
+        writeListTable(page, QStringLiteral("Fluorochromes (Dyes)"), dyes, in.fluorochromesFirst, 3);
+        writeListTable(page, QStringLiteral("Fluorochromes (Fluorescent proteins)"), dyes, in.fluorochromesSecond, 3);
     }
     return page.finish();
 }

@@ -51,7 +51,7 @@ QByteArray solventPropertiesPage(const SolventPropertiesInput &in, const PageSet
         QStringLiteral("<td width=\"12%\" nowrap><b>Volumic mass (kg/L) </b></td>"),
         headerCell(QStringLiteral("Melting point (°C) "), 14),
         headerCell(QStringLiteral("Boiling point (°C) "), 14),
-        headerCell(QStringLiteral("Reractive index "), 11),
+        headerCell(QStringLiteral("Refractive index "), 11),
         headerCell(QStringLiteral("CAS number"), 12),
     };
     if (in.structures)
@@ -91,7 +91,7 @@ QByteArray solventMiscibilityPage(const SolventMiscibilityInput &in, const PageS
                    {headerCell(QStringLiteral("Name"), 12), headerCell(QStringLiteral("Polarity index "), 12),
                     QStringLiteral("<td width=\"12%\" nowrap><b>Miscibility in water (wt%/%) </b></td>"),
                     headerCell(QStringLiteral("Non-miscible "), 12)},
-                   in.miscibility, 4, KeepRule::whenFilled(3));
+                   in.miscibility, 4, KeepRule::every());
     if (in.polarityPicture) {
         const QString picture = page.dark() ? QStringLiteral("polarite_c.jpg") : QStringLiteral("polarite_ng.jpg");
         page.line(QString(QLatin1String("<div align=\"center\"><img src=")

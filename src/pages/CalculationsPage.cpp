@@ -97,7 +97,7 @@ CalculationsPage::CalculationsPage(QWidget *frame, PageShared &shared)
     Label5_0->setFont(headingFont);
     Label5_0->setGeometry(twipsRect(120, 120, 3000, 270));
     TabStrip5 = makeTabStrip(page, QStringLiteral("TabStrip5"),
-                             {QStringLiteral("SI units"), QStringLiteral("Space / Time"), QStringLiteral("Mecanical"),
+                             {QStringLiteral("SI units"), QStringLiteral("Space / Time"), QStringLiteral("Mechanical"),
                               QStringLiteral("Temperature / Heat"), QStringLiteral("Electromagnetism"),
                               QStringLiteral("Molecular physics"), QStringLiteral("Radiations")},
                              TabStrip5Body, [this] { TabStrip5_Click(); });
@@ -625,6 +625,7 @@ void CalculationsPage::TabStrip6_Click()
         return;
     for (int i = 0; i < int(ListView2.size()); ++i)
         ListView2[size_t(i)]->setVisible(i == tab - 1);
+    followShownList(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1);
 }
 
 // ---------------------------------------------------------------- the page
@@ -660,7 +661,7 @@ void CalculationsPage::tableComplete(int selector)
     // Headings and values show whole (a long constant keeps its exponent): the columns under a
     // band fit them, the same in every list under it, and the headings follow.
     if (selector == 6)
-        fitColumnsUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
+        fitEachListUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
     else if (selector == 7) {
         // The base units show their dimensions too (L, M, T ...), under no heading: those two
         // columns take the room of their symbols only, and the list its own fitting.

@@ -40,8 +40,8 @@ ChartFile chartFile(int list, int item, const QString &group, bool mechanism)
 
 QString irGroupTitle(const QString &group)
 {
-    static const char *const titles[] = {"Aliphatics, aliphatics halide", "Oxygen-containing compounds",
-                                         "Nitrogen-containing compounds", "Sulfur, Phosphorous, Silicium",
+    static const char *const titles[] = {"Aliphatics, aliphatic halides", "Oxygen-containing compounds",
+                                         "Nitrogen-containing compounds", "Sulfur, Phosphorus, Silicon",
                                          "Aromatics",                     "Functionalized aromatics"};
     bool ok = false;
     const double g = group.trimmed().toDouble(&ok);

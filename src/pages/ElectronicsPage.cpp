@@ -200,7 +200,7 @@ QString cellText(const QVariant &cell)
 } // namespace
 
 Formhelp4::Formhelp4(QWidget *mainWindow)
-    : OwnedWindow(mainWindow, "Formhelp4", QStringLiteral("Form3"), 6255, 2205)
+    : OwnedWindow(mainWindow, "Formhelp4", QStringLiteral("Mnemonic"), 6255, 2205)
 {
     Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Mnemonic:"), twipsRect(240, 240, 2000, 255),
                        TitleColour);
@@ -270,7 +270,7 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
                                        twipsRect(240, digitTops[i] + 60, 375, 255), TitleColour);
         combo[size_t(4 + i)] = makeComboBox(gen, controlName("Combo2", 4 + i), twipsRect(600, digitTops[i], 975, 315));
     }
-    L18[4] = makeLabel(gen, controlName("Label18", 4), QStringLiteral("Multiplicator:"), twipsRect(1920, 1560, 1335, 255),
+    L18[4] = makeLabel(gen, controlName("Label18", 4), QStringLiteral("Multiplier:"), twipsRect(1920, 1560, 1335, 255),
                        TitleColour);
     combo[7] = makeComboBox(gen, controlName("Combo2", 7), twipsRect(1920, 1860, 975, 315));
     L18[7] = makeLabel(gen, controlName("Label18", 7), QStringLiteral("Tolerance :"), twipsRect(3240, 1560, 1095, 255),
@@ -334,7 +334,7 @@ ElectronicsPage::ElectronicsPage(QWidget *frame, PageShared &shared)
     L18[12] = makeLabel(cms, controlName("Label18", 12), QStringLiteral("Code:"), twipsRect(480, 1440, 855, 255),
                         TitleColour);
     Combo4 = makeComboBox(cms, QStringLiteral("Combo4"), twipsRect(480, 1740, 735, 315));
-    L18[11] = makeLabel(cms, controlName("Label18", 11), QStringLiteral("Multiplicator:"),
+    L18[11] = makeLabel(cms, controlName("Label18", 11), QStringLiteral("Multiplier:"),
                         twipsRect(1680, 1440, 1335, 255), TitleColour);
     combo[10] = makeComboBox(cms, controlName("Combo2", 10), twipsRect(1680, 1740, 735, 315));
     tbm[10] = makeResultBox(cms, controlName("tbm", 10), twipsRect(960, 2400, 960, 285), true);
@@ -531,8 +531,13 @@ void ElectronicsPage::addItem(int selector, int r, const QString &text)
     // item it takes, so a choice leads back to its row whatever the list holds.
     auto &combo = shared().Combo2;
     const auto take = [&](int index) {
-        appendComboItem(combo[size_t(index)], text);
+        QComboBox *list = combo[size_t(index)];
+        appendComboItem(list, text);
         m_bandRows[size_t(index - FirstBandList)] << r;
+        // A colour name shows whole ("Orange", not "Orang"): the list grows to its longest name,
+        // within the step to the next band list.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        list->resize(qBound(list->width(), list->sizeHint().width(), twips(1275)), list->height());
     };
     if (r < 10)
         take(7);

@@ -16,8 +16,8 @@ constexpr std::array<const char *, ElementCount> kCaptions{
     "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba",  "La",  "Ce",  "Pr",  "Nd",  "Pm",  "Sm",  "Eu", "Gd",
     "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf",  "Ta",  "W",   "Re",  "Os",  "Ir",  "Pt",  "Au", "Hg",
     "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra",  "Ac",  "Th",  "Pa",  "U",   "Np",  "Pu",  "Am", "Cm",
-    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",  "Db",  "Sg",  "Bh",  "Hs",  "Mt",  "Uun", "Uuu", "Uub",
-    "Uut", "Uuq", "Uup", "Uuh", "Uus", "Uuo"};
+    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",  "Db",  "Sg",  "Bh",  "Hs",  "Mt",  "Ds",  "Rg",  "Cn",
+    "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 
 // Group (1..18) and period (1..7) of a row of the main grid; the two separate lines have none.
 bool inMainGrid(int row, int *group, int *period)

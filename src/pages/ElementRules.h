@@ -11,8 +11,8 @@ namespace Labrik {
 
 constexpr int ElementCount = 118;
 
-// The button caption of row r (0..117): the symbol as the table is printed, with the
-// placeholder names for atomic numbers 110 to 118.
+// The button caption of row r (0..117) before the table is loaded: the IUPAC symbol. Once
+// loaded, the table's own symbol is the caption, so the table, the sheet and the find bar agree.
 QString elementButtonCaption(int row);
 // Top-left corner of the button of row r, in twips of the page frame.
 QPoint elementButtonTwips(int row);

@@ -115,10 +115,12 @@ std::array<QLabel *, 15> makePropertyLabels(QWidget *box)
     std::array<QLabel *, 15> labels{};
     for (int i = 0; i < 15; ++i) {
         const SheetLabel &s = kSheet[i];
-        // The right-aligned texts end where the design ends them; the others get room to the
-        // right, because the fonts here run wider than those the design was drawn with.
-        const int width = s.right ? s.width : s.width + 300;
-        labels[size_t(i)] = makeLabel(box, controlName("lblatome", i), twipsRect(s.left, s.top, width, s.height),
+        // The right-aligned texts end where the design ends them and get room to the left ("118"
+        // in the large face); the others get room to the right, because the fonts here run wider
+        // than those the design was drawn with.
+        const int left = s.right ? s.left - 240 : s.left;
+        const int width = s.width + (s.right ? 240 : 300);
+        labels[size_t(i)] = makeLabel(box, controlName("lblatome", i), twipsRect(left, s.top, width, s.height),
                                       arial(s.points), s.colour, s.right ? Qt::AlignRight : Qt::AlignLeft);
         if (s.tip)
             labels[size_t(i)]->setToolTip(QString::fromUtf8(s.tip));
@@ -185,6 +187,19 @@ QPushButton *OwnedWindow::makeOk(int left, int top)
     return ok;
 }
 
+namespace {
+
+// An explanation longer than its room beside the sample takes a smaller face rather than being cut.
+void fitNote(QLabel *label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->contentsRect().width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+} // namespace
+
 Formhelp::Formhelp(QWidget *mainWindow)
     : OwnedWindow(mainWindow, "Formhelp", QStringLiteral("Captions"), 8940, 7260)
 {
@@ -211,17 +226,17 @@ Formhelp::Formhelp(QWidget *mainWindow)
         bool left;
     };
     const Note notes[] = {
-        {3, "Atomic mass (ua)", true},
+        {3, "Atomic mass (u)", true},
         {6, "Melting point (°C)", true},
         {7, "Boiling point (°C)", true},
         {5, "Density", true},
         {8, "Electronegativity", true},
         {9, "1st ionization potential (eV)", true},
-        {14, "Radii: covalent/metallic/Van der Waals (Å)", true},
+        {14, "Covalent / metallic / Van der Waals (Å) radius", true},
         {4, "Electronic configuration", true},
         {1, "Name", true},
         {2, "Atomic number", false},
-        {10, "Oxydation number", false},
+        {10, "Oxidation number", false},
         {0, "Symbol", false},
         {12, "Family", false},
         {11, "State", false},
@@ -251,6 +266,7 @@ Formhelp::Formhelp(QWidget *mainWindow)
             const int textRight = sheetOrigin.x() + s.left + s.width;
             m_lines.append(QLine(twips(textRight - (s.right ? 0 : s.width - textTwips) + 30), twips(mid), twips(6170), twips(mid)));
         }
+        fitNote(label);
     }
 
     // The isotope row and the symbols of its units and decay modes.
@@ -265,20 +281,21 @@ Formhelp::Formhelp(QWidget *mainWindow)
         {120, 6120, 3000, "tp = triple point   sp = sublimation point"},
         {120, 6360, 3000, "Density in g/cm³; the gases in g/L"},
         {120, 6600, 3000, "at 0 °C and 1 atm"},
-        {6180, 4740, 2700, "Decomposition mode(s)"},
-        {6180, 5040, 2700, "α = alpha particle"},
-        {6180, 5280, 2700, "β− = negative electron"},
-        {6180, 5520, 2700, "β+ = positron"},
-        {6180, 5760, 2700, "ε = electron capture"},
-        {6180, 6000, 2700, "2β− = double beta decay"},
-        {6180, 6240, 2700, "IT = isomeric transition"},
-        {6180, 6480, 2700, "SF = spontaneous fission"},
+        {6180, 4740, 2640, "Decomposition mode(s)"},
+        {6180, 5040, 2640, "α = alpha particle"},
+        {6180, 5280, 2640, "β− = negative electron"},
+        {6180, 5520, 2640, "β+ = positron"},
+        {6180, 5760, 2640, "ε = electron capture"},
+        {6180, 6000, 2640, "2β− = double beta decay"},
+        {6180, 6240, 2640, "Τ = isomeric transition"},
+        {6180, 6480, 2640, "Φ = spontaneous fission"},
     };
     for (const auto &n : isoNotes) {
         auto *label = new QLabel(QString::fromUtf8(n.text), this);
         label->setFont(noteFont);
         label->setGeometry(twipsRect(n.left, n.top, n.width, 255));
         label->setAlignment((n.left < 3000 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        fitNote(label);
     }
     const int isoMid = 4320 + 480 + 127;
     m_lines.append(QLine(twips(3070), twips(4867), twips(3240 + 230), twips(isoMid)));  // mass number
@@ -366,7 +383,7 @@ Form4::Form4(QWidget *mainWindow)
 }
 
 Form2::Form2(QWidget *mainWindow)
-    : PictureWindow(mainWindow, "Form2", QStringLiteral("Chimical structure"), 4230, 3195, 750)
+    : PictureWindow(mainWindow, "Form2", QStringLiteral("Chemical structure"), 4230, 3195, 750)
 {
     cmdOK = makeOk(1560, 2640);
     Picture1->setGeometry(twipsRect(1680, 840, 815, 815));

@@ -136,14 +136,14 @@ ElementsPage::ElementsPage(QWidget *frame, PageShared &shared)
     shared.Combo2[3]->setCurrentIndex(-1);
     QObject::connect(shared.Combo2[3], &QComboBox::activated, frame, [this] { FindElementByName(); });
 
-    // The two outlines around the table, its labels included, lie beside the page frames rather
-    // than inside this one, and show with the page only.
-    if (QWidget *area = frame->parentWidget()) {
-        const QPoint at = frame->geometry().topLeft();
-        Shape2[10] = outline(area, twipsRect(45, 2205, 9285, 5205).translated(at), QColor(0xe2, 0xe4, 0xe7));
-        Shape2[11] = outline(area, twipsRect(60, 2220, 9285, 5205).translated(at), QColor(0xc6, 0xc5, 0xc9));
-        for (int i : {10, 11})
-            Shape2[size_t(i)]->setObjectName(controlName("Shape2", i));
+    // The two outlines around the table, its labels included, show with the page only. They lie
+    // in the frame under every other control: placed on the window beside it, they did not move
+    // with the frame when the command bars came, and they drew across the portrait card.
+    Shape2[10] = outline(frame, twipsRect(45, 2205, 9285, 5205), QColor(0xe2, 0xe4, 0xe7));
+    Shape2[11] = outline(frame, twipsRect(60, 2220, 9285, 5205), QColor(0xc6, 0xc5, 0xc9));
+    for (int i : {11, 10}) {
+        Shape2[size_t(i)]->setObjectName(controlName("Shape2", i));
+        Shape2[size_t(i)]->lower();
     }
 
     QFont buttonFont(QStringLiteral("Tahoma"));
@@ -215,7 +215,8 @@ ElementsPage::ElementsPage(QWidget *frame, PageShared &shared)
     Picture1->setGeometry(twipsRect(3060, 480, 1815, 2565));
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setFrameShape(QFrame::Box);
-    Picture1->setStyleSheet(QStringLiteral("QLabel { color: #555; border: 1px solid #c9c5c6; }"));
+    // A card: it hides the table's outline where the two cross.
+    Picture1->setStyleSheet(QStringLiteral("QLabel { color: #555; border: 1px solid #c9c5c6; background: palette(window); }"));
 
     imgato = new QLabel(frame);
     imgato->setObjectName(QStringLiteral("imgato"));
@@ -380,10 +381,16 @@ void ElementsPage::applyHelpTips(bool on)
     setTip(imgato, on ? QStringLiteral("Picture of element ") + element : QString());
 }
 
-void ElementsPage::addItem(int selector, int, const QString &text)
+void ElementsPage::addItem(int selector, int row, const QString &text)
 {
-    if (selector == 3)
-        appendComboItem(shared().Combo2[3], text);
+    if (selector != 3)
+        return;
+    appendComboItem(shared().Combo2[3], text);
+    // The row is stored by now. Symbols change with IUPAC's naming: the button takes the table's,
+    // so the table, the sheet and the find bar agree; it keeps its own where the table has none.
+    const QString symbol = elementText(row, ElSymbol);
+    if (row >= 0 && row < ElementCount && !symbol.isEmpty())
+        Command7[size_t(row)]->setText(symbol);
 }
 
 } // namespace Labrik

@@ -30,7 +30,7 @@ ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
 
     grdFrame17_3 = makeWhitePanel(frame, controlName("grdFrame17", 3), twipsRect(240, 780, 3890, 7320), PanelBorder);
     grdFrame36 = new HeaderBand(grdFrame17_3, QStringLiteral("grdFrame36"), twipsRect(240, 230, 3410, 255));
-    grdFrame36->addLabel(QStringLiteral("Nom de réaction"), 60, controlName("Label2", 136));
+    grdFrame36->addLabel(QStringLiteral("Reaction name"), 60, controlName("Label2", 136));
     shared.ListView3[31] = makeReferenceList(grdFrame17_3, controlName("ListView3", 31), twipsRect(240, 480, 3405, 6525),
                                              {{"Fonction", 3150}, {"groupeir", 0}}, true);
     // The design's column fills the list beside its scroll bar, short of a pixel.

@@ -31,7 +31,7 @@ constexpr int Wide = 6000;
 const Line Lines[] = {
     {0, Kind::Title, "Solvents", Col1, 240, Wide},
     {7, Kind::Bullet, "-", Col1 + 60, 600, 150},
-    {9, Kind::Link, "PubChem - Open Chemistry Database", Text1, 600, Wide},
+    {9, Kind::Link, "Sigma-Aldrich", Text1, 600, Wide},
     {10, Kind::Bullet, "-", Col1 + 60, 900, 150},
     {12, Kind::Link, "Organic Chemistry Portal", Text1, 900, Wide},
     {11, Kind::Bullet, "-", Col1 + 60, 1200, 150},

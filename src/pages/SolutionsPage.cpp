@@ -58,7 +58,7 @@ SolutionsPage::SolutionsPage(QWidget *frame, PageShared &shared)
     Label3 = makeHeading(frame, "Label3", "Couples", twipsRect(0, 0, 6900, 285));
     Label4 = makeHeading(frame, "Label4", "Constants", twipsRect(7200, 0, 5775, 285));
     Label14 = makeHeading(frame, "Label14", "Colored indicators", twipsRect(0, 3960, 6900, 285));
-    Label12 = makeHeading(frame, "Label12", "Fluorochroms", twipsRect(7200, 3960, 5760, 285));
+    Label12 = makeHeading(frame, "Label12", "Fluorochromes", twipsRect(7200, 3960, 5760, 285));
 
     // Couples. The redox band and list lie in front of the acid/base ones.
     TabStrip2 = makeTabStrip(frame, QStringLiteral("TabStrip2"), {QStringLiteral("Acid/Base"), QStringLiteral("RedOx")},
@@ -143,6 +143,7 @@ void SolutionsPage::TabStrip2_Click()
     grdFrame8->setVisible(acidBase);
     L3[2]->setVisible(acidBase && Option4[0]->isChecked());
     L3[3]->setVisible(acidBase && !Option4[0]->isChecked());
+    followShownList({L3[2], L3[3]}, grdFrame8);
 }
 
 void SolutionsPage::TabStrip7_Click()
@@ -197,6 +198,8 @@ void SolutionsPage::Option4_Click(int index)
     Option4[size_t(index)]->setChecked(true);
     L3[size_t(pair.first)]->setVisible(pair.onShow && first);
     L3[size_t(pair.second)]->setVisible(pair.onShow && !first);
+    if (pair.first == 2)
+        followShownList({L3[2], L3[3]}, grdFrame8);
 }
 
 std::optional<bool> SolutionsPage::commandState(int command) const
@@ -234,7 +237,7 @@ void SolutionsPage::tableComplete(int selector)
     auto &L3 = shared().ListView3;
     switch (selector) {
     case 8: fitColumnsUnderBand({L3[0], L3[1], L3[6]}, grdFrame1, {0, 2}); break;
-    case 11: fitColumnsUnderBand({L3[2], L3[3]}, grdFrame8, {0, 1}); break;
+    case 11: fitEachListUnderBand({L3[2], L3[3]}, grdFrame8, {0, 1}); break;
     case 12: fitColumnsUnderBand({L3[4]}, grdFrame4); break;
     case 13: fitColumnsUnderBand({L3[7], L3[8]}, grdFrame9); break;
     case 26: fitColumnsUnderBand({L3[24]}, grdFrame29, {0, 1}); break;

@@ -23,7 +23,7 @@ public:
     QLabel *Label3 = nullptr;  // "Couples"
     QLabel *Label4 = nullptr;  // "Constants"
     QLabel *Label14 = nullptr; // "Colored indicators"
-    QLabel *Label12 = nullptr; // "Fluorochroms"
+    QLabel *Label12 = nullptr; // "Fluorochromes"
 
     // Couples: acid/base (inorganic ListView3(2) or organic (3)) or redox (4).
     TabStrip *TabStrip2 = nullptr;

@@ -42,7 +42,7 @@ protected:
             {"Ethers", "Diethyl ether"},
             {"Alkyl halides", "Tetrachloromethane, chloroform"},
             {"Esters", "Ethyl acetate"},
-            {"Aldehydes and cétones", "Acetone, methylethyl ketone"},
+            {"Aldehydes and ketones", "Acetone, methylethyl ketone"},
             {"Amines", "Pyridine, triethylamine"},
             {"Alcohols", "Methanol, ethanol, 2-propanol, butanol"},
             {"Amides", "Dimethylformamide"},
@@ -204,8 +204,10 @@ SolventsPage::SolventsPage(QWidget *frame, PageShared &shared)
                                               {"e", 880}, {"f", 880}, {"g", 880}, {"h", 880}, {"i", 880},
                                               {"j", 880}},
                                              false);
-    frmdess = band("frmdess", twipsRect(240, 630, 6090, 270), {{"Name", 65}, {"Drying agent", 2655}}, false);
-    ListView8 = makeReferenceList(frame, QStringLiteral("ListView8"), twipsRect(240, 880, 6090, 6735),
+    // Wide enough for the longest agents ("Calcium hydride; phosphorus pentoxide; 3 Å molecular
+    // sieves") beside the longest solvent name.
+    frmdess = band("frmdess", twipsRect(240, 630, 8550, 270), {{"Name", 65}, {"Drying agent", 2655}}, false);
+    ListView8 = makeReferenceList(frame, QStringLiteral("ListView8"), twipsRect(240, 880, 8550, 6735),
                                   {{"Nom", 2550}, {"Agent de dessication", 3280}}, false);
     frmcool = band("frmcool", twipsRect(240, 630, 6090, 255), {{"Mixture", 60}, {"Temperature (°C)", 2775}}, false,
                    0xE0DFE3);

@@ -33,7 +33,7 @@ void fitWithin(QLabel *label, int right)
 } // namespace
 
 Formhelp2::Formhelp2(QWidget *mainWindow)
-    : OwnedWindow(mainWindow, "Formhelp2", QStringLiteral("Abréviations"), 9855, 6150)
+    : OwnedWindow(mainWindow, "Formhelp2", QStringLiteral("Abbreviations"), 9855, 6150)
 {
     move(twips(4620), twips(1860));
     QLabel *heading = makeWindowLabel(this, controlName("Label3", 0), QStringLiteral("Abbreviations"),
@@ -94,7 +94,7 @@ Formhelp3::Formhelp3(QWidget *mainWindow)
         {600, 480, 2160, "Oxygen (O)", QColor(0xFF, 0x00, 0x00)},
         {960, 480, 3240, "Nitrogen (N)", QColor(0x00, 0x00, 0xFF)},
         {1320, 480, 3240, "Hydrogen (H),  Carbon (C)", QColor(0x00, 0x80, 0x00)},
-        {1680, 480, 3240, "Phosphorous (P), Iodine (I)", QColor(0xC0, 0x00, 0xC0)},
+        {1680, 480, 3240, "Phosphorus (P), Iodine (I)", QColor(0xC0, 0x00, 0xC0)},
         {2040, 480, 2160, "Bromine (Br)", QColor(0x00, 0x00, 0xC0)},
         {2400, 480, 3240, "Chlorine (Cl)", QColor(0x00, 0xC0, 0xC0)},
         {2760, 480, 3240, "Sulfur (S), Fluorine (F)", QColor(0xC0, 0xC0, 0x00)},

@@ -36,20 +36,26 @@ QString native(const QString &path)
 
 } // namespace
 
-QString kilobyteText(std::optional<qint64> bytes, const QLocale &locale)
+namespace {
+
+// Two decimals, a half to the even neighbour (nearbyint's default rounding mode).
+QString sizeText(std::optional<qint64> bytes, double unit, const QString &suffix, const QLocale &locale)
 {
     if (!bytes)
         return unknownValueText;
-    return plainNumber(double(*bytes) / 1024.0, locale) + QStringLiteral(" Ko");
+    return plainNumber(std::nearbyint(double(*bytes) / unit * 100.0) / 100.0, locale) + suffix;
+}
+
+} // namespace
+
+QString kilobyteText(std::optional<qint64> bytes, const QLocale &locale)
+{
+    return sizeText(bytes, 1024.0, QStringLiteral(" KB"), locale);
 }
 
 QString megabyteText(std::optional<qint64> bytes, const QLocale &locale)
 {
-    if (!bytes)
-        return unknownValueText;
-    // nearbyint rounds a half to the even neighbour in the default rounding mode.
-    const double mebibytes = std::nearbyint(double(*bytes) / 1048576.0 * 100.0) / 100.0;
-    return plainNumber(mebibytes, locale) + QStringLiteral(" Mo");
+    return sizeText(bytes, 1048576.0, QStringLiteral(" MB"), locale);
 }
 
 std::optional<qint64> fileSizeOf(const QString &path)

@@ -8,8 +8,8 @@
 
 namespace Labrik {
 
-// Sizes as the options window shows them: kibibytes with every significant decimal ("1.5 Ko"),
-// mebibytes rounded to two decimals, a half to the even neighbour ("1.5 Mo"); the locale's
+// Sizes as the options window shows them: kibibytes and mebibytes rounded to two decimals, a
+// half to the even neighbour ("1.5 KB", "1.5 MB"); the locale's
 // decimal separator and no group separator. Nothing (a size that could not be read) gives a dash.
 QString kilobyteText(std::optional<qint64> bytes, const QLocale &locale = QLocale());
 QString megabyteText(std::optional<qint64> bytes, const QLocale &locale = QLocale());

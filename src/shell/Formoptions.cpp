@@ -174,7 +174,7 @@ const std::vector<CountRow> &countRows()
         {1, "Label22", "Fluorescence indicators:", "Label23", v(CountFluorescenceIndicators)},
         {1, "Label38", "Solubility products:", "Label37", v(CountSolubilityProducts)},
         {1, "Label42", "Formation of complexes:", "Label43", v(CountComplexes)},
-        {1, "Label34", "Fluorochroms:", "Label35", v(CountFluorochromes)},
+        {1, "Label34", "Fluorochromes:", "Label35", v(CountFluorochromes)},
         {2, "Label8", "Elements:", "Label13", v(CountElements)},
         {2, "Label52", "Radioactive isotopes:", "Label51", v(CountRadioactiveIsotopes)},
         {3, "Label25", "Amino acids:", "Label24", v(CountAminoAcids)},
@@ -290,7 +290,7 @@ void Formoptions::buildGeneral()
     int row = 0;
     grid->addWidget(sectionLabel(QStringLiteral("Display"), frmgen), row++, 0, 1, 2);
     grid->addWidget(box(1, " Tip of the day"), row++, 0, 1, 2);
-    grid->addWidget(box(2, " Help ballon tips"), row++, 0, 1, 2);
+    grid->addWidget(box(2, " Help balloon tips"), row++, 0, 1, 2);
     grid->addWidget(box(6, " Tables gridelines"), row++, 0, 1, 2);
     Check10 = namedBox(QStringLiteral("Check10"), QStringLiteral(" Selected module on startup:"), frmgen);
     Combo3 = new QComboBox(frmgen);
@@ -306,7 +306,7 @@ void Formoptions::buildGeneral()
     grid->addLayout(optionPair(Option1, 3, "Frequency", 2, "Wavelength", frmgen, QStringLiteral("IR graduation:")),
                     row++, 0, 1, 2);
     grid->addWidget(box(7, " Minimize the application in the system tray"), row++, 0, 1, 2);
-    grid->addWidget(box(8, " Activate the system tray ballon tip"), row++, 0, 1, 2);
+    grid->addWidget(box(8, " Activate the system tray balloon tip"), row++, 0, 1, 2);
     Combo2 = new QComboBox(frmgen);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     grid->addWidget(new QLabel(QStringLiteral("Style of menus:"), frmgen), row, 0);
@@ -346,7 +346,7 @@ void Formoptions::buildExport()
     grid->addWidget(box2(4, " Couples", false), row++, 0);
     grid->addWidget(box2(6, " Constants", false), row++, 0);
     grid->addWidget(box2(5, " Colored indicators", false), row++, 0);
-    grid->addWidget(box2(7, " Fluorochroms", true), row++, 0);
+    grid->addWidget(box2(7, " Fluorochromes", true), row++, 0);
     const int leftRows = row;
 
     row = 0;
@@ -358,9 +358,9 @@ void Formoptions::buildExport()
     grid->addWidget(box2(8, " Biomolecules", false), row++, 1);
     grid->addWidget(box1(9, " SDS-PAGE", true), row++, 1);
     grid->addWidget(box1(0, " Genetic code", true), row++, 1);
-    grid->addWidget(sectionLabel(QStringLiteral("Spectrocopy"), frmexport), row++, 1);
+    grid->addWidget(sectionLabel(QStringLiteral("Spectroscopy"), frmexport), row++, 1);
     grid->addWidget(box2(17, " IR (Table)", false), row++, 1);
-    grid->addWidget(sectionLabel(QStringLiteral("Calculs"), frmexport), row++, 1);
+    grid->addWidget(sectionLabel(QStringLiteral("Calculations"), frmexport), row++, 1);
     grid->addWidget(box2(16, " SI units and der.", false), row++, 1);
     grid->addWidget(box1(10, " Constants", false), row++, 1);
     grid->setRowStretch(std::max(row, leftRows), 1);

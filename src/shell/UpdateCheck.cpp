@@ -145,7 +145,7 @@ QString MiseAjour::errorMessage()
 
 QString MiseAjour::connectionMessage()
 {
-    return QStringLiteral("Impossible to check for updates, please verify your internet connexion.");
+    return QStringLiteral("Impossible to check for updates, please verify your internet connection.");
 }
 
 QString MiseAjour::upToDateMessage()

@@ -187,4 +187,21 @@ void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, co
     band->followColumns(first, columns);
 }
 
+void fitEachListUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts)
+{
+    for (QTreeWidget *list : lists)
+        fitColumnsUnderBand({list}, band, texts);
+    followShownList(lists, band);
+}
+
+void followShownList(const QList<QTreeWidget *> &lists, HeaderBand *band)
+{
+    QList<int> columns;
+    for (int c = 0; c < band->labels().size(); ++c)
+        columns << c;
+    for (QTreeWidget *list : lists)
+        if (!list->isHidden())
+            band->followColumns(list, columns);
+}
+
 } // namespace Labrik

@@ -65,4 +65,10 @@ HeaderBand *makeHeaderBand(QWidget *parent, const QString &name, const QRect &re
 void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0},
                          int headings = -1);
 
+// As fitColumnsUnderBand, but for lists shown one at a time under the band: each fits its own
+// values, so a short name in one list does not lose its room to a long one in another; the
+// band follows the list on show (call followShownList when another comes up).
+void fitEachListUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0});
+void followShownList(const QList<QTreeWidget *> &lists, HeaderBand *band);
+
 } // namespace Labrik

@@ -1,7 +1,11 @@
 #include "widgets/TextBoxM.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Labrik {
 
@@ -93,13 +97,37 @@ void TextBoxM::keyReleaseEvent(QKeyEvent *event)
 
 namespace Labrik {
 
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 void setButtonFace(QLineEdit *box)
 {
+    constexpr double readable = 4.5;
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::WindowText));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor face = palette.color(group, QPalette::Button);
+        QColor text = palette.color(group, QPalette::WindowText);
+        if (contrastRatio(text, face) < readable)
+            text = contrastRatio(Qt::black, face) >= contrastRatio(Qt::white, face) ? QColor(Qt::black) : QColor(Qt::white);
+        palette.setColor(group, QPalette::Base, face);
+        palette.setColor(group, QPalette::Highlight, face);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::HighlightedText, text);
+    }
     box->setPalette(palette);
 }
 

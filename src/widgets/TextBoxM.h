@@ -68,8 +68,12 @@ private:
 namespace Labrik {
 
 // Gives a result box the colour of a button face (background and selection alike), so that it
-// does not read as a box to type in.
+// does not read as a box to type in, and its text the menu-text colour (the palette's window
+// text), or black or white where a theme makes that too faint to read on the button face.
 void setButtonFace(QLineEdit *box);
+
+// WCAG contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor &a, const QColor &b);
 
 // A locked box that shows a result, with a button face where `buttonFace` says so.
 TextBoxM *makeResultBox(QWidget *parent, const QString &name, const QRect &rect, bool buttonFace);

@@ -424,6 +424,64 @@ private Q_SLOTS:
         QVERIFY2(error.contains(where), qPrintable(error));
     }
 
+    // A reference value is shown with the digits its source prints; a column the program
+    // computes with still holds a number.
+    void printedDigits_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("stored");
+        const QByteArray solvent = "solvant,massemol,massevol,tempfus,tempebul,cas,indicerefrac\n";
+        const QByteArray elementHeader = "atome,symb,nbato,masseato,elecconf,densite,melt,boilt,electroneg,ionis,rayon,oxi,"
+                                         "etat,famille,cristallo,iso1,demie1,rayon1,iso2,demie2,rayon2,iso3,demie3,"
+                                         "rayon3,iso4,demie4,rayon4,iso5,demie5,rayon5\n";
+        const QByteArray helium = "Helium,He,2,4.0026,1s2,0.1785,,-268.93,,24.5874,0.46 / - / 1.4,-,Gas,Noble gas,Hexagonal,"
+                                  ",,,,,,,,,,,,,,\n";
+        QTest::newRow("trailing zero of a density") << "Solvants" << (solvent + "Acetic anhydride,102.09,1.0820,-74.1,139.5,108-24-7,1.3901\n")
+                                                    << 2 << QVariant(QStringLiteral("1.0820"));
+        QTest::newRow("NMR shift 2.50") << "RMN1H" << QByteArray("solvant,protons,pic,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water\n"
+                                                                 "DMSO,CH3,s,2.62,2.52,2.50,1.68,2.50,2.65,2.71\n")
+                                        << 5 << QVariant(QStringLiteral("2.50"));
+        QTest::newRow("whole number as printed") << "Solvants" << (solvent + "Water,18.02,0.9982,0.00,99.97,7732-18-5,1.3330\n")
+                                                 << 3 << QVariant(QStringLiteral("0.00"));
+        QTest::newRow("exponent in the program's form") << "Constantes" << QByteArray("cst,abrev,valeur,unit\nG,G,6.67430e-11,m\n")
+                                                        << 2 << QVariant(QStringLiteral("6.67430E-11"));
+        QTest::newRow("positive exponent") << "Complexes" << QByteArray("eq,kf\nAg(NH3)2+,1.1e7\n")
+                                           << 1 << QVariant(QStringLiteral("1.1E+07"));
+        QTest::newRow("element mass keeps its zero") << "Elements"
+            << (elementHeader + "Hydrogen,H,1,1.0080,1s1,0.0899,-259.34,-252.87,2.20,13.5984,0.32 / - / 1.2,+1,Gas,"
+                                "Non-metal,Hexagonal,,,,,,,,,,,,,,,\n")
+            << 3 << QVariant(QStringLiteral("1.0080"));
+        QTest::newRow("program-wide and empty: Null") << "Elements"
+            << (elementHeader + helium)
+            << 6 << QVariant();
+        QTest::newRow("computed column stays a number") << "Elements"
+            << (elementHeader + helium)
+            << 2 << QVariant(qlonglong(2));
+        QTest::newRow("resistor tolerance stays a number") << "Resistancescouleurs"
+            << QByteArray("couleur,coef1,coef2,coef3,mult,tol,temp,col\nbrown,1,1,1,10,1.0,100,19532\n") << 5 << QVariant(1.0);
+    }
+
+    void printedDigits()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, csv);
+        QFETCH(int, column);
+        QFETCH(QVariant, stored);
+        writeFile(table + QLatin1String(".csv"), csv);
+        TableData data;
+        QString error;
+        QVERIFY2(readTableCsv(*tableByName(table), path(table + QLatin1String(".csv")), &data, &error), qPrintable(error));
+        QCOMPARE(data.rows.size(), 1);
+        const QVariant cell = data.rows[0][column];
+        QCOMPARE(cell.isValid(), stored.isValid());
+        if (stored.isValid()) {
+            QCOMPARE(cell.typeId(), stored.typeId());
+            QCOMPARE(cell, stored);
+        }
+    }
+
     // What the builder stores for each kind of cell.
     void acceptedCsv()
     {
@@ -437,12 +495,12 @@ private Q_SLOTS:
                  qPrintable(error));
         QCOMPARE(data.rows.size(), 2);
         QCOMPARE(data.rows[0][0], QVariant(QStringLiteral("Acetic acid, glacial")));
-        QCOMPARE(data.rows[0][1], QVariant(60.05));
-        QCOMPARE(data.rows[0][4], QVariant(qlonglong(118)));
+        QCOMPARE(data.rows[0][1], QVariant(QStringLiteral("60.05")));
+        QCOMPARE(data.rows[0][4], QVariant(QStringLiteral("118")));
         QCOMPARE(data.rows[1][0], QVariant(QStringLiteral("The \"X\" solvent\nsecond line")));
         QCOMPARE(data.rows[1][1], QVariant(QString())); // shown-only and empty: empty text, never Null
         QCOMPARE(data.rows[1][3], QVariant(QStringLiteral(">300")));
-        QCOMPARE(data.rows[1][4], QVariant(qlonglong(-5)));
+        QCOMPARE(data.rows[1][4], QVariant(QStringLiteral("-5")));
 
         // Cells of program-wide tables keep Null where the file has nothing.
         writeFile(QStringLiteral("Resistancescouleurs.csv"),

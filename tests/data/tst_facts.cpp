@@ -206,6 +206,8 @@ private slots:
     void electronCounts();
     void fixedPoints_data();
     void fixedPoints();
+    void transitionPoints_data();
+    void transitionPoints();
     void stateFollowsTransitions();
     void transitionRule();
     void isotopeTriples();
@@ -417,6 +419,27 @@ void tst_Facts::fixedPoints()
     QCOMPARE(num(table(u"Elements"_qs).value(z).value(6)), melt);
 }
 
+void tst_Facts::transitionPoints_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("celsius");
+    // CRC Handbook values where the packaged compilations carry older ones
+    QTest::newRow("Yb melting point") << 70 << 6 << 824.0;
+    QTest::newRow("Ba boiling point") << 56 << 7 << 1845.0;
+}
+
+void tst_Facts::transitionPoints()
+{
+    QFETCH(int, z);
+    QFETCH(int, column);
+    QFETCH(double, celsius);
+    bool ok = false;
+    const double v = num(table(u"Elements"_qs).value(z).value(column), &ok);
+    QVERIFY(ok);
+    QCOMPARE(v, celsius);
+}
+
 void tst_Facts::stateFollowsTransitions()
 {
     // the state at 25 degC must agree with the melting and boiling points in the same row
@@ -520,7 +543,7 @@ void tst_Facts::isotopeTriples()
     }
     QVERIFY(filled > 0);
     // a few well-known nuclides, half-lives as in the table's source
-    QCOMPARE(t.at(1).at(15), u"3"_qs);
+    QCOMPARE(t.at(1).at(15), u"3*"_qs);
     QCOMPARE(t.at(1).at(17), u"b-"_qs);
     QVERIFY(t.at(92).at(15).endsWith(u'*')); // U-238 occurs in nature
 }
@@ -596,22 +619,41 @@ void tst_Facts::nuclides_data()
     QTest::newRow("Na-24 in hours") << 11 << u"24"_qs << u"14.96 h"_qs << u"b-"_qs;
     QTest::newRow("Ti-44") << 22 << u"44"_qs << u"59.1 y"_qs << u"e"_qs;
     QTest::newRow("Tc-97") << 43 << u"97"_qs << u"4.21E6 y"_qs << u"e"_qs;
-    QTest::newRow("Ra-226 as published") << 88 << u"226"_qs << u"1600 y"_qs << u"a"_qs;
+    QTest::newRow("Ra-226 as published") << 88 << u"226*"_qs << u"1600 y"_qs << u"a"_qs;
     // Decay modes largest branch first (NUBASE2020; e = electron capture, b+ = positron emission)
-    QTest::newRow("Na-22 b+ 90 %") << 11 << u"22"_qs << u"2.602 y"_qs << u"b+, e"_qs;
-    QTest::newRow("Al-26 b+ 82 %") << 13 << u"26"_qs << u"7.17E5 y"_qs << u"b+, e"_qs;
+    QTest::newRow("Na-22 b+ 90 %") << 11 << u"22*"_qs << u"2.602 y"_qs << u"b+, e"_qs;
+    QTest::newRow("Al-26 b+ 82 %") << 13 << u"26*"_qs << u"7.17E5 y"_qs << u"b+, e"_qs;
     QTest::newRow("F-18 b+ 97 %") << 9 << u"18"_qs << u""_qs << u"b+, e"_qs;
     QTest::newRow("Zn-65 e 98.6 %") << 30 << u"65"_qs << u"243.9 d"_qs << u"e, b+"_qs;
     QTest::newRow("Co-58 e 85 %") << 27 << u"58"_qs << u""_qs << u"e, b+"_qs;
     QTest::newRow("Cu-64 e, b-, b+") << 29 << u"64"_qs << u""_qs << u"e, b-, b+"_qs;
     QTest::newRow("K-40 b- 89 %") << 19 << u"40*"_qs << u"1.248E9 y"_qs << u"b-, e"_qs;
-    QTest::newRow("Cl-36 b- 98 %") << 17 << u"36"_qs << u""_qs << u"b-, e"_qs;
+    QTest::newRow("Cl-36 b- 98 %") << 17 << u"36*"_qs << u""_qs << u"b-, e"_qs;
     QTest::newRow("La-138 e 66 %") << 57 << u"138*"_qs << u""_qs << u"e, b-"_qs;
     QTest::newRow("Eu-152 e 72 %") << 63 << u"152"_qs << u""_qs << u"e, b-"_qs;
     QTest::newRow("Ir-192 b- 95 %, no b+") << 77 << u"192"_qs << u""_qs << u"b-, e"_qs;
     QTest::newRow("Po-209 a 99.5 %") << 84 << u"209"_qs << u"124 y"_qs << u"a, e"_qs;
-    QTest::newRow("Ac-227 b- 98.6 %") << 89 << u"227"_qs << u""_qs << u"b-, a"_qs;
+    QTest::newRow("Ac-227 b- 98.6 %") << 89 << u"227*"_qs << u""_qs << u"b-, a"_qs;
     QTest::newRow("Gd-148 a, not e") << 64 << u"148"_qs << u""_qs << u"a"_qs;
+    // Positron emitters are b+ alike: below phosphorus electron capture stays under 1 % once
+    // the positron can take more than 1 MeV; below 1.022 MeV of decay energy only capture is open.
+    QTest::newRow("C-11 b+") << 6 << u"11"_qs << u"20.39 min"_qs << u"b+"_qs;
+    QTest::newRow("N-13 b+") << 7 << u"13"_qs << u"9.965 min"_qs << u"b+"_qs;
+    QTest::newRow("O-15 b+") << 8 << u"15"_qs << u"2.037 min"_qs << u"b+"_qs;
+    QTest::newRow("P-30 b+") << 15 << u"30"_qs << u""_qs << u"b+"_qs;
+    QTest::newRow("Be-7 capture only") << 4 << u"7*"_qs << u"53.12 d"_qs << u"e"_qs;
+    QTest::newRow("Sc-44, heavier, stays epsilon") << 21 << u"44"_qs << u""_qs << u"e"_qs;
+    // "*": found in nature: the three decay series and the cosmogenic nuclides, not only the
+    // primordial ones
+    QTest::newRow("H-3 cosmogenic") << 1 << u"3*"_qs << u"12.32 y"_qs << u"b-"_qs;
+    QTest::newRow("C-14 cosmogenic") << 6 << u"14*"_qs << u"5700 y"_qs << u"b-"_qs;
+    QTest::newRow("Po-210 uranium series") << 84 << u"210*"_qs << u"138.4 d"_qs << u"a"_qs;
+    QTest::newRow("Rn-222 uranium series") << 86 << u"222*"_qs << u"3.823 d"_qs << u"a"_qs;
+    QTest::newRow("Th-230 uranium series") << 90 << u"230*"_qs << u""_qs << u"a"_qs;
+    QTest::newRow("Ra-228 thorium series") << 88 << u"228*"_qs << u""_qs << u"b-"_qs;
+    QTest::newRow("Ra-223 actinium series") << 88 << u"223*"_qs << u""_qs << u"a"_qs;
+    QTest::newRow("Ra-225 neptunium series, not natural") << 88 << u"225"_qs << u""_qs << u"b-"_qs;
+    QTest::newRow("Th-229 neptunium series, not natural") << 90 << u"229"_qs << u""_qs << u"a"_qs;
 }
 
 void tst_Facts::nuclides()
@@ -794,6 +836,7 @@ void tst_Facts::ionisationEnergies_data()
     QTest::newRow("U") << 92 << 6.1941;
     QTest::newRow("No") << 102 << 6.62621;
     QTest::newRow("Lr") << 103 << 4.96;
+    QTest::newRow("Es") << 99 << 6.3676;
 }
 
 void tst_Facts::ionisationEnergies()

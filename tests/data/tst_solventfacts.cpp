@@ -442,6 +442,29 @@ private Q_SLOTS:
         }
     }
 
+    // Values a reader had found wrong against the Handbook: the refractive index at 20 degC (not
+    // the 25 degC value), and melting points; printed as the Handbook prints them.
+    void handbookValues_data()
+    {
+        QTest::addColumn<QString>("solvent");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("heptane n20") << u"Heptane"_qs << 6 << u"1.3876"_qs;
+        QTest::newRow("cyclohexane n20") << u"Cyclohexane"_qs << 6 << u"1.4262"_qs;
+        QTest::newRow("diglyme melting point") << u"Diglyme"_qs << 3 << u"-64"_qs;
+        QTest::newRow("acetic anhydride density, trailing zero") << u"Acetic anhydride"_qs << 2 << u"1.0820"_qs;
+    }
+
+    void handbookValues()
+    {
+        QFETCH(QString, solvent);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        const QStringList row = solventsByName().value(solvent.toLower());
+        QVERIFY2(!row.isEmpty(), qPrintable(solvent));
+        QCOMPARE(row.at(column), value);
+    }
+
     // The export gives these four cuts no picture; they must be spelt as it spells them.
     void petroleumEtherCuts()
     {

@@ -251,7 +251,9 @@ void TestExportPages::writerLines_data()
     QTest::newRow("properties, no structures") << PageFunction([](RowClassState &rows) {
         auto list = listOf({{"Water", "18.02", "1.000", "0", "100", "1.333", "7732-18-5"}, {"Empty"}});
         return solventPropertiesPage({list.get(), false}, settings(), rows);
-    }) << QByteArrayList{"<title>Labrik - Solvents - Properties</title>",
+    }) << QByteArrayList{"<head>", "<meta name=generator content=\"Labrik\">",
+                         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+                         "<title>Labrik - Solvents - Properties</title>",
                          "<td width=\"12%\"><b>CAS number</b></td>",
                          "</tr>", "<tr class=teven>", "<td>Water</td>", "<td>18.02</td>", "<td nowrap>1.000</td>",
                          "<td>0</td>", "<td>100</td>", "<td>1.333</td>", "<td>7732-18-5</td>", "</tr>",
@@ -264,17 +266,19 @@ void TestExportPages::writerLines_data()
     }) << QByteArrayList{"<td width=\"11%\"><div align=\"center\"><b>Chemical structure</b></div></td>",
                          "<td>Petroleum ether (40-60 \xB0" "C)</td>"}
        << QByteArrayList{};
-    QTest::newRow("miscibility, skip and polarity picture (light)") << PageFunction([](RowClassState &rows) {
+    // A solvent miscible with everything has an empty "Non-miscible" cell; the page shows it, so does the file.
+    QTest::newRow("miscibility, every row and polarity picture (light)") << PageFunction([](RowClassState &rows) {
         auto list = listOf({{"Hexane", "0.1", "0.001", "Water"}, {"Ethanol", "5.2", "100", ""}, {"Oddity", "", "", "DMSO"}});
         return solventMiscibilityPage({list.get(), true}, settings(false), rows);
     }) << QByteArrayList{"<td width=\"12%\" nowrap><b>Miscibility in water (wt%/%) </b></td>",
                          "<td width=\"12%\"><b>Non-miscible </b></td>",
                          "</tr>", "<tr class=teven>", "<td>Hexane</td>", "<td>0.1</td>", "<td>0.001</td>", "<td>Water</td>", "</tr>",
-                         "</tr>", "<tr class=tnoteven>", "<td>Oddity</td>", "<td></td>", "<td></td>", "<td>DMSO</td>", "</tr>",
+                         "</tr>", "<tr class=tnoteven>", "<td>Ethanol</td>", "<td>5.2</td>", "<td>100</td>", "<td></td>", "</tr>",
+                         "</tr>", "<tr class=teven>", "<td>Oddity</td>", "<td></td>", "<td></td>", "<td>DMSO</td>", "</tr>",
                          "</table>", rule,
                          "<div align=\"center\"><img src=file:///opt/Lab%20Tools/Data/img/polarite_ng.jpg width=\"313\" height=\"441\"><br>",
                          "<hr width=\"100%\" noshade size=\"1\"></div>", "</body></html>"}
-       << QByteArrayList{"<td>Ethanol</td>"};
+       << QByteArrayList{};
     QTest::newRow("miscibility, no picture") << PageFunction([](RowClassState &rows) {
         auto list = listOf({{"Hexane", "0.1", "0.001", "Water"}});
         return solventMiscibilityPage({list.get(), false}, settings(true), rows);
@@ -370,7 +374,7 @@ void TestExportPages::writerLines_data()
         in.fluorochromesSecond = dyes.get();
         in.fluorochromes = true;
         return solutionsPage(in, settings(), rows);
-    }) << QByteArrayList{"<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Fluorescent proteins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+    }) << QByteArrayList{"<td><p align=\"Left\"><strong><font size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochromes (Fluorescent proteins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                          "</td></tr></table>",
                          "<table class=tmaintable border=\"0\" cellpadding=\"5\" width=\"99%\" align=\"center\" cellspacing=\"0\">",
                          "<tr class=theader>", "<td width=\"40%\"><b>Name</b></td>", "<td width=\"20%\"><b>lambda ex (nm)</b></td>",
@@ -402,6 +406,10 @@ void TestExportPages::elementTable()
     QVERIFY(plain.contains("<td>E118</td>"));
     QVERIFY(!plain.contains("<td>E119</td>"));
     QVERIFY(!plain.contains("<table border=0 cellspacing=0 cellpadding=5 width=99% align=Center>"));
+    // The headers as an English reader expects them; the density names its two units.
+    QVERIFY(hasLinesInOrder(plain, {"<td width=\"7%\"><b>Atomic mass (u) </b></td>",
+                                    "<td width=\"5%\"><b>Density (g/cm\xB3; gases g/L) </b></td>",
+                                    "<td width=\"7%\"><b>Oxidation number </b></td>"}, false));
     // The columns in the page's order: ..., density, electronegativity, radius, oxidation, ionisation, melting, ...
     QVERIFY(hasLinesInOrder(plain, {"<td>E1</td>", "<td>E1</td>", "<td>1</td>", "<td>c3</td>", "<td>c4</td>", "<td>c5</td>",
                                     "<td>c8</td>", "<td>c10</td>", "<td>c11</td>", "<td>c9</td>", "<td>c6</td>", "<td>c7</td>",

@@ -6,6 +6,7 @@
 #include "shell/Form1.h"
 #include "shell/Options.h"
 #include "widgets/Prompt.h"
+#include "widgets/TextBoxM.h"
 #include "shell/Settings.h"
 #include "shell/Splash.h"
 
@@ -81,6 +82,39 @@ class TestCalcPage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A result box (converter, resistor value and tolerance, EIA-96 value) is read as easily as
+    // the theme allows: the menu-text colour where it stands out from the button face, black or
+    // white where a theme makes it faint.
+    void resultBoxReadable_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("light theme") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << QColor(Qt::black);
+        QTest::newRow("classic button face") << QColor(0xd4, 0xd0, 0xc8) << QColor(0x20, 0x20, 0x60) << QColor(0x20, 0x20, 0x60);
+        QTest::newRow("dark theme") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("grey on grey") << QColor(0xa0, 0xa0, 0xa0) << QColor(0x80, 0x80, 0x80) << QColor(Qt::black);
+        QTest::newRow("dark grey on dark") << QColor(0x35, 0x35, 0x35) << QColor(0x50, 0x50, 0x50) << QColor(Qt::white);
+    }
+    void resultBoxReadable()
+    {
+        QFETCH(QColor, face);
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, shown);
+        QWidget host;
+        QPalette theme = host.palette();
+        theme.setColor(QPalette::Button, face);
+        theme.setColor(QPalette::WindowText, windowText);
+        host.setPalette(theme);
+        TextBoxM *box = makeResultBox(&host, QStringLiteral("result"), QRect(0, 0, 120, 20), true);
+        box->setText(QStringLiteral("4700"));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            QCOMPARE(box->palette().color(group, QPalette::Base), face);
+            QCOMPARE(box->palette().color(group, QPalette::Text), shown);
+            QVERIFY(contrastRatio(box->palette().color(group, QPalette::Text), face) >= 4.5);
+        }
+    }
+
     void init();
     void cleanup();
 
@@ -241,7 +275,7 @@ void TestCalcPage::unitAndConstantTabs_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("dimensions");
-    const char *units[] = {"SI units", "Space / Time", "Mecanical", "Temperature / Heat", "Electromagnetism",
+    const char *units[] = {"SI units", "Space / Time", "Mechanical", "Temperature / Heat", "Electromagnetism",
                            "Molecular physics", "Radiations"};
     for (int tab = 1; tab <= 7; ++tab)
         QTest::newRow(units[tab - 1]) << 5 << tab << QStringLiteral("ListView7(%1)").arg(tab - 1) << (tab != 1);
@@ -289,8 +323,9 @@ void TestCalcPage::unitAndConstantTabs()
                                     : QStringLiteral("ListView7(%1)").arg(tab == 4 ? 2 : 3)});
 }
 
-// A constant wider than its design column (its exponent would be cut) widens the column in
-// every constants list, and the headings over the later columns move with it.
+// A constant wider than its design column (its exponent would be cut) widens the column of its
+// list, and the headings over the later columns move with it; the other lists, shown one at a
+// time, keep the room their own values leave.
 void TestCalcPage::longValuesShowWhole()
 {
     auto form = makeForm();
@@ -301,8 +336,8 @@ void TestCalcPage::longValuesShowWhole()
     const int unitsBefore = c.Label2[3]->x();
     c.tableComplete(6);
     const int needed = c.ListView2[0]->fontMetrics().horizontalAdvance(value);
-    for (QTreeWidget *list : c.ListView2)
-        QVERIFY(list->columnWidth(2) > needed);
+    QVERIFY(c.ListView2[0]->columnWidth(2) > needed);
+    QVERIFY(c.ListView2[4]->columnWidth(2) < needed);
     QVERIFY(c.Label2[3]->x() > unitsBefore);
     const int valueLeft = c.ListView2[0]->mapTo(c.frmunit1->parentWidget(), QPoint(0, 0)).x()
                           + c.ListView2[0]->header()->sectionViewportPosition(3) - c.frmunit1->x();

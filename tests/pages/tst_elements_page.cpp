@@ -165,8 +165,94 @@ private Q_SLOTS:
         QCOMPARE(f.page.Command7[56]->pos(), QPoint(twips(1560), twips(4920))); // La: group 3, period 6
         QCOMPARE(f.page.Command7[57]->pos(), QPoint(twips(2040), twips(6360))); // Ce starts the lanthanides
         QCOMPARE(f.page.Command7[102]->pos(), QPoint(twips(8280), twips(6840))); // Lr ends the actinides
-        QCOMPARE(f.page.Command7[117]->text(), QStringLiteral("Uuo"));
+        QCOMPARE(f.page.Command7[117]->text(), QStringLiteral("Og"));
         QCOMPARE(f.page.Command7[108]->text(), QStringLiteral("Mt"));
+    }
+
+    // The table's outlines frame it beneath everything else: the portrait card hides them where
+    // they cross it, and they stay where the table is.
+    void outlinesUnderTheCard()
+    {
+        Fixture f;
+        ShowPage(f.form, f.form.Frametable, CmdElements);
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        QVERIFY(f.page.Picture1->isVisible());
+        const QImage shot = f.page.frame()->grab().toImage();
+        const QColor outer(0xe2, 0xe4, 0xe7), inner(0xc6, 0xc5, 0xc9);
+        for (QWidget *shape : {f.page.Shape2[10], f.page.Shape2[11]}) {
+            QVERIFY(shape->isVisible());
+            // Their place is the table's, whatever moves the frame in the window.
+            QCOMPARE(shape->parentWidget(), f.page.frame());
+            const QPoint cross(f.page.Picture1->geometry().center().x(), shape->geometry().top());
+            QVERIFY(f.page.Picture1->geometry().contains(cross));
+            const QColor seen = shot.pixelColor(cross);
+            QVERIFY2(seen != outer && seen != inner, qPrintable(seen.name()));
+        }
+        // Away from the card the outline shows.
+        const QPoint edge(f.page.Shape2[10]->geometry().left(), f.page.Shape2[10]->geometry().center().y());
+        QCOMPARE(shot.pixelColor(edge), outer);
+    }
+
+    // The legend explains the sheet in the sheet's own words, and every explanation shows whole.
+    void legendTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sample name") << "Hydrogen";
+        QTest::newRow("sample state") << "Gas";
+        QTest::newRow("sample half-life, in years as the units say") << "12.32 y";
+        QTest::newRow("atomic mass unit") << "Atomic mass (u)";
+        QTest::newRow("oxidation") << "Oxidation number";
+        QTest::newRow("radii") << "Covalent / metallic / Van der Waals (\u00C5) radius";
+        QTest::newRow("isomeric transition") << "\u03A4 = isomeric transition";
+        QTest::newRow("spontaneous fission") << "\u03A6 = spontaneous fission";
+        QTest::newRow("natural") << "Mass number   * = natural existence";
+    }
+    void legendTexts()
+    {
+        QFETCH(QString, text);
+        QWidget main;
+        Formhelp legend(&main);
+        legend.show();
+        const QList<QLabel *> labels = legend.findChildren<QLabel *>();
+        QLabel *found = nullptr;
+        for (QLabel *l : labels)
+            if (l->text() == text)
+                found = l;
+        QVERIFY2(found, qPrintable(text));
+        // Where the label draws its text, across: wholly inside the label and the window.
+        const QRect box = found->contentsRect();
+        const QSize textSize(found->fontMetrics().horizontalAdvance(text), box.height());
+        const QRect drawn = QStyle::alignedRect(found->layoutDirection(), found->alignment(), textSize, box);
+        QVERIFY2(drawn.left() >= box.left() && drawn.right() <= box.right(), qPrintable(text));
+        const QRect inWindow = drawn.translated(found->pos());
+        QVERIFY2(inWindow.left() >= 0 && inWindow.right() < legend.width(), qPrintable(text));
+    }
+
+    // The buttons name the elements as the loaded table does, so the sheet and the find bar agree
+    // with them; a row without a symbol keeps the caption it was built with.
+    void buttonCaptionsFromTable_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("darmstadtium") << 109 << "Ds" << "Ds";
+        QTest::newRow("oganesson") << 117 << "Og" << "Og";
+        QTest::newRow("a table still on the provisional name") << 117 << "Uuo" << "Uuo";
+        QTest::newRow("no symbol stored") << 112 << "" << "Nh";
+        QTest::newRow("hydrogen") << 0 << "H" << "H";
+    }
+    void buttonCaptionsFromTable()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, stored);
+        QFETCH(QString, caption);
+        Fixture f;
+        ElementTable.set(row, ElSymbol, stored);
+        f.page.addItem(3, row, elementText(row, ElName));
+        QCOMPARE(f.page.Command7[size_t(row)]->text(), caption);
+        f.page.Command7_Click(row);
+        QCOMPARE(f.page.lblatome[0]->text(), stored);
     }
 
     // The isotope box by isotope pattern: rows shown, height, visibility; decay modes in Greek.

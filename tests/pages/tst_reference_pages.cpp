@@ -34,6 +34,8 @@ private Q_SLOTS:
     void everyLabelOfTheReferencesPage();
     void donationPicturesOpenTheDonationAddress_data();
     void donationPicturesOpenTheDonationAddress();
+    void linkCaptions_data();
+    void linkCaptions();
     void aPressThatLeavesTheLinkIsNoClick();
     void nothingBreaksWithoutOpeners();
     void pagesShowWhole();
@@ -109,6 +111,25 @@ void TestReferencePages::donationPicturesOpenTheDonationAddress()
     for (QLabel *text : {page.lbldon1, page.lbldon2, page.lbldon3})
         click(text);
     QCOMPARE(opened, 1);
+}
+
+// The links that name a fixed site carry its name as the design gives it.
+void TestReferencePages::linkCaptions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("supplier") << 9 << "Sigma-Aldrich";
+    QTest::newRow("genetic code") << 30 << "Genetic code - Wikipedia";
+    QTest::newRow("IR table") << 36 << "IR Absorptions for Representative Functional Groups";
+    QTest::newRow("spectral database") << 44 << "SDBS - Web Spectral Database for Organic Compounds";
+}
+
+void TestReferencePages::linkCaptions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    ReferencesFixture f;
+    QCOMPARE(f.page.Label1[size_t(index)]->text(), caption);
 }
 
 void TestReferencePages::aPressThatLeavesTheLinkIsNoClick()

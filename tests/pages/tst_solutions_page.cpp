@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(p.Label3->text(), QStringLiteral("Couples"));
         QCOMPARE(p.Label4->text(), QStringLiteral("Constants"));
         QCOMPARE(p.Label14->text(), QStringLiteral("Colored indicators"));
-        QCOMPARE(p.Label12->text(), QStringLiteral("Fluorochroms"));
+        QCOMPARE(p.Label12->text(), QStringLiteral("Fluorochromes"));
         QCOMPARE(p.TabStrip2->tabText(0), QStringLiteral("Acid/Base"));
         QCOMPARE(p.TabStrip2->tabText(1), QStringLiteral("RedOx"));
         QCOMPARE(p.TabStrip7->tabText(1), QStringLiteral("Fluorescence"));

@@ -343,10 +343,10 @@ void TestSpectroscopyPage::irGroupTitles_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1") << "1" << "Aliphatics, aliphatics halide";
+    QTest::newRow("1") << "1" << "Aliphatics, aliphatic halides";
     QTest::newRow("2") << "2" << "Oxygen-containing compounds";
     QTest::newRow("3") << "3" << "Nitrogen-containing compounds";
-    QTest::newRow("4") << "4" << "Sulfur, Phosphorous, Silicium";
+    QTest::newRow("4") << "4" << "Sulfur, Phosphorus, Silicon";
     QTest::newRow("5") << "5" << "Aromatics";
     QTest::newRow("6, compared as a number") << "6.0" << "Functionalized aromatics";
     QTest::newRow("7") << "7" << "";
@@ -413,7 +413,7 @@ void TestSpectroscopyPage::chartClick_data()
     QTest::newRow("proton without its file") << 0 << 15 << 4 << "Proton 4" << false << 0;
     QTest::newRow("carbon from the left edge") << 1 << 16 << 1 << "Carbon 1" << true << 0;
     QTest::newRow("carbon file that is no picture") << 1 << 16 << 2 << "Carbon 2" << false << 0;
-    QTest::newRow("IR") << 2 << 5 << 2 << "Aliphatics, aliphatics halide" << true << twips(100);
+    QTest::newRow("IR") << 2 << 5 << 2 << "Aliphatics, aliphatic halides" << true << twips(100);
     QTest::newRow("IR without a file") << 2 << 5 << 3 << "Oxygen-containing compounds" << false << 0;
 }
 
@@ -464,7 +464,7 @@ void TestSpectroscopyPage::irLegendFollowsTheSetting()
     // Two items of one group show the same chart under the same title; a group without a
     // title of its own does not keep the last one.
     p.click(5, 2);
-    QCOMPARE(p.spectro.Label20->text(), QStringLiteral("Aliphatics, aliphatics halide"));
+    QCOMPARE(p.spectro.Label20->text(), QStringLiteral("Aliphatics, aliphatic halides"));
     p.click(5, 4);
     QCOMPARE(p.spectro.Label20->text(), QString());
 }
@@ -652,7 +652,7 @@ void TestSpectroscopyPage::journalWindow()
         QPointer<OwnedWindow> window = p.spectro.ShowSpectroscopyHelp();
         auto *journals = dynamic_cast<Formhelp2 *>(window.data());
         QVERIFY(journals);
-        QCOMPARE(journals->windowTitle(), QStringLiteral("Abréviations"));
+        QCOMPARE(journals->windowTitle(), QStringLiteral("Abbreviations"));
         // Rows from 1 up to the first without a code, once each time the window opens.
         QCOMPARE(journals->ListView100->topLevelItemCount(), 2);
         QCOMPARE(journals->ListView100->topLevelItem(1)->text(0), QStringLiteral("J. Am. Chem. Soc."));
@@ -681,7 +681,7 @@ void TestSpectroscopyPage::colourWindow()
         const char *text;
         QRgb colour;
     } lines[] = {{"Oxygen (O)", 0xFF0000}, {"Nitrogen (N)", 0x0000FF},     {"Hydrogen (H),  Carbon (C)", 0x008000},
-                 {"Phosphorous (P), Iodine (I)", 0xC000C0}, {"Bromine (Br)", 0x0000C0},
+                 {"Phosphorus (P), Iodine (I)", 0xC000C0}, {"Bromine (Br)", 0x0000C0},
                  {"Chlorine (Cl)", 0x00C0C0}, {"Sulfur (S), Fluorine (F)", 0xC0C000}, {"Others", 0x808080}};
     for (size_t k = 0; k < std::size(lines); ++k) {
         const QLabel *label = colours->Label2[k + 1];

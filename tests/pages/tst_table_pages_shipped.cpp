@@ -6,6 +6,8 @@
 #include "pages/CalculationsPage.h"
 #include "pages/FindBar.h"
 #include "pages/PageCommands.h"
+#include "pages/ElementRules.h"
+#include "pages/ElementsPage.h"
 #include "pages/PageShared.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
@@ -19,7 +21,9 @@
 #include "widgets/Prompt.h"
 #include "widgets/ReferenceList.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QStyleOptionComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
@@ -189,6 +193,70 @@ private Q_SLOTS:
         spectra->scrollToTop(); // the pictures show the list from its first row
     }
 
+    // No text is cut while the list has room left over: each tab's list fits its own values, and
+    // the lists named here show every text whole.
+    void shippedTextsShowWhole_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<int>("tab"); // constants tab to bring up first, -1 for none
+        QTest::addColumn<bool>("whole"); // false: a cut is allowed only where no room is left over
+        QTest::newRow("drying") << "ListView8" << QList<int>{0, 1} << -1 << true;
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
+                << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3} << i << (i == 1 || i == 4);
+        QTest::newRow("inorganic couples") << "ListView3(2)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << true;
+        QTest::newRow("organic couples") << "ListView3(3)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
+    }
+
+    void shippedTextsShowWhole()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, columns);
+        QFETCH(int, tab);
+        QFETCH(bool, whole);
+        Form1 &f = *m_form;
+        if (tab >= 0) {
+            CalculationsPage &calc = *f.page<CalculationsPage>();
+            calc.TabStrip6->setCurrentIndex(tab);
+            calc.TabStrip6_Click();
+        }
+        auto *view = f.findChild<QTreeWidget *>(list);
+        QVERIFY(view);
+        const int room = view->width() - 2 * view->frameWidth()
+                         - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        int used = 0;
+        for (int c = 0; c < view->columnCount(); ++c)
+            used += view->isColumnHidden(c) ? 0 : view->columnWidth(c);
+        const bool roomLeft = used < room;
+        for (int c : columns) {
+            const int shown = qMin(view->columnWidth(c), room - view->header()->sectionPosition(c));
+            for (int i = 0; i < view->topLevelItemCount(); ++i) {
+                const QString text = view->topLevelItem(i)->text(c);
+                QVERIFY2(cellWidthFor(view, text) <= shown || (!whole && !roomLeft),
+                         qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
+            }
+        }
+    }
+
+    // The resistor's colour lists show every colour name whole ("Orange", not "Orang").
+    void colourNamesShowWhole()
+    {
+        Form1 &f = *m_form;
+        f.frmelec->show();
+        for (int index = 4; index <= 9; ++index) {
+            QComboBox *combo = f.shared->Combo2[size_t(index)];
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= field.width(),
+                         qPrintable(QStringLiteral("Combo2(%1): %2").arg(index).arg(combo->itemText(i))));
+        }
+        f.frmelec->hide();
+    }
+
     // A cell cut by its column shows the whole value as its tool tip; a cell that fits shows none.
     void cutCellToolTip()
     {
@@ -207,6 +275,56 @@ private Q_SLOTS:
         QHelpEvent onFit(QEvent::ToolTip, fits.center(), list->viewport()->mapToGlobal(fits.center()));
         QCoreApplication::sendEvent(list->viewport(), &onFit);
         QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // The whole window on every page, as a user first sees it.
+    void everyPageDrawn()
+    {
+        Form1 &f = *m_form;
+        const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR");
+        for (QWidget *frame : f.pageFrames()) {
+            ShowPage(f, frame);
+            QCoreApplication::processEvents();
+            const QPixmap shot = f.grab();
+            QVERIFY(!shot.isNull());
+            if (!dir.isEmpty())
+                QVERIFY(shot.save(dir + QStringLiteral("/window-") + frame->objectName() + QStringLiteral(".png")));
+        }
+        // The sheet filled, and the table, the sheet and the find bar naming the elements alike.
+        ElementsPage &elements = *f.page<ElementsPage>();
+        ShowPage(f, f.Frametable, CmdElements);
+        for (int r = 0; r < ElementCount; ++r)
+            QCOMPARE(elements.Command7[size_t(r)]->text(), elementText(r, ElSymbol));
+        // Every value of every element shows whole on the sheet (the oxidation list wraps instead).
+        for (int r = 0; r < ElementCount; ++r) {
+            elements.Command7_Click(r);
+            for (int i = 0; i < 15; ++i) {
+                QLabel *label = elements.lblatome[size_t(i)];
+                if (label->wordWrap())
+                    continue;
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1, lblatome(%2): %3").arg(elementText(r, ElName)).arg(i).arg(label->text())));
+            }
+            for (int k = 0; k < 15; ++k) {
+                QLabel *label = elements.Label11[size_t(k)];
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1, Label11(%2): %3").arg(elementText(r, ElName)).arg(k).arg(label->text())));
+            }
+        }
+        elements.ShowElementLegend();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Formhelp") && w->isVisible()) {
+                if (!dir.isEmpty())
+                    QVERIFY(w->grab().save(dir + QStringLiteral("/legend.png")));
+                w->close();
+            }
+        for (int r : {0, 69, 117}) {
+            elements.Command7_Click(r);
+            QCOMPARE(elements.lblatome[0]->text(), elements.Command7[size_t(r)]->text());
+            QCOMPARE(f.shared->Combo2[3]->itemText(r), elementText(r, ElName));
+            if (!dir.isEmpty())
+                QVERIFY(f.grab().save(dir + QStringLiteral("/window-element-%1.png").arg(r + 1)));
+        }
     }
 
     // Every tab and option of the three areas, drawn.

@@ -101,18 +101,18 @@ void TestDatabaseMaintenance::sizeTexts_data()
     QTest::addColumn<QString>("kilo");
     QTest::addColumn<QString>("mega");
 
-    QTest::newRow("2 MiB") << qint64(2097152) << "C" << "2048 Ko" << "2 Mo";
-    QTest::newRow("1536 B") << qint64(1536) << "C" << "1.5 Ko" << "0 Mo";
-    QTest::newRow("1536 B, comma") << qint64(1536) << "de_DE" << "1,5 Ko" << "0 Mo";
-    QTest::newRow("1.5 MiB") << qint64(1572864) << "C" << "1536 Ko" << "1.5 Mo";
-    QTest::newRow("1.5 MiB, comma") << qint64(1572864) << "fr_FR" << "1536 Ko" << "1,5 Mo";
-    // No group separator, every decimal of the kibibytes.
-    QTest::newRow("large, comma") << qint64(1234567890) << "de_DE" << "1205632,705078125 Ko" << "1177,38 Mo";
-    QTest::newRow("1 B") << qint64(1) << "C" << "0.0009765625 Ko" << "0 Mo";
+    QTest::newRow("2 MiB") << qint64(2097152) << "C" << "2048 KB" << "2 MB";
+    QTest::newRow("1536 B") << qint64(1536) << "C" << "1.5 KB" << "0 MB";
+    QTest::newRow("1536 B, comma") << qint64(1536) << "de_DE" << "1,5 KB" << "0 MB";
+    QTest::newRow("1.5 MiB") << qint64(1572864) << "C" << "1536 KB" << "1.5 MB";
+    QTest::newRow("1.5 MiB, comma") << qint64(1572864) << "fr_FR" << "1536 KB" << "1,5 MB";
+    // No group separator; kibibytes rounded like the mebibytes.
+    QTest::newRow("large, comma") << qint64(1234567890) << "de_DE" << "1205632,71 KB" << "1177,38 MB";
+    QTest::newRow("1 B") << qint64(1) << "C" << "0 KB" << "0 MB";
     // Halves go to the even neighbour.
-    QTest::newRow("0.125 MiB") << qint64(131072) << "C" << "128 Ko" << "0.12 Mo";
-    QTest::newRow("0.375 MiB") << qint64(393216) << "C" << "384 Ko" << "0.38 Mo";
-    QTest::newRow("empty") << qint64(0) << "C" << "0 Ko" << "0 Mo";
+    QTest::newRow("0.125 MiB") << qint64(131072) << "C" << "128 KB" << "0.12 MB";
+    QTest::newRow("0.375 MiB") << qint64(393216) << "C" << "384 KB" << "0.38 MB";
+    QTest::newRow("empty") << qint64(0) << "C" << "0 KB" << "0 MB";
 }
 
 void TestDatabaseMaintenance::sizeTexts()
@@ -139,7 +139,7 @@ void TestDatabaseMaintenance::sizesAreReadWithErrorCodes()
     QVERIFY(QFile::link(m_dir->path(), path("top/Data/loop")));
 
     QCOMPARE(folderSizeOf(path("top")), std::optional<qint64>(1572864));
-    QCOMPARE(megabyteText(folderSizeOf(path("top")), QLocale::c()), QStringLiteral("1.5 Mo"));
+    QCOMPARE(megabyteText(folderSizeOf(path("top")), QLocale::c()), QStringLiteral("1.5 MB"));
     QCOMPARE(folderSizeOf(path("top/Data")), std::optional<qint64>(524288));
     QCOMPARE(fileSizeOf(path("top/a.bin")), std::optional<qint64>(1048576));
     QCOMPARE(fileSizeOf(path("top/Data")), std::nullopt); // a folder is no file

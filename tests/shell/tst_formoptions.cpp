@@ -637,13 +637,13 @@ void TestFormoptions::databaseTabAndSpace()
     QVERIFY(writeAll(db, QByteArray(1536, 'd')));
     openDialog();
     QCOMPARE(m_dialog->Text1->text(), QDir::toNativeSeparators(db));
-    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   ") + QLocale().toString(1.5) + QStringLiteral(" Ko"));
+    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   ") + QLocale().toString(1.5) + QStringLiteral(" KB"));
     QVERIFY(m_dialog->Label6->text().startsWith(QStringLiteral("Modification date:   ")));
     QVERIFY(!m_dialog->Label6->text().contains(unknownValueText));
-    QCOMPARE(m_dialog->Label26->text(), QLocale().toString(1.5) + QStringLiteral(" Ko"));
-    QVERIFY(m_dialog->Label28->text().endsWith(QStringLiteral(" Ko"))); // the running test program
-    QVERIFY(m_dialog->Label27->text().endsWith(QStringLiteral(" Mo")));
-    QCOMPARE(m_dialog->Label29->text(), QStringLiteral("0 Mo"));
+    QCOMPARE(m_dialog->Label26->text(), QLocale().toString(1.5) + QStringLiteral(" KB"));
+    QVERIFY(m_dialog->Label28->text().endsWith(QStringLiteral(" KB"))); // the running test program
+    QVERIFY(m_dialog->Label27->text().endsWith(QStringLiteral(" MB")));
+    QCOMPARE(m_dialog->Label29->text(), QStringLiteral("0 MB"));
     delete m_dialog;
 
     // Without a database or data folder the window still loads and shows dashes.
@@ -691,7 +691,7 @@ void TestFormoptions::restoreAsksAndRefreshes()
     const QString pristine = QDir(m_dir->path()).filePath(QStringLiteral("Backup/Database_uk_origin.lbx"));
     QVERIFY(writeAll(db, QByteArray(1024, 'u')));
     openDialog();
-    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   1 Ko"));
+    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   1 KB"));
 
     // No pristine copy: the message names it and the database stays.
     m_dialog->Command2->click();
@@ -722,8 +722,8 @@ void TestFormoptions::restoreAsksAndRefreshes()
     QCOMPARE(m_messages[1].text, QStringLiteral("The original database was successfully reinstalled! Changes will be "
                                                  "effective after restarting the program."));
     QCOMPARE(readAll(db), sound);
-    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   %1 Ko").arg(sound.size() / 1024));
-    QCOMPARE(m_dialog->Label26->text(), QStringLiteral("1 Ko")); // the statistics keep their value
+    QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   %1 KB").arg(sound.size() / 1024));
+    QCOMPARE(m_dialog->Label26->text(), QStringLiteral("1 KB")); // the statistics keep their value
 }
 
 QTEST_MAIN(TestFormoptions)

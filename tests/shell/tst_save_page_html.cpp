@@ -227,7 +227,8 @@ void TestSavePageHtml::writerChosenByPageAndTab()
     QCOMPARE(LastFileLength, 0);
     const QByteArrayList lines = pageLines(path());
     QVERIFY2(lines.size() > 20, qPrintable(QString::number(lines.size())));
-    QCOMPARE(lines.at(3), title);
+    QCOMPARE(lines.at(3), QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"));
+    QCOMPARE(lines.at(4), title);
     QCOMPARE(lines.last(), QByteArray("</body></html>"));
 }
 
@@ -247,7 +248,7 @@ void TestSavePageHtml::optionsReachTheWriters_data()
     QTest::newRow("genetic code") << int(CmdBiochemistry) << int(OptExportGeneticCode) << QByteArray("gene_ng.jpg");
     QTest::newRow("sds-page") << int(CmdBiochemistry) << int(OptExportSdsPage) << QByteArray("SDS-PAGE - Protein standards");
     QTest::newRow("fluorochromes") << int(CmdSolutions) << int(OptExportFluorochromes)
-                                   << QByteArray("Fluorochroms (Fluorescent proteins)");
+                                   << QByteArray("Fluorochromes (Fluorescent proteins)");
     QTest::newRow("colours") << int(CmdCalculations) << int(OptExportColors) << QByteArray("background: #4F687D");
 }
 
@@ -293,7 +294,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                   "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Colored indicators - Acid/Base (Phthaleins)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                                                   "<td>Cadmium sulfide</td>",
                                                   "<td>Ag&#8314; + NH&#8323; &#8652; [Ag(NH&#8323;)]&#8314;</td>",
-                                                  "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochroms (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
+                                                  "<td><p align=\"Left\"><strong><font color=#000000 size=\"1\" face=\"Verdana, Arial, Helvetica, sans - serif\">Fluorochromes (Dyes)<br></font><font size=\"3\" face=\"Verdana, Arial, Helvetica, sans - serif\">",
                                                   "<td>StayGold</td>",
                                                   "</body></html>"};
     QTest::newRow("biochemistry, sds-page stock solutions")
@@ -328,10 +329,10 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>Hydrogen</td>",
                                                    "<td>H</td>",
                                                    "<td>1</td>",
-                                                   "<td>1.008</td>",
+                                                   "<td>1.0080</td>", // as CIAAW prints it
                                                    "<td>1s1</td>",
                                                    "<td>0.0899</td>",
-                                                   "<td>2.2</td>",
+                                                   "<td>2.20</td>",
                                                    "<td>0.32 / - / 1.2</td>",
                                                    "<td>-1, +1</td>",
                                                    "<td>13.5984</td>",
@@ -344,7 +345,7 @@ void TestSavePageHtml::shippedPagesLineByLine_data()
                                                    "<td>Helium</td>",
                                                    "<td width=\"7%\"><b>Half-life time </b></td>",
                                                    "<td>Hydrogen</td>",
-                                                   "<td>3</td>",
+                                                   "<td>3*</td>", // tritium occurs in nature
                                                    "<td>12.32 y</td>",
                                                    "<td><span style='font-family:Symbol'>&#946;-</span></td>",
                                                    "</body></html>"};

@@ -318,7 +318,7 @@ void TestUpdateCheck::timeoutGivesTheConnectionMessage()
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown.first().text, MiseAjour::connectionMessage());
     QCOMPARE(m_shown.first().text,
-             QStringLiteral("Impossible to check for updates, please verify your internet connexion."));
+             QStringLiteral("Impossible to check for updates, please verify your internet connection."));
     QCOMPARE(m_shown.first().style, int(vbExclamation));
 }
 
