@@ -205,7 +205,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
                 << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3} << i << (i == 1 || i == 4);
-        QTest::newRow("inorganic couples") << "ListView3(2)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << true;
+        QTest::newRow("inorganic couples") << "ListView3(2)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
         QTest::newRow("organic couples") << "ListView3(3)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
     }
 
