@@ -8,9 +8,12 @@
 #include "QorModuleApi.h"
 #include "QorPropertyBag.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace QorXp;
 
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void everyMemberAndEventOfABuiltClassExists();
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
+    void registrationReplacesALinkNeverItsTarget();
+    void registrationFileThatIsNoFile_data();
+    void registrationFileThatIsNoFile();
 
 private:
     QTemporaryDir m_dir;
@@ -707,6 +713,69 @@ void TestQorFramework::registerThenUnregisterLeavesNothing()
     QSettings reg(file, QSettings::IniFormat);
     QCOMPARE(reg.allKeys(), before);
     QVERIFY(before.contains(QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000001}/Name")));
+}
+
+// A link in the registration file's place: the registrations replace the link, and the file it
+// pointed to keeps its contents.
+void TestQorFramework::registrationReplacesALinkNeverItsTarget()
+{
+    const QString file = registrationFile();
+    const QString target = m_dir.filePath(QStringLiteral("someone's notes.txt"));
+    {
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("[Notes]\nkept=yes\n");
+    }
+    QFile::remove(file);
+    QVERIFY(QFile::link(target, file));
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    QCOMPARE(DllRegisterServer(), qint32(S_OK_));
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QFile notes(target);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("[Notes]\nkept=yes\n"));
+    // What the link led to is read, and kept with the registrations.
+    const QSettings reg(file, QSettings::IniFormat);
+    QCOMPARE(reg.value(QStringLiteral("Notes/kept")).toString(), QStringLiteral("yes"));
+    QCOMPARE(reg.value(QStringLiteral("ProgID/QorXpBasics.QorFrame/CLSID")).toString(),
+             classByName(u"QorFrame")->classId().toString(QUuid::WithBraces));
+    QCOMPARE(DllUnregisterServer(), qint32(S_OK_));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{QStringLiteral("Notes/kept")});
+}
+
+// A pipe, a device or a huge file named like the registration file is neither waited on, read
+// without end nor written over.
+void TestQorFramework::registrationFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "device";
+    QTest::newRow("over the cap") << "large";
+}
+
+void TestQorFramework::registrationFileThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    const QString file = registrationFile();
+    QFile::remove(file);
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    } else {
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(64) << 20));
+    }
+    const QFileInfo before(file);
+    QCOMPARE(DllRegisterServer(), qint32(SELFREG_E_CLASS_));
+    const QUuid frame = classByName(u"QorFrame")->classId();
+    void *object = nullptr;
+    QCOMPARE(createRegisteredObject(frame, nullptr, &object), qint32(CLASS_E_CLASSNOTAVAILABLE_));
+    QVERIFY(!object);
+    QCOMPARE(QFileInfo(file).isSymLink(), before.isSymLink());
+    QCOMPARE(QFileInfo(file).size(), before.size());
 }
 
 QTEST_MAIN(TestQorFramework)

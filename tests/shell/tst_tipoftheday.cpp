@@ -2,14 +2,18 @@
 #include "shell/Formoptions.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
+#include "shell/Settings.h"
 #include "shell/TipOfTheDay.h"
 #include "widgets/Prompt.h"
 
 #include "FileFixtures.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
@@ -31,6 +35,8 @@ private slots:
     void missingFile();
     void startSwitch_data();
     void startSwitch();
+    void userSettingsThatAreNoFile_data();
+    void userSettingsThatAreNoFile();
     void closing_data();
     void closing();
     void shippedTips();
@@ -50,6 +56,9 @@ private:
 void TestTipOfTheDay::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The program reads the user's settings from the configuration folder; the test writes them
+    // with QSettings, in the same place.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     setProgramFolderForTesting(m_dir.path());
     AppFolder = m_dir.path();
@@ -167,6 +176,20 @@ void TestTipOfTheDay::missingFile_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("no file") << m_dir.filePath(QStringLiteral("nothing/TIPOFDAY_UK.TXT"));
     QTest::newRow("empty path") << QString();
+    // Files that are none: opening the pipe would block the start, the device would never end.
+    const QString pipe = m_dir.filePath(QStringLiteral("pipe/TIPOFDAY_UK.TXT"));
+    QDir().mkpath(QFileInfo(pipe).absolutePath());
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTest::newRow("named pipe") << pipe;
+    const QString device = m_dir.filePath(QStringLiteral("device/TIPOFDAY_UK.TXT"));
+    QDir().mkpath(QFileInfo(device).absolutePath());
+    QFile::remove(device);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
+    QTest::newRow("link to an endless device") << device;
+    const QString huge = m_dir.filePath(QStringLiteral("huge/TIPOFDAY_UK.TXT"));
+    QVERIFY(writeAll(huge, QByteArray(2 << 20, 'a')));
+    QTest::newRow("over the cap") << huge;
 }
 
 void TestTipOfTheDay::missingFile()
@@ -215,6 +238,33 @@ void TestTipOfTheDay::startSwitch()
         window->close();
         QVERIFY(m_owner->isEnabled());
     }
+}
+
+// The user's settings file as something that is no file: the start neither waits nor reads without
+// end, and the switch keeps its default (tips shown).
+void TestTipOfTheDay::userSettingsThatAreNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "device";
+    QTest::newRow("over the cap") << "large";
+}
+
+void TestTipOfTheDay::userSettingsThatAreNoFile()
+{
+    QFETCH(QString, kind);
+    const QString path = userSettingsPath();
+    QCOMPARE(path, m_dir.filePath(QStringLiteral("config/Labrik/Labrik.conf")));
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    const auto restore = qScopeGuard([&] { QFile::remove(path); });
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(writeAll(path, "[Options]\nShow%20Tips%20at%20Startup=0\n" + QByteArray(1 << 20, ';')));
+    QCOMPARE(showTipsAtStartup(), 1);
 }
 
 void TestTipOfTheDay::closing_data()
