@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -221,6 +223,13 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole_data()
                                       << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
                                       << false;
     QTest::newRow("disk full") << "disk full" << "Impossible to save 'copy.mdb' in '{out}': " << false;
+    // Neither waits for a writer nor reads without end.
+    QTest::newRow("database is a named pipe") << "fifo"
+                                              << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
+                                              << false;
+    QTest::newRow("database is an endless device") << "device"
+                                                   << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
+                                                   << false;
 }
 
 void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
@@ -247,6 +256,12 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
             QSKIP("the account running the tests writes read-only files");
     } else if (failure == QLatin1String("missing database")) {
         QVERIFY(QFile::remove(database));
+    } else if (failure == QLatin1String("fifo")) {
+        QVERIFY(QFile::remove(database));
+        QCOMPARE(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
+    } else if (failure == QLatin1String("device")) {
+        QVERIFY(QFile::remove(database));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), database));
     } else {
         limit.set(4096);
     }
