@@ -230,16 +230,20 @@ void removeStaleTemporaryFiles(const QString &folder, const QString &fileName)
     for (const QFileInfo &file : found) {
         // Only names this replacement makes, only regular files of this user, and only old ones:
         // a younger one may belong to a write still going on in another instance.
-        const QStringView middle = QStringView(file.fileName()).mid(prefix.size()).chopped(4);
-        const bool ours = !middle.isEmpty() && std::all_of(middle.begin(), middle.end(), [](QChar c) {
+        const QString name = file.fileName();
+        // The pattern matches more where the file's own name holds wildcard characters.
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".tmp")) || name.size() <= prefix.size() + 4)
+            continue;
+        const QStringView middle = QStringView(name).mid(prefix.size()).chopped(4);
+        const bool ours = std::all_of(middle.begin(), middle.end(), [](QChar c) {
             return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
         });
         struct stat st;
-        const QByteArray name = QFile::encodeName(file.absoluteFilePath());
-        if (!ours || ::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+        if (!ours || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
             continue;
         if (st.st_mtime < before)
-            ::unlink(name.constData());
+            ::unlink(path.constData());
     }
 }
 

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
+#include "../shell/FileFixtures.h"
 
 using namespace QorXp;
 
@@ -757,17 +757,8 @@ void TestQorFramework::registrationFileThatIsNoFile()
 {
     QFETCH(QString, kind);
     const QString file = registrationFile();
-    QFile::remove(file);
     const auto restore = qScopeGuard([&] { QFile::remove(file); });
-    if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-    } else if (kind == QLatin1String("device")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
-    } else {
-        QFile big(file);
-        QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(qint64(64) << 20));
-    }
+    QVERIFY(Labrik::Fixtures::makeNoSmallFile(file, kind, qint64(64) << 20));
     const QFileInfo before(file);
     QCOMPARE(DllRegisterServer(), qint32(SELFREG_E_CLASS_));
     const QUuid frame = classByName(u"QorFrame")->classId();

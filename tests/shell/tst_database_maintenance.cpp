@@ -6,12 +6,11 @@
 
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include <csignal>
 #include <sys/resource.h>
 
 using namespace Labrik;
+using Labrik::Fixtures::makeNoSmallFile;
 using Labrik::Fixtures::readAll;
 using Labrik::Fixtures::writeAll;
 
@@ -256,12 +255,8 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
             QSKIP("the account running the tests writes read-only files");
     } else if (failure == QLatin1String("missing database")) {
         QVERIFY(QFile::remove(database));
-    } else if (failure == QLatin1String("fifo")) {
-        QVERIFY(QFile::remove(database));
-        QCOMPARE(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
-    } else if (failure == QLatin1String("device")) {
-        QVERIFY(QFile::remove(database));
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), database));
+    } else if (failure == QLatin1String("fifo") || failure == QLatin1String("device")) {
+        QVERIFY(makeNoSmallFile(database, failure));
     } else {
         limit.set(4096);
     }

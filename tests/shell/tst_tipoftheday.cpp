@@ -13,10 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
+using Labrik::Fixtures::makeNoSmallFile;
 using Labrik::Fixtures::writeAll;
 
 class TestTipOfTheDay : public QObject
@@ -177,19 +176,13 @@ void TestTipOfTheDay::missingFile_data()
     QTest::newRow("no file") << m_dir.filePath(QStringLiteral("nothing/TIPOFDAY_UK.TXT"));
     QTest::newRow("empty path") << QString();
     // Files that are none: opening the pipe would block the start, the device would never end.
-    const QString pipe = m_dir.filePath(QStringLiteral("pipe/TIPOFDAY_UK.TXT"));
-    QDir().mkpath(QFileInfo(pipe).absolutePath());
-    QFile::remove(pipe);
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QTest::newRow("named pipe") << pipe;
-    const QString device = m_dir.filePath(QStringLiteral("device/TIPOFDAY_UK.TXT"));
-    QDir().mkpath(QFileInfo(device).absolutePath());
-    QFile::remove(device);
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), device));
-    QTest::newRow("link to an endless device") << device;
-    const QString huge = m_dir.filePath(QStringLiteral("huge/TIPOFDAY_UK.TXT"));
-    QVERIFY(writeAll(huge, QByteArray(2 << 20, 'a')));
-    QTest::newRow("over the cap") << huge;
+    const std::pair<const char *, const char *> kinds[] = {
+        {"fifo", "named pipe"}, {"device", "link to an endless device"}, {"large", "over the cap"}};
+    for (const auto &[kind, row] : kinds) {
+        const QString path = m_dir.filePath(QLatin1String(kind) + QStringLiteral("/TIPOFDAY_UK.TXT"));
+        QVERIFY(makeNoSmallFile(path, QLatin1String(kind)));
+        QTest::newRow(row) << path;
+    }
 }
 
 void TestTipOfTheDay::missingFile()
@@ -255,15 +248,11 @@ void TestTipOfTheDay::userSettingsThatAreNoFile()
     QFETCH(QString, kind);
     const QString path = userSettingsPath();
     QCOMPARE(path, m_dir.filePath(QStringLiteral("config/Labrik/Labrik.conf")));
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile::remove(path);
     const auto restore = qScopeGuard([&] { QFile::remove(path); });
-    if (kind == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (kind == QLatin1String("device"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    else
+    if (kind == QLatin1String("large")) // a switch that would count if the file were read
         QVERIFY(writeAll(path, "[Options]\nShow%20Tips%20at%20Startup=0\n" + QByteArray(1 << 20, ';')));
+    else
+        QVERIFY(makeNoSmallFile(path, kind));
     QCOMPARE(showTipsAtStartup(), 1);
 }
 
