@@ -19,6 +19,20 @@ int hexValue(char c)
     return -1;
 }
 
+// As QSettings holds keys: no slash at either end, none doubled.
+QString normalizedKey(const QString &key)
+{
+    QString result;
+    for (const QChar c : key) {
+        if (c == QLatin1Char('/') && (result.isEmpty() || result.endsWith(QLatin1Char('/'))))
+            continue;
+        result += c;
+    }
+    if (result.endsWith(QLatin1Char('/')))
+        result.chop(1);
+    return result;
+}
+
 QString unescapedKey(QStringView text)
 {
     QString key;
@@ -170,11 +184,9 @@ SettingsText SettingsText::fromText(const QByteArray &text)
         const qsizetype equals = line.indexOf('=');
         if (equals <= 0)
             continue;
-        const QString name = unescapedKey(QString::fromUtf8(line.left(equals).trimmed()));
-        if (name.isEmpty())
-            continue;
-        settings.m_values.insert(section.isEmpty() ? name : section + QLatin1Char('/') + name,
-                                 line.mid(equals + 1).trimmed());
+        const QString key = normalizedKey(section + QLatin1Char('/') + unescapedKey(QString::fromUtf8(line.left(equals).trimmed())));
+        if (!key.isEmpty())
+            settings.m_values.insert(key, line.mid(equals + 1).trimmed());
     }
     return settings;
 }
@@ -200,9 +212,14 @@ QByteArray SettingsText::toText() const
     return text;
 }
 
+bool SettingsText::contains(const QString &key) const
+{
+    return m_values.contains(normalizedKey(key));
+}
+
 QString SettingsText::value(const QString &key, const QString &fallback) const
 {
-    const auto it = m_values.constFind(key);
+    const auto it = m_values.constFind(normalizedKey(key));
     if (it == m_values.cend())
         return fallback;
     const QStringList items = unescapedItems(*it);
@@ -218,13 +235,16 @@ QString SettingsText::value(const QString &key, const QString &fallback) const
 
 void SettingsText::setValue(const QString &key, const QString &value)
 {
-    m_values.insert(key, escapedValue(value));
+    const QString name = normalizedKey(key);
+    if (!name.isEmpty())
+        m_values.insert(name, escapedValue(value));
 }
 
 void SettingsText::remove(const QString &keyOrGroup)
 {
-    const QString under = keyOrGroup + QLatin1Char('/');
-    m_values.removeIf([&](const auto &entry) { return entry.key() == keyOrGroup || entry.key().startsWith(under); });
+    const QString name = normalizedKey(keyOrGroup);
+    const QString under = name + QLatin1Char('/');
+    m_values.removeIf([&](const auto &entry) { return entry.key() == name || entry.key().startsWith(under); });
 }
 
 } // namespace Labrik
