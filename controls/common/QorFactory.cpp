@@ -246,8 +246,9 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 qint32 DllRegisterServer()
 {
     const QString self = libraryFilePath();
+    const RegistrationLock lock;
     Labrik::SettingsText reg;
-    if (!readRegistrations(&reg))
+    if (!lock.locked() || !readRegistrations(&reg))
         return SELFREG_E_CLASS_;
     const QString typeLib = QLatin1String(kTypeLibraryId);
     for (const QorClassInfo &c : classTable()) {
@@ -281,8 +282,9 @@ qint32 DllUnregisterServer()
     const QString file = registrationFilePath();
     if (!QFileInfo::exists(file))
         return S_OK_;
+    const RegistrationLock lock;
     Labrik::SettingsText reg;
-    if (!readRegistrations(&reg))
+    if (!lock.locked() || !readRegistrations(&reg))
         return SELFREG_E_CLASS_;
     for (const QorClassInfo &c : classTable()) {
         reg.remove(clsidKey(c.classId()));

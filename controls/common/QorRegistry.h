@@ -10,6 +10,8 @@
 #include "files/ReplaceFile.h"
 #include "files/SettingsText.h"
 
+#include <QLockFile>
+
 namespace QorXp {
 
 // Far above the entries of every class of both libraries.
@@ -38,5 +40,24 @@ inline bool writeRegistrations(const Labrik::SettingsText &registrations)
     QDir().mkpath(QFileInfo(file).absolutePath());
     return Labrik::replaceFileContents(file, registrations.toText()).ok();
 }
+
+// Held over a registration's read, change and write, so that programs registering at once never
+// lose each other's entries. It is the lock QSettings takes for the same file.
+class RegistrationLock
+{
+public:
+    RegistrationLock()
+        : m_lock(registrationFilePath() + QStringLiteral(".lock"))
+    {
+        QDir().mkpath(QFileInfo(registrationFilePath()).absolutePath());
+        m_locked = m_lock.tryLock(kRegistrationLockWaitMs);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    static constexpr int kRegistrationLockWaitMs = 10000;
+    QLockFile m_lock;
+    bool m_locked = false;
+};
 
 } // namespace QorXp

@@ -240,8 +240,9 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 
 qint32 DllRegisterServer()
 {
+    const RegistrationLock lock;
     Labrik::SettingsText reg;
-    if (!readRegistrations(&reg))
+    if (!lock.locked() || !readRegistrations(&reg))
         return SELFREG_E_CLASS_;
     const QString key = clsidKey(kSubclasserClsid);
     reg.setValue(key + QStringLiteral("/Name"), QStringLiteral("QorSubclasser"));
@@ -255,8 +256,9 @@ qint32 DllUnregisterServer()
     const QString file = registrationFilePath();
     if (!QFileInfo::exists(file))
         return S_OK_;
+    const RegistrationLock lock;
     Labrik::SettingsText reg;
-    if (!readRegistrations(&reg))
+    if (!lock.locked() || !readRegistrations(&reg))
         return SELFREG_E_CLASS_;
     reg.remove(clsidKey(kSubclasserClsid));
     if (!reg.isEmpty())

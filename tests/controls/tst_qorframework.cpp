@@ -8,7 +8,9 @@
 #include "QorModuleApi.h"
 #include "QorPropertyBag.h"
 
+#include <QLockFile>
 #include <QScopeGuard>
+#include <QThread>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
     void registrationReplacesALinkNeverItsTarget();
+    void registrationsAtOnceKeepEachOthersEntries();
     void registrationFileThatIsNoFile_data();
     void registrationFileThatIsNoFile();
 
@@ -741,6 +744,36 @@ void TestQorFramework::registrationReplacesALinkNeverItsTarget()
              classByName(u"QorFrame")->classId().toString(QUuid::WithBraces));
     QCOMPARE(DllUnregisterServer(), qint32(S_OK_));
     QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{QStringLiteral("Notes/kept")});
+}
+
+// Another program registers at the same time: it holds the file's lock while it reads, changes and
+// writes. The library waits for it and then adds its entries to the other's, losing none.
+void TestQorFramework::registrationsAtOnceKeepEachOthersEntries()
+{
+    const QString file = registrationFile();
+    QFile::remove(file);
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    QLockFile other(file + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(1000));
+    const QString otherKey = QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000002}/Name");
+    qint32 result = -1;
+    QThread *registering = QThread::create([&result] { result = DllRegisterServer(); });
+    registering->start();
+    QTest::qWait(300);
+    {
+        // What the other program read before, with its own entry, written while it holds the lock.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[CLSID]\n%7B00000000-0000-0000-0000-000000000002%7D\\Name=Other\n");
+    }
+    other.unlock();
+    QVERIFY(registering->wait(20000));
+    delete registering;
+    QCOMPARE(result, qint32(S_OK_));
+    const QSettings reg(file, QSettings::IniFormat);
+    QCOMPARE(reg.value(otherKey).toString(), QStringLiteral("Other"));
+    QCOMPARE(reg.value(QStringLiteral("ProgID/QorXpBasics.QorFrame/CLSID")).toString(),
+             classByName(u"QorFrame")->classId().toString(QUuid::WithBraces));
 }
 
 // A pipe, a device or a huge file named like the registration file is neither waited on, read
