@@ -21,8 +21,8 @@ LABRIK_BUILD_TARGET=labrik_fuzzers scripts/build.sh build-fuzz -DLABRIK_FUZZ=ON 
 # target:longest input. The text readers get room for files of some dozens of lines, the layout
 # for deep nesting; a number box never holds more than a few dozen characters. Longer inputs
 # find little more and run far slower.
-all="options:4096 settings:2048 layout:8192 update_reply:2048 csv:4096 number:256 html:4096 property_bag:2048"
-targets="${LABRIK_FUZZ_TARGETS:-options settings layout update_reply csv number html property_bag}"
+all="options:4096 settings:2048 settings_text:2048 layout:8192 update_reply:2048 csv:4096 number:256 html:4096 property_bag:2048"
+targets="${LABRIK_FUZZ_TARGETS:-options settings settings_text layout update_reply csv number html property_bag}"
 parallel="${LABRIK_FUZZ_PARALLEL:-$(( jobs < 3 ? jobs : 3 ))}"
 export LABRIK_FUZZ_SECONDS="${LABRIK_FUZZ_SECONDS:-60}" LABRIK_FUZZ_RUNS="${LABRIK_FUZZ_RUNS:--1}"
 export QT_QPA_PLATFORM=offscreen

@@ -3,6 +3,7 @@
 #include "QorCom.h"
 #include "QorControl.h"
 #include "QorModuleApi.h"
+#include "QorRegistry.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QLibrary>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QSettings>
 #include <QWidget>
 
 #include <memory>
@@ -128,8 +128,10 @@ qint32 createRegisteredObject(const QUuid &clsid, QObject *parent, void **result
     if (!result)
         return E_POINTER_;
     *result = nullptr;
-    const QSettings reg(registrationFilePath(), QSettings::IniFormat);
-    const QString path = reg.value(clsidKey(clsid) + QStringLiteral("/InprocServer32")).toString();
+    Labrik::SettingsText reg;
+    if (!readRegistrations(&reg))
+        return CLASS_E_CLASSNOTAVAILABLE_;
+    const QString path = reg.value(clsidKey(clsid) + QStringLiteral("/InprocServer32"));
     if (path.isEmpty() || !QDir::isAbsolutePath(path))
         return CLASS_E_CLASSNOTAVAILABLE_;
     // Loaded for good: objects it creates may outlive any handle we keep.
@@ -251,10 +253,11 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 
 qint32 DllRegisterServer()
 {
-    const QString file = registrationFilePath();
-    QDir().mkpath(QFileInfo(file).absolutePath());
     const QString self = libraryFilePath();
-    QSettings reg(file, QSettings::IniFormat);
+    const RegistrationLock lock;
+    Labrik::SettingsText reg;
+    if (!lock.locked() || !readRegistrations(&reg))
+        return SELFREG_E_CLASS_;
     const QString typeLib = QLatin1String(kTypeLibraryId);
     for (const QorClassInfo &c : classTable()) {
         const QString key = clsidKey(c.classId());
@@ -265,8 +268,8 @@ qint32 DllRegisterServer()
         reg.setValue(key + QStringLiteral("/TypeLib"), typeLib);
         reg.setValue(key + QStringLiteral("/Version"), QLatin1String(kTypeLibraryVersion));
         if (c.isControl()) {
-            reg.setValue(key + QStringLiteral("/Control"), true);
-            reg.setValue(key + QStringLiteral("/MiscStatus"), c.miscStatus);
+            reg.setValue(key + QStringLiteral("/Control"), QStringLiteral("true"));
+            reg.setValue(key + QStringLiteral("/MiscStatus"), QString::number(c.miscStatus));
             reg.setValue(key + QStringLiteral("/ToolboxBitmap32"), QStringLiteral("%1,%2").arg(self).arg(c.toolboxBitmap));
         }
         reg.setValue(QStringLiteral("ProgID/%1/CLSID").arg(c.progId()), c.classId().toString(QUuid::WithBraces));
@@ -279,32 +282,28 @@ qint32 DllRegisterServer()
     }
     reg.setValue(QStringLiteral("TypeLib/%1/%2/Name").arg(typeLib, QLatin1String(kTypeLibraryVersion)), QLatin1String(kTypeLibraryName));
     reg.setValue(QStringLiteral("TypeLib/%1/%2/Path").arg(typeLib, QLatin1String(kTypeLibraryVersion)), self);
-    reg.sync();
-    return reg.status() == QSettings::NoError ? S_OK_ : SELFREG_E_CLASS_;
+    return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
 }
 
 qint32 DllUnregisterServer()
 {
     const QString file = registrationFilePath();
-    if (!QFile::exists(file))
+    if (!QFileInfo::exists(file))
         return S_OK_;
-    bool empty = false;
-    {
-        QSettings reg(file, QSettings::IniFormat);
-        for (const QorClassInfo &c : classTable()) {
-            reg.remove(clsidKey(c.classId()));
-            reg.remove(QStringLiteral("ProgID/%1").arg(c.progId()));
-            reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.iid)));
-            if (c.eventIid)
-                reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.eventIid)));
-        }
-        reg.remove(QStringLiteral("TypeLib/%1").arg(QLatin1String(kTypeLibraryId)));
-        reg.sync();
-        if (reg.status() != QSettings::NoError)
-            return SELFREG_E_CLASS_;
-        empty = reg.allKeys().isEmpty();
+    const RegistrationLock lock;
+    Labrik::SettingsText reg;
+    if (!lock.locked() || !readRegistrations(&reg))
+        return SELFREG_E_CLASS_;
+    for (const QorClassInfo &c : classTable()) {
+        reg.remove(clsidKey(c.classId()));
+        reg.remove(QStringLiteral("ProgID/%1").arg(c.progId()));
+        reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.iid)));
+        if (c.eventIid)
+            reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.eventIid)));
     }
-    if (empty)
-        QFile::remove(file);
+    reg.remove(QStringLiteral("TypeLib/%1").arg(QLatin1String(kTypeLibraryId)));
+    if (!reg.isEmpty())
+        return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
+    QFile::remove(file);
     return S_OK_;
 }

@@ -1,13 +1,13 @@
 #include "QorSubclasser.h"
 
 #include "QorCom.h"
+#include "QorRegistry.h"
 #include "QorXpGlobal.h"
 
 #include <QApplication>
 #include <QAtomicInt>
 #include <QFile>
 #include <QMouseEvent>
-#include <QSettings>
 
 namespace QorXp {
 
@@ -240,30 +240,29 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 
 qint32 DllRegisterServer()
 {
-    const QString file = registrationFilePath();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QSettings reg(file, QSettings::IniFormat);
+    const RegistrationLock lock;
+    Labrik::SettingsText reg;
+    if (!lock.locked() || !readRegistrations(&reg))
+        return SELFREG_E_CLASS_;
     const QString key = clsidKey(kSubclasserClsid);
     reg.setValue(key + QStringLiteral("/Name"), QStringLiteral("QorSubclasser"));
     reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&anchor)));
     reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
-    reg.sync();
-    return reg.status() == QSettings::NoError ? S_OK_ : SELFREG_E_CLASS_;
+    return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
 }
 
 qint32 DllUnregisterServer()
 {
     const QString file = registrationFilePath();
-    if (!QFile::exists(file))
+    if (!QFileInfo::exists(file))
         return S_OK_;
-    bool empty = false;
-    {
-        QSettings reg(file, QSettings::IniFormat);
-        reg.remove(clsidKey(kSubclasserClsid));
-        reg.sync();
-        empty = reg.allKeys().isEmpty();
-    }
-    if (empty)
-        QFile::remove(file);
+    const RegistrationLock lock;
+    Labrik::SettingsText reg;
+    if (!lock.locked() || !readRegistrations(&reg))
+        return SELFREG_E_CLASS_;
+    reg.remove(clsidKey(kSubclasserClsid));
+    if (!reg.isEmpty())
+        return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
+    QFile::remove(file);
     return S_OK_;
 }

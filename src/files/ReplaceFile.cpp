@@ -1,11 +1,15 @@
 #include "files/ReplaceFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -39,6 +43,35 @@ qint64 systemWrite(int fd, const void *data, size_t size)
 }
 
 FileWriteFunction gWrite = systemWrite;
+bool gUnnamedFiles = true;
+
+// The program's own temporaries older than this are left from an interrupted write.
+constexpr qint64 StaleTemporaryAgeSeconds = 10 * 60;
+
+QByteArray temporaryName(const QByteArray &prefix)
+{
+    return prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+}
+
+// Gives the complete unnamed file a temporary name beside the target; 0 or the error.
+int linkUnnamedFile(int fd, const QByteArray &prefix, QByteArray *name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = temporaryName(prefix);
+        // Linking the descriptor itself needs a capability; the process's own link to it does not.
+        if (::linkat(fd, "", AT_FDCWD, name->constData(), AT_EMPTY_PATH) == 0
+            || ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name->constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST) {
+            const int error = errno;
+            name->clear();
+            return error;
+        }
+    }
+    name->clear();
+    return EEXIST;
+}
 
 // A short write is not an error by itself: the rest is written again until the system says
 // why it cannot take more (a full disk answers ENOSPC), so no byte is ever silently lost.
@@ -121,16 +154,22 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     const QFileInfo target(path);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QByteArray prefix = folder + "/." + QFile::encodeName(target.fileName()) + '.';
 
     struct stat old;
     const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    removeStaleTemporaryFiles(target.absolutePath(), target.fileName());
 
-    // A name of our own in the same folder, so that the rename never crosses file systems.
+    // The new contents go to a file in the same folder, so that the rename never crosses file
+    // systems. Where the file system allows, that file has no name until every byte is on disk:
+    // a kill during the write then leaves nothing behind.
     QByteArray tempName;
-    int fd = -1;
+    int fd = gUnnamedFiles ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed && gUnnamedFiles && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return failure(errno);
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = folder + "/." + QFile::encodeName(target.fileName()) + '.'
-            + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        tempName = temporaryName(prefix);
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return failure(errno);
@@ -138,32 +177,34 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     if (fd < 0)
         return failure(EEXIST);
 
-    auto abandon = [&](int error) {
+    auto abandon = [&](FileWriteResult result) {
         ::close(fd);
-        ::unlink(tempName.constData());
-        return failure(error);
+        if (!tempName.isEmpty())
+            ::unlink(tempName.constData());
+        return result;
     };
     if (!writeAll(fd, bytes.constData(), bytes.size()))
-        return abandon(errno);
+        return abandon(failure(errno));
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return abandon(errno);
+        return abandon(failure(errno));
     if (::fsync(fd) != 0)
-        return abandon(errno);
+        return abandon(failure(errno));
+
+    // The file may have been locked or made read-only while the page was being written.
+    if (fileIsInUse(path))
+        return abandon({FileWriteResult::InUse, {}});
+    if (fileIsReadOnly(path))
+        return abandon({FileWriteResult::ReadOnly, {}});
+
+    if (unnamed) {
+        const int error = linkUnnamedFile(fd, prefix, &tempName);
+        if (error != 0)
+            return abandon(failure(error));
+    }
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(tempName.constData());
         return failure(error);
-    }
-
-    // The file may have been locked or made read-only while the page was being written.
-    FileWriteResult refused;
-    if (fileIsInUse(path))
-        refused = {FileWriteResult::InUse, {}};
-    else if (fileIsReadOnly(path))
-        refused = {FileWriteResult::ReadOnly, {}};
-    if (!refused.ok()) {
-        ::unlink(tempName.constData());
-        return refused;
     }
     if (::rename(tempName.constData(), targetName.constData()) != 0) {
         const int error = errno;
@@ -178,6 +219,37 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
         ::close(dir);
     }
     return {};
+}
+
+void removeStaleTemporaryFiles(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    const time_t before = ::time(nullptr) - StaleTemporaryAgeSeconds;
+    const QFileInfoList found = dir.entryInfoList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : found) {
+        // Only names this replacement makes, only regular files of this user, and only old ones:
+        // a younger one may belong to a write still going on in another instance.
+        const QString name = file.fileName();
+        // The pattern matches more where the file's own name holds wildcard characters.
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".tmp")) || name.size() <= prefix.size() + 4)
+            continue;
+        const QStringView middle = QStringView(name).mid(prefix.size()).chopped(4);
+        const bool ours = std::all_of(middle.begin(), middle.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        });
+        struct stat st;
+        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+        if (!ours || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (st.st_mtime < before)
+            ::unlink(path.constData());
+    }
+}
+
+void setUnnamedTemporaryFilesForTesting(bool allowed)
+{
+    gUnnamedFiles = allowed;
 }
 
 } // namespace Labrik

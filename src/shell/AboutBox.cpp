@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
 
 namespace Labrik {
 
@@ -37,12 +36,11 @@ QString systemInfoToolName()
 
 QString findSystemInfoTool()
 {
-    const std::unique_ptr<QSettings> user = userSettings();
-    QSettings &settings = *user;
-    const QString path = settings.value(systemInfoPathKey()).toString();
+    const SettingsText settings = userSettings();
+    const QString path = settings.value(systemInfoPathKey());
     if (settings.contains(systemInfoPathKey()))
         return path; // the first location counts when present; the start reports an empty or wrong path
-    const QString folder = settings.value(systemInfoFolderKey()).toString();
+    const QString folder = settings.value(systemInfoFolderKey());
     if (folder.isEmpty())
         return QString();
     const QString tool = QDir(folder).filePath(systemInfoToolName());

@@ -1,6 +1,7 @@
 #include "shell/DatabaseMaintenance.h"
 
 #include "data/DatabaseFiles.h"
+#include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
 #include "shell/Settings.h"
 
@@ -144,15 +145,12 @@ QString databaseCopyName(const QString &chosen)
 DatabaseCopyResult copyDatabaseFile(const QString &database, const QString &target)
 {
     const QString title = QFileInfo(target).fileName();
-    QFile source(database);
-    if (!source.open(QIODevice::ReadOnly))
+    // A pipe or a device in the database's place would block the window or fill the memory.
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(database, MaxDatabaseBytes, &bytes, &reason))
         return {QStringLiteral("Impossible to save '%1': the database file '%2' cannot be read (%3).")
-                    .arg(title, native(database), source.errorString())};
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError || bytes.size() != source.size())
-        return {QStringLiteral("Impossible to save '%1': the database file '%2' cannot be read (%3).")
-                    .arg(title, native(database), source.errorString())};
-    source.close();
+                    .arg(title, native(database), reason)};
 
     const FileWriteResult written = replaceFileContents(target, bytes);
     switch (written.kind) {

@@ -4,7 +4,7 @@
 #include "shell/IniText.h"
 
 #include <QDir>
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace Labrik {
 
@@ -72,10 +72,19 @@ void setProgramSettings(const ProgramSettings &settings)
     current() = settings;
 }
 
-std::unique_ptr<QSettings> userSettings()
+QString userSettingsPath()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Labrik"),
-                                       QStringLiteral("Labrik"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Labrik/Labrik.conf"));
+}
+
+SettingsText userSettings()
+{
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(userSettingsPath(), MaxSettingsBytes, &bytes, &reason))
+        return {};
+    return SettingsText::fromText(bytes);
 }
 
 } // namespace Labrik

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "files/SettingsText.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
-
-#include <memory>
-
-class QSettings;
 
 namespace Labrik {
 
@@ -30,7 +28,10 @@ bool parseProgramSettings(const QByteArray &text, ProgramSettings *settings, QSt
 void setProgramSettings(const ProgramSettings &settings); // tests
 
 // The settings each user keeps for the program (the tip window's start switch, where the
-// system-information tool is), in the user's configuration folder.
-std::unique_ptr<QSettings> userSettings();
+// system-information tool is): Labrik/Labrik.conf in the user's configuration folder, in the INI
+// text of QSettings. The program only reads them, as a bounded regular file: a file that is none
+// (a pipe, a device, a huge file) counts as no settings.
+QString userSettingsPath();
+SettingsText userSettings();
 
 } // namespace Labrik

@@ -1,18 +1,44 @@
 #include "shell/SingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace Labrik {
 
 namespace {
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 constexpr int kConnectTimeoutMs = 1000;
+
+// The user's runtime folder, where no other user can create anything: the socket at a name in a
+// shared folder could be made first by anyone, and the start would then defer to a stranger.
+QString privateFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    struct stat st;
+    if (folder.isEmpty() || ::lstat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+        || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+        return QString();
+    return folder;
+}
+
+// Whether the other end of a local connection runs as this user (the kernel's word, not the
+// socket file's owner).
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+    struct ucred peer = {};
+    socklen_t size = sizeof peer;
+    const int fd = int(socket.socketDescriptor());
+    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+        && peer.uid == ::geteuid();
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString &serverName, QObject *parent)
@@ -25,20 +51,22 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultServerName(const QString &title)
 {
-    QString user;
-#ifdef Q_OS_UNIX
-    user = QString::number(::getuid());
-#else
-    user = qEnvironmentVariable("USERNAME");
-#endif
+    const QString user = QString::number(::geteuid());
+    const QString folder = privateFolder();
+    if (folder.isEmpty())
+        return QString();
     // Hashed so that any title and user name make a short, valid socket name.
     const QByteArray key = QCryptographicHash::hash((title + QLatin1Char('\n') + user).toUtf8(), QCryptographicHash::Sha256);
-    return title + QLatin1Char('-') + QString::fromLatin1(key.toHex().left(16));
+    return QDir(folder).filePath(title + QLatin1Char('-') + QString::fromLatin1(key.toHex().left(16)));
 }
 
 bool SingleInstance::start()
 {
     if (m_server)
+        return true;
+    // Without a folder of the user's own there is no safe place for the socket: this start then
+    // runs on its own rather than trust whoever made the name.
+    if (m_serverName.isEmpty())
         return true;
     if (askRunningInstance())
         return false;
@@ -76,6 +104,9 @@ bool SingleInstance::askRunningInstance()
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
+    // A socket another user listens on is nobody this start defers to.
+    if (!peerIsThisUser(socket))
+        return false;
     // No answer is awaited: the running instance may be busy, and it acts on the request
     // as soon as its event loop reads it.
     socket.write(kActivate);
@@ -88,6 +119,10 @@ void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *peer = m_server->nextPendingConnection()) {
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        if (!peerIsThisUser(*peer)) {
+            peer->abort();
+            continue;
+        }
         auto handle = [this, peer] {
             // Anything but the one request is ignored; a line that is too long ends the talk.
             while (peer->canReadLine()) {

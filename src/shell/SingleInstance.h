@@ -17,7 +17,9 @@ public:
     explicit SingleInstance(const QString &serverName, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // The socket name for this application title and the current user.
+    // The socket for this application title and the current user, in the user's runtime folder
+    // (only the user may create anything there); empty when there is no such folder, and then
+    // start() runs without the guard. Either end of a connection trusts only the same user.
     static QString defaultServerName(const QString &title = QStringLiteral("Labrik"));
 
     // True when this is the only instance (it now listens); false when another instance runs,

@@ -5,7 +5,6 @@
 
 #include <QCommonStyle>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -22,6 +21,14 @@
 namespace Labrik {
 
 namespace {
+// The splash window's wait, counted from its showing.
+constexpr qint64 WaitMs = 50;
+
+SplashWaitRecord &waitRecord()
+{
+    static SplashWaitRecord record;
+    return record;
+}
 
 QPointer<frmload> &splash()
 {
@@ -126,7 +133,11 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     show();
     // The wait counts from the window's showing. Its picture is drawn within it: the first paint,
     // in the wait below, shows it all the same.
-    const QDeadlineTimer until(50, Qt::PreciseTimer);
+    QElapsedTimer shown;
+    shown.start();
+    SplashWaitRecord &record = waitRecord();
+    record = {};
+    record.waitMs = WaitMs;
     Image1->setPixmap(programPicture(Image1->size()));
     lblVersion->setText(versionText());
     lblTitle->setText(QStringLiteral("Labrik"));
@@ -140,15 +151,26 @@ void frmload::frmload_Load(const std::function<bool()> &work)
     QElapsedTimer slice;
     for (bool more = bool(work); more;) {
         slice.start();
+        const qint64 began = shown.elapsed();
         QCoreApplication::processEvents();
-        more = work() && until.remainingTime() > slice.elapsed();
+        more = work();
+        // One clock for the rule and the record: the time left against the slice just run.
+        const qint64 ended = shown.elapsed();
+        record.slices.append({began, ended});
+        more = more && WaitMs - ended > ended - began;
     }
     QCoreApplication::processEvents();
-    while (!until.hasExpired()) {
+    for (qint64 left = WaitMs - shown.elapsed(); left > 0; left = WaitMs - shown.elapsed()) {
         QEventLoop wait;
-        QTimer::singleShot(std::max<qint64>(1, until.remainingTime()), Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        QTimer::singleShot(left, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
+    record.endedMs = shown.elapsed();
+}
+
+const SplashWaitRecord &lastSplashWait()
+{
+    return waitRecord();
 }
 
 int loadProgressPercentage(int value, int maximum)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -32,6 +33,20 @@ public:
     QLabel *Label1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
 };
+
+// What the last splash wait did, on the wait's own clock (milliseconds since the window showed):
+// when each slice of work began (before the events ahead of it) and ended, and when the wait
+// ended. The wait's rules are held by it, not by another clock, so a busy machine cannot blur them.
+struct SplashWaitRecord {
+    qint64 waitMs = 0;
+    struct Slice {
+        qint64 beganMs;
+        qint64 endedMs;
+    };
+    QList<Slice> slices;
+    qint64 endedMs = 0;
+};
+const SplashWaitRecord &lastSplashWait();
 
 // The program's picture (a conical flask, half filled, on a blue ground), drawn at any size;
 // the splash window, the about box and the tip window show it.

@@ -1,5 +1,6 @@
 #include "shell/TipOfTheDay.h"
 
+#include "files/ReadFile.h"
 #include "shell/Form1.h"
 #include "shell/Formoptions.h"
 #include "shell/Options.h"
@@ -8,11 +9,14 @@
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QKeyEvent>
-#include <QSettings>
 
 namespace Labrik {
+
+namespace {
+// Far above any list of tips, one a line.
+constexpr qint64 MaxTipsBytes = 1 << 20;
+} // namespace
 
 TipDraw::TipDraw(quint32 seed)
     : m_random(seed)
@@ -23,10 +27,12 @@ bool TipDraw::LoadTips(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Like every file the program reads: a pipe named like it would block the start, a device
+    // would never end.
+    QByteArray bytes;
+    QString reason;
+    if (!readSmallFile(path, MaxTipsBytes, &bytes, &reason))
         return false;
-    const QByteArray bytes = file.readAll();
     if (!bytes.isEmpty()) {
         QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
         if (bytes.endsWith('\n'))
@@ -68,10 +74,8 @@ std::optional<QString> TipDraw::currentTip() const
 
 int showTipsAtStartup()
 {
-    const std::unique_ptr<QSettings> user = userSettings();
-    QSettings &settings = *user;
     bool ok = false;
-    const int value = settings.value(QStringLiteral("Options/Show Tips at Startup"), 1).toString().trimmed().toInt(&ok);
+    const int value = userSettings().value(QStringLiteral("Options/Show Tips at Startup"), QStringLiteral("1")).trimmed().toInt(&ok);
     return ok ? value : 1;
 }
 

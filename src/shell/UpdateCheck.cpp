@@ -77,6 +77,10 @@ bool fetchSmallFile(const QString &address, int timeoutMs, qint64 maxBytes, QByt
     request.setMaximumRedirectsAllowed(5);
     request.setTransferTimeout(timeoutMs);
     QNetworkReply *reply = manager.get(request);
+    // The cap holds as the bytes arrive: the reply buffers no more than the cap past what was
+    // taken, and the transfer ends the moment the bytes taken pass it. A server that never ends
+    // its reply cannot fill the memory before the size is looked at.
+    reply->setReadBufferSize(maxBytes + 1);
 
     QEventLoop loop;
     bool timedOut = false;
@@ -87,9 +91,21 @@ bool fetchSmallFile(const QString &address, int timeoutMs, qint64 maxBytes, QByt
         timedOut = true;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        if (received > maxBytes || total > maxBytes) {
+    const auto take = [&] {
+        if (tooLarge)
+            return;
+        bytes->append(reply->read(maxBytes + 1 - bytes->size()));
+        if (bytes->size() > maxBytes) {
             tooLarge = true;
+            bytes->clear();
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64, qint64 total) {
+        if (total > maxBytes && !tooLarge) {
+            tooLarge = true;
+            bytes->clear();
             reply->abort();
         }
     });
@@ -118,14 +134,14 @@ bool fetchSmallFile(const QString &address, int timeoutMs, qint64 maxBytes, QByt
     } else if (status < 200 || status > 299) {
         setError(error, QStringLiteral("HTTP status %1").arg(status));
     } else {
-        *bytes = reply->readAll();
-        if (bytes->size() > maxBytes) {
-            bytes->clear();
+        take();
+        if (tooLarge)
             setError(error, QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
-        } else {
+        else
             ok = true;
-        }
     }
+    if (!ok)
+        bytes->clear();
     delete reply;
     return ok;
 }

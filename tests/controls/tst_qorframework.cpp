@@ -10,9 +10,14 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
+#include <QScopeGuard>
+#include <QThread>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "../shell/FileFixtures.h"
 
 using namespace QorXp;
 
@@ -79,6 +84,10 @@ private Q_SLOTS:
     void everyMemberAndEventOfABuiltClassExists();
     void canUnloadFollowsLiveObjects();
     void registerThenUnregisterLeavesNothing();
+    void registrationReplacesALinkNeverItsTarget();
+    void registrationsAtOnceKeepEachOthersEntries();
+    void registrationFileThatIsNoFile_data();
+    void registrationFileThatIsNoFile();
 
 private:
     QTemporaryDir m_dir;
@@ -762,6 +771,90 @@ void TestQorFramework::registerThenUnregisterLeavesNothing()
     QSettings reg(file, QSettings::IniFormat);
     QCOMPARE(reg.allKeys(), before);
     QVERIFY(before.contains(QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000001}/Name")));
+}
+
+// A link in the registration file's place: the registrations replace the link, and the file it
+// pointed to keeps its contents.
+void TestQorFramework::registrationReplacesALinkNeverItsTarget()
+{
+    const QString file = registrationFile();
+    const QString target = m_dir.filePath(QStringLiteral("someone's notes.txt"));
+    {
+        QFile notes(target);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("[Notes]\nkept=yes\n");
+    }
+    QFile::remove(file);
+    QVERIFY(QFile::link(target, file));
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    QCOMPARE(DllRegisterServer(), qint32(S_OK_));
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QFile notes(target);
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("[Notes]\nkept=yes\n"));
+    // What the link led to is read, and kept with the registrations.
+    const QSettings reg(file, QSettings::IniFormat);
+    QCOMPARE(reg.value(QStringLiteral("Notes/kept")).toString(), QStringLiteral("yes"));
+    QCOMPARE(reg.value(QStringLiteral("ProgID/QorXpBasics.QorFrame/CLSID")).toString(),
+             classByName(u"QorFrame")->classId().toString(QUuid::WithBraces));
+    QCOMPARE(DllUnregisterServer(), qint32(S_OK_));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{QStringLiteral("Notes/kept")});
+}
+
+// Another program registers at the same time: it holds the file's lock while it reads, changes and
+// writes. The library waits for it and then adds its entries to the other's, losing none.
+void TestQorFramework::registrationsAtOnceKeepEachOthersEntries()
+{
+    const QString file = registrationFile();
+    QFile::remove(file);
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    QLockFile other(file + QStringLiteral(".lock"));
+    QVERIFY(other.tryLock(1000));
+    const QString otherKey = QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000002}/Name");
+    qint32 result = -1;
+    QThread *registering = QThread::create([&result] { result = DllRegisterServer(); });
+    registering->start();
+    QTest::qWait(300);
+    {
+        // What the other program read before, with its own entry, written while it holds the lock.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[CLSID]\n%7B00000000-0000-0000-0000-000000000002%7D\\Name=Other\n");
+    }
+    other.unlock();
+    QVERIFY(registering->wait(20000));
+    delete registering;
+    QCOMPARE(result, qint32(S_OK_));
+    const QSettings reg(file, QSettings::IniFormat);
+    QCOMPARE(reg.value(otherKey).toString(), QStringLiteral("Other"));
+    QCOMPARE(reg.value(QStringLiteral("ProgID/QorXpBasics.QorFrame/CLSID")).toString(),
+             classByName(u"QorFrame")->classId().toString(QUuid::WithBraces));
+}
+
+// A pipe, a device or a huge file named like the registration file is neither waited on, read
+// without end nor written over.
+void TestQorFramework::registrationFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "device";
+    QTest::newRow("over the cap") << "large";
+}
+
+void TestQorFramework::registrationFileThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    const QString file = registrationFile();
+    const auto restore = qScopeGuard([&] { QFile::remove(file); });
+    QVERIFY(Labrik::Fixtures::makeNoSmallFile(file, kind, qint64(64) << 20));
+    const QFileInfo before(file);
+    QCOMPARE(DllRegisterServer(), qint32(SELFREG_E_CLASS_));
+    const QUuid frame = classByName(u"QorFrame")->classId();
+    void *object = nullptr;
+    QCOMPARE(createRegisteredObject(frame, nullptr, &object), qint32(CLASS_E_CLASSNOTAVAILABLE_));
+    QVERIFY(!object);
+    QCOMPARE(QFileInfo(file).isSymLink(), before.isSymLink());
+    QCOMPARE(QFileInfo(file).size(), before.size());
 }
 
 QTEST_MAIN(TestQorFramework)

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <future>
+#include <sqlite3.h>
 
 using namespace Labrik;
 
@@ -883,6 +884,8 @@ private Q_SLOTS:
         QTest::newRow("empty file") << "empty" << Password;
         QTest::newRow("a table missing") << "table" << Password;
         QTest::newRow("wrong password") << "none" << QStringLiteral("not the password");
+        // Opens and holds every table: only reading the page finds the damage.
+        QTest::newRow("eight bytes flipped in a data page") << "page" << Password;
     }
 
     void damagedPristineCopy()
@@ -897,6 +900,33 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             if (damage == QLatin1String("bytes"))
                 f.write(QByteArray(4096, '\x5a'));
+        } else if (damage == QLatin1String("page")) {
+            qint64 offset = 0;
+            {
+                Connection pristine;
+                QVERIFY(pristine.open(backupPath(), Password));
+                const auto number = [&](const char *sql) {
+                    sqlite3_stmt *st = nullptr;
+                    qint64 n = -1;
+                    if (sqlite3_prepare_v2(pristine.handle(), sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                        n = sqlite3_column_int64(st, 0);
+                    sqlite3_finalize(st);
+                    return n;
+                };
+                const qint64 pageSize = number("PRAGMA page_size");
+                const qint64 root = number("SELECT rootpage FROM sqlite_master WHERE name = 'Solvants'");
+                QVERIFY(pageSize > 0 && root > 1);
+                offset = (root - 1) * pageSize + pageSize / 2;
+            }
+            QFile f(backupPath());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(offset > 0 && offset + 8 < f.size());
+            QVERIFY(f.seek(offset));
+            QByteArray bytes = f.read(8);
+            for (char &b : bytes)
+                b = char(~b);
+            QVERIFY(f.seek(offset));
+            QCOMPARE(f.write(bytes), qint64(8));
         } else if (damage == QLatin1String("table")) {
             QList<TableData> tables = emptyReferenceTables();
             tables.removeLast();

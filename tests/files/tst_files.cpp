@@ -1,15 +1,20 @@
 #include "files/ReadFile.h"
 #include "files/ReplaceFile.h"
+#include "files/SettingsText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Labrik;
@@ -59,6 +64,11 @@ private slots:
     void realFullFileSystem();
     void readsOnlySmallRegularFiles_data();
     void readsOnlySmallRegularFiles();
+    void settingsTextReadsAndWritesAsQSettings_data();
+    void settingsTextReadsAndWritesAsQSettings();
+    void settingsTextKeepsWhatItDoesNotUnderstand();
+    void killDuringTheWriteLeavesNothing();
+    void staleTemporariesGoAtTheNextWrite();
 };
 
 void TestFiles::replacementCompletesShortWrites()
@@ -153,6 +163,144 @@ void TestFiles::readsOnlySmallRegularFiles()
     QCOMPARE(error.isEmpty(), read);
     if (read)
         QCOMPARE(bytes, QByteArray("small"));
+}
+
+void TestFiles::settingsTextReadsAndWritesAsQSettings_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "Options/Show Tips at Startup" << "1";
+    QTest::newRow("no section") << "Loose" << "value";
+    QTest::newRow("section named General") << "General/x" << "y";
+    QTest::newRow("deep key") << "CLSID/{00000000-0000-0000-0000-000000000001}/InprocServer32" << "/opt/lib/libQorXp.so";
+    QTest::newRow("comma") << "Paths/Bitmap" << "/opt/lib/libQorXp.so,30006";
+    QTest::newRow("semicolon and equals") << "A/b" << "x;y=z";
+    QTest::newRow("quotes and backslashes") << "A/b" << "say \"C:\\Tools\\\"";
+    QTest::newRow("blanks at the ends") << "A/b" << "  padded  ";
+    QTest::newRow("control characters") << "A/b" << "line\nnext\tand\x01a";
+    QTest::newRow("at sign") << "A/b" << "@String(not one)";
+    QTest::newRow("non-ASCII") << "Ünits/µ°" << "20 °C, 1 µL";
+    QTest::newRow("odd key characters") << "Odd/a b%c\\d" << "v";
+    QTest::newRow("empty") << "A/b" << "";
+}
+
+// Both ways: what QSettings wrote reads back the same here, and what is written here reads back the
+// same in QSettings, other keys of the file untouched.
+void TestFiles::settingsTextReadsAndWritesAsQSettings()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings written(path, QSettings::IniFormat);
+        written.setValue(QStringLiteral("Other/kept"), QStringLiteral("yes"));
+        written.setValue(key, value);
+    }
+    const SettingsText read = SettingsText::fromText(bytesOf(path));
+    QVERIFY(read.contains(key));
+    QCOMPARE(read.value(key), value);
+    QCOMPARE(read.value(QStringLiteral("Other/kept")), QStringLiteral("yes"));
+
+    SettingsText mine;
+    mine.setValue(QStringLiteral("Other/kept"), QStringLiteral("yes"));
+    mine.setValue(key, value);
+    QVERIFY(writeBytes(path, mine.toText()));
+    const QSettings back(path, QSettings::IniFormat);
+    QCOMPARE(back.value(key).toString(), value);
+    QCOMPARE(back.value(QStringLiteral("Other/kept")).toString(), QStringLiteral("yes"));
+    QCOMPARE(SettingsText::fromText(mine.toText()).value(key), value);
+}
+
+// Values that are no text (a size, a list) pass through untouched; lines that are no setting count
+// for nothing, as in QSettings.
+void TestFiles::settingsTextKeepsWhatItDoesNotUnderstand()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings written(path, QSettings::IniFormat);
+        written.setValue(QStringLiteral("Bag/size"), QSize(1, 2));
+        written.setValue(QStringLiteral("Bag/list"), QStringList{"a", "b", "c"});
+        written.setValue(QStringLiteral("Other/x"), 1);
+    }
+    SettingsText settings = SettingsText::fromText("; a comment\nnot a setting\n" + bytesOf(path));
+    QCOMPARE(settings.allKeys(), (QStringList{"Bag/list", "Bag/size", "Other/x"}));
+    QCOMPARE(settings.value(QStringLiteral("Bag/list")), QString()); // several values, as QSettings reads it
+    settings.remove(QStringLiteral("Other"));
+    QVERIFY(writeBytes(path, settings.toText()));
+    const QSettings back(path, QSettings::IniFormat);
+    QCOMPARE(back.value(QStringLiteral("Bag/size")).toSize(), QSize(1, 2));
+    QCOMPARE(back.value(QStringLiteral("Bag/list")).toStringList(), (QStringList{"a", "b", "c"}));
+    QVERIFY(!back.contains(QStringLiteral("Other/x")));
+}
+
+// A child process replaces the file with writes slowed down and is killed in the middle of them:
+// the old file stays whole and no temporary file is left in the folder.
+void TestFiles::killDuringTheWriteLeavesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options_uk.ini"));
+    QVERIFY(writeBytes(path, "the old contents"));
+    int started[2];
+    QCOMPARE(::pipe(started), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        static int signal;
+        signal = started[1];
+        setFileWriteFunctionForTesting([](int fd, const void *data, size_t size) -> qint64 {
+            const char mark = 'w';
+            (void)::write(signal, &mark, 1);
+            ::usleep(20'000);
+            return qint64(::write(fd, data, qMin<size_t>(size, 16)));
+        });
+        replaceFileContents(path, QByteArray(64 * 1024, 'n'));
+        ::_exit(0);
+    }
+    char mark = 0;
+    for (int writes = 0; writes < 3; ++writes)
+        QCOMPARE(::read(started[0], &mark, 1), ssize_t(1));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    ::close(started[0]);
+    ::close(started[1]);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(bytesOf(path), QByteArray("the old contents"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("options_uk.ini")});
+}
+
+// Where a kill can leave a named temporary file, the next write of the same file removes the old
+// ones it made, and nothing else.
+void TestFiles::staleTemporariesGoAtTheNextWrite()
+{
+    setUnnamedTemporaryFilesForTesting(false);
+    const auto restore = qScopeGuard([] { setUnnamedTemporaryFilesForTesting(true); });
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString path = folder.filePath(QStringLiteral("Database_uk.mdb"));
+    QVERIFY(writeBytes(path, "old"));
+    const QStringList stale{QStringLiteral(".Database_uk.mdb.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.q0.tmp")};
+    const QStringList kept{QStringLiteral(".Database_uk.mdb.young1.tmp"), QStringLiteral(".Database_uk.mdb.notes"),
+                           QStringLiteral(".other.ini.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.Not-Ours.tmp")};
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QString &name : stale + kept) {
+        QVERIFY(writeBytes(folder.filePath(name), "partial"));
+        if (!name.contains(QLatin1String("young"))) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        }
+    }
+    QVERIFY(replaceFileContents(path, "new").ok());
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QStringList expected = kept;
+    expected << QStringLiteral("Database_uk.mdb");
+    expected.sort();
+    QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

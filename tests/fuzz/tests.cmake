@@ -31,6 +31,7 @@ endfunction()
 
 labrik_add_fuzzer(options LIBS labrik_shell)
 labrik_add_fuzzer(settings LIBS labrik_shell)
+labrik_add_fuzzer(settings_text LIBS labrik_files)
 labrik_add_fuzzer(layout LIBS labrik_shell)
 labrik_add_fuzzer(update_reply LIBS labrik_shell)
 labrik_add_fuzzer(csv LIBS labrik_data)

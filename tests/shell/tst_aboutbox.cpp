@@ -43,6 +43,9 @@ private:
 void TestAboutBox::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The program reads the user's settings from the configuration folder; the test writes them
+    // with QSettings, in the same place.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     ProgramSettings settings;
     settings.webSite = QStringLiteral("https://labrik.example.org/");
@@ -64,7 +67,8 @@ void TestAboutBox::init()
         m_opened << url;
         return true;
     });
-    userSettings()->remove(QStringLiteral("SystemInfo"));
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Labrik"), QStringLiteral("Labrik"))
+        .remove(QStringLiteral("SystemInfo"));
 }
 
 void TestAboutBox::cleanup()
@@ -212,7 +216,8 @@ void TestAboutBox::systemInformation()
     QTemporaryDir work;
     const QString pathMarker = work.filePath(QStringLiteral("path-ran"));
     const QString folderMarker = work.filePath(QStringLiteral("folder-ran"));
-    const std::unique_ptr<QSettings> user = userSettings();
+    const auto user = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Labrik"),
+                                                  QStringLiteral("Labrik"));
     if (pathKey == QLatin1String("tool"))
         user->setValue(systemInfoPathKey(), makeTool(work.filePath(QStringLiteral("sysinfo")), pathMarker));
     else if (pathKey == QLatin1String("missing"))

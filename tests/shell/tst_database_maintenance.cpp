@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 using namespace Labrik;
+using Labrik::Fixtures::makeNoSmallFile;
 using Labrik::Fixtures::readAll;
 using Labrik::Fixtures::writeAll;
 
@@ -227,6 +228,13 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole_data()
                                       << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
                                       << false;
     QTest::newRow("disk full") << "disk full" << "Impossible to save 'copy.mdb' in '{out}': " << false;
+    // Neither waits for a writer nor reads without end.
+    QTest::newRow("database is a named pipe") << "fifo"
+                                              << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
+                                              << false;
+    QTest::newRow("database is an endless device") << "device"
+                                                   << "Impossible to save 'copy.mdb': the database file '{db}' cannot be read ("
+                                                   << false;
 }
 
 void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
@@ -253,6 +261,8 @@ void TestDatabaseMaintenance::copyFailuresLeaveTargetWhole()
             QSKIP("the account running the tests writes read-only files");
     } else if (failure == QLatin1String("missing database")) {
         QVERIFY(QFile::remove(database));
+    } else if (failure == QLatin1String("fifo") || failure == QLatin1String("device")) {
+        QVERIFY(makeNoSmallFile(database, failure));
     } else {
         limit.set(4096);
     }

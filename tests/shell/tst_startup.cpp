@@ -22,6 +22,14 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 
 using namespace Labrik;
@@ -147,6 +155,8 @@ private Q_SLOTS:
 
     void secondInstanceIsRefusedAndFirstIsAsked();
     void staleSocketFileDoesNotBlockStart();
+    void socketLiesInAFolderOfTheUsersOwn();
+    void anotherUsersSocketIsNotObeyed();
     void onlyTheActivateRequestCounts();
     void secondStartTouchesNothing();
     void missingSettingsEndBeforeTheDatabaseQuestion_data();
@@ -231,7 +241,6 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
     int ran = 0;
     int eventsSeen = 0;
     QList<int> eventsBeforeSlice;
-    QList<qint64> sliceEnds; // on the clock below
     bool splashUpBeforeWork = true;
     const auto post = [&eventsSeen] { QTimer::singleShot(0, qApp, [&eventsSeen] { ++eventsSeen; }); };
     post();
@@ -242,27 +251,36 @@ void TestStartUp::splashWaitRunsWorkBetweenEvents()
         eventsBeforeSlice << eventsSeen;
         post(); // to be delivered before the next slice
         QThread::msleep(sliceMs);
-        sliceEnds << clock.elapsed();
         return ++ran < slices;
     });
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY(elapsed >= std::max(50, sliceMs));
-    if (slices * sliceMs <= 50) {
-        // All of it fits, unless the machine is so slow that a slice with its events took longer
-        // than what was left of the wait: a slice is started only when there is room for one as
-        // long as the last. The wait ends 0.05 s after the window shows, and so no earlier than
-        // 0.05 s on this clock.
-        if (ran < slices) {
-            const qint64 last = sliceEnds.at(ran - 1);
-            const qint64 span = ran > 1 ? last - sliceEnds.at(ran - 2) : last;
-            QVERIFY2(last + span >= 50, qPrintable(QStringLiteral("stopped after %1 slices at %2 ms, the last %3 ms")
-                                                       .arg(ran).arg(last).arg(span)));
-        }
-    } else {
+    QVERIFY(clock.elapsed() >= std::max(50, sliceMs));
+    // The rest on the wait's own record: how busy the machine is changes how much work fits, never
+    // whether the wait kept its order and its bounds.
+    const SplashWaitRecord &wait = lastSplashWait();
+    QCOMPARE(wait.waitMs, 50);
+    QCOMPARE(wait.slices.size(), ran);
+    qint64 previousEnd = 0;
+    for (const SplashWaitRecord::Slice &slice : wait.slices) {
+        QVERIFY(slice.beganMs >= previousEnd);
+        QVERIFY(slice.endedMs - slice.beganMs >= sliceMs);
+        previousEnd = slice.endedMs;
+    }
+    QVERIFY(wait.endedMs >= std::max<qint64>(wait.waitMs, previousEnd));
+    // A slice after the first began only while the wait had room for one as long as the one
+    // before; work left over means the last had no such room.
+    for (int i = 1; i < ran; ++i) {
+        const SplashWaitRecord::Slice &before = wait.slices.at(i - 1);
+        QVERIFY2(wait.waitMs - before.endedMs > before.endedMs - before.beganMs, qPrintable(QString::number(i)));
+    }
+    if (ran >= 1 && ran < slices) {
+        const SplashWaitRecord::Slice &last = wait.slices.last();
+        QVERIFY2(wait.waitMs - last.endedMs <= last.endedMs - last.beganMs,
+                 qPrintable(QStringLiteral("stopped after %1 slices at %2 ms").arg(ran).arg(last.endedMs)));
+    }
+    if (slices * sliceMs > 50) {
         // The first slice always; no slice started that the wait had no room for.
         QVERIFY(ran >= 1);
         QVERIFY2(ran <= std::max(1, 50 / sliceMs), qPrintable(QString::number(ran)));
-        QVERIFY2(elapsed < std::max(50, sliceMs) + sliceMs / 2, qPrintable(QString::number(elapsed)));
     }
     QVERIFY(splashUpBeforeWork);
     for (int i = 0; i < eventsBeforeSlice.size(); ++i)
@@ -578,6 +596,72 @@ void TestStartUp::staleSocketFileDoesNotBlockStart()
     SingleInstance instance(name);
     QVERIFY(instance.start());
     QVERIFY(instance.isPrimary());
+}
+
+// In a shared temporary folder anyone could make the socket first; in the runtime folder only the
+// user can.
+void TestStartUp::socketLiesInAFolderOfTheUsersOwn()
+{
+    const QString name = SingleInstance::defaultServerName();
+    QVERIFY2(QDir::isAbsolutePath(name), qPrintable(name));
+    struct stat folder;
+    QCOMPARE(::lstat(QFile::encodeName(QFileInfo(name).absolutePath()).constData(), &folder), 0);
+    QVERIFY(S_ISDIR(folder.st_mode));
+    QCOMPARE(folder.st_uid, ::geteuid());
+    QCOMPARE(folder.st_mode & 077, 0u);
+    SingleInstance first(name);
+    QVERIFY(first.start());
+    QVERIFY(first.isPrimary());
+    SingleInstance second(name);
+    QVERIFY(!second.start());
+}
+
+// A socket another user listens on at the instance's name, in a folder anyone may write: the
+// start does not take it for a running instance, asks it nothing, and goes on.
+void TestStartUp::anotherUsersSocketIsNotObeyed()
+{
+    if (::geteuid() != 0)
+        QSKIP("listening as another user needs root");
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+    const QByteArray path = QFile::encodeName(shared.filePath(QStringLiteral("Labrik-instance")));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t stranger = ::fork();
+    QVERIFY(stranger >= 0);
+    if (stranger == 0) {
+        // Nobody's account; it listens, and counts what it is sent, for five seconds at most.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        if (::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(listener, 4) != 0
+            || ::chmod(path.constData(), 0777) != 0)
+            ::_exit(3);
+        (void)::write(ready[1], "r", 1);
+        ::alarm(5);
+        for (;;) {
+            const int peer = ::accept(listener, nullptr, nullptr);
+            char bytes[64];
+            if (peer >= 0 && ::read(peer, bytes, sizeof bytes) > 0)
+                ::_exit(4); // it was asked something
+        }
+    }
+    char mark = 0;
+    QCOMPARE(::read(ready[0], &mark, 1), ssize_t(1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+    SingleInstance instance(QFile::decodeName(path));
+    QVERIFY(instance.start());
+    // The stranger heard nothing: no request came before the start went on.
+    int status = 0;
+    QTest::qWait(200);
+    QCOMPARE(::waitpid(stranger, &status, WNOHANG), 0);
+    ::kill(stranger, SIGKILL);
+    QCOMPARE(::waitpid(stranger, &status, 0), stranger);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 }
 
 void TestStartUp::onlyTheActivateRequestCounts()

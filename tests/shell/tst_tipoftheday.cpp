@@ -2,17 +2,20 @@
 #include "shell/Formoptions.h"
 #include "shell/Main.h"
 #include "shell/Options.h"
+#include "shell/Settings.h"
 #include "shell/TipOfTheDay.h"
 #include "widgets/Prompt.h"
 
 #include "FileFixtures.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Labrik;
 using Labrik::Fixtures::readAll;
+using Labrik::Fixtures::makeNoSmallFile;
 using Labrik::Fixtures::writeAll;
 
 class TestTipOfTheDay : public QObject
@@ -31,6 +34,8 @@ private slots:
     void missingFile();
     void startSwitch_data();
     void startSwitch();
+    void userSettingsThatAreNoFile_data();
+    void userSettingsThatAreNoFile();
     void closing_data();
     void closing();
     void shippedTips();
@@ -50,6 +55,9 @@ private:
 void TestTipOfTheDay::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The program reads the user's settings from the configuration folder; the test writes them
+    // with QSettings, in the same place.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
     setProgramFolderForTesting(m_dir.path());
     AppFolder = m_dir.path();
@@ -167,6 +175,14 @@ void TestTipOfTheDay::missingFile_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("no file") << m_dir.filePath(QStringLiteral("nothing/TIPOFDAY_UK.TXT"));
     QTest::newRow("empty path") << QString();
+    // Files that are none: opening the pipe would block the start, the device would never end.
+    const std::pair<const char *, const char *> kinds[] = {
+        {"fifo", "named pipe"}, {"device", "link to an endless device"}, {"large", "over the cap"}};
+    for (const auto &[kind, row] : kinds) {
+        const QString path = m_dir.filePath(QLatin1String(kind) + QStringLiteral("/TIPOFDAY_UK.TXT"));
+        QVERIFY(makeNoSmallFile(path, QLatin1String(kind)));
+        QTest::newRow(row) << path;
+    }
 }
 
 void TestTipOfTheDay::missingFile()
@@ -215,6 +231,29 @@ void TestTipOfTheDay::startSwitch()
         window->close();
         QVERIFY(m_owner->isEnabled());
     }
+}
+
+// The user's settings file as something that is no file: the start neither waits nor reads without
+// end, and the switch keeps its default (tips shown).
+void TestTipOfTheDay::userSettingsThatAreNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "device";
+    QTest::newRow("over the cap") << "large";
+}
+
+void TestTipOfTheDay::userSettingsThatAreNoFile()
+{
+    QFETCH(QString, kind);
+    const QString path = userSettingsPath();
+    QCOMPARE(path, m_dir.filePath(QStringLiteral("config/Labrik/Labrik.conf")));
+    const auto restore = qScopeGuard([&] { QFile::remove(path); });
+    if (kind == QLatin1String("large")) // a switch that would count if the file were read
+        QVERIFY(writeAll(path, "[Options]\nShow%20Tips%20at%20Startup=0\n" + QByteArray(1 << 20, ';')));
+    else
+        QVERIFY(makeNoSmallFile(path, kind));
+    QCOMPARE(showTipsAtStartup(), 1);
 }
 
 void TestTipOfTheDay::closing_data()

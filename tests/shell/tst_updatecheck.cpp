@@ -10,6 +10,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace Labrik;
 
 namespace {
@@ -65,6 +71,62 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
+// A hostile server on the loopback address, in a thread of its own so it pushes as fast as the
+// connection takes: one endless chunked reply, until the client goes or 256 MB or 20 s have passed.
+class EndlessServer
+{
+public:
+    EndlessServer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(m_listener, 1) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~EndlessServer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+    qint64 sent() const { return m_sent.load(); }
+
+private:
+    void serve()
+    {
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            return;
+        char request[4096];
+        (void)::recv(client, request, sizeof request, 0);
+        QByteArray chunk = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const QByteArray body = "4000\r\n" + QByteArray(0x4000, 'v') + "\r\n";
+        QElapsedTimer clock;
+        clock.start();
+        while (m_sent.load() < (qint64(256) << 20) && clock.elapsed() < 20'000) {
+            const ssize_t n = ::send(client, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            m_sent += n;
+            chunk = n < chunk.size() ? chunk.mid(n) : body;
+        }
+        ::close(client);
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent{0};
+    std::thread m_thread;
+};
+
 struct Shown {
     QString text;
     int style;
@@ -98,6 +160,7 @@ private slots:
     void timeoutGivesTheConnectionMessage();
     void refusedConnectionGivesTheConnectionMessage();
     void noFileIsWritten();
+    void endlessReplyEndsAtTheCap();
 
 private:
     CannedServer *m_server = nullptr;
@@ -335,6 +398,24 @@ void TestUpdateCheck::refusedConnectionGivesTheConnectionMessage()
     check.Verifier();
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown.first().text, MiseAjour::connectionMessage());
+}
+
+// The cap holds while the bytes arrive: the transfer ends soon after the first 16 KB, not when the
+// memory is full.
+void TestUpdateCheck::endlessReplyEndsAtTheCap()
+{
+    EndlessServer server;
+    QVERIFY(server.port() != 0);
+    QByteArray bytes;
+    QString error;
+    bool connectionFailed = false;
+    QVERIFY(!fetchSmallFile(QStringLiteral("http://127.0.0.1:%1/versions_uk.ini").arg(server.port()), 30'000, 16 * 1024,
+                            &bytes, &error, &connectionFailed));
+    QCOMPARE(error, QStringLiteral("the file is larger than 16384 bytes"));
+    QVERIFY(!connectionFailed);
+    QVERIFY(bytes.isEmpty());
+    // What the server could still hand over lies in the connection's buffers, a few megabytes.
+    QVERIFY2(server.sent() < (qint64(32) << 20), qPrintable(QString::number(server.sent())));
 }
 
 void TestUpdateCheck::noFileIsWritten()

@@ -1,0 +1,63 @@
+#pragma once
+
+// The registration file as both libraries read and write it. It is read as a bounded regular file
+// and written through the safe replacement: a pipe or a device named like it is refused instead
+// of waited on, and a link in its place is replaced, never written through onto its target.
+
+#include "QorCom.h"
+
+#include "files/ReadFile.h"
+#include "files/ReplaceFile.h"
+#include "files/SettingsText.h"
+
+#include <QLockFile>
+
+namespace QorXp {
+
+// Far above the entries of every class of both libraries.
+constexpr qint64 kMaxRegistrationBytes = 1 << 20;
+
+// The registrations; false when the file is there but is no small regular file (nothing may then
+// be written over it). A missing file holds none.
+inline bool readRegistrations(Labrik::SettingsText *registrations)
+{
+    const QString file = registrationFilePath();
+    QByteArray bytes;
+    QString reason;
+    if (!QFileInfo(file).exists() && !QFileInfo(file).isSymLink()) {
+        *registrations = {};
+        return true;
+    }
+    if (!Labrik::readSmallFile(file, kMaxRegistrationBytes, &bytes, &reason))
+        return false;
+    *registrations = Labrik::SettingsText::fromText(bytes);
+    return true;
+}
+
+inline bool writeRegistrations(const Labrik::SettingsText &registrations)
+{
+    const QString file = registrationFilePath();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return Labrik::replaceFileContents(file, registrations.toText()).ok();
+}
+
+// Held over a registration's read, change and write, so that programs registering at once never
+// lose each other's entries. It is the lock QSettings takes for the same file.
+class RegistrationLock
+{
+public:
+    RegistrationLock()
+        : m_lock(registrationFilePath() + QStringLiteral(".lock"))
+    {
+        QDir().mkpath(QFileInfo(registrationFilePath()).absolutePath());
+        m_locked = m_lock.tryLock(kRegistrationLockWaitMs);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    static constexpr int kRegistrationLockWaitMs = 10000;
+    QLockFile m_lock;
+    bool m_locked = false;
+};
+
+} // namespace QorXp
