@@ -546,17 +546,18 @@ bool Formoptions::ApplyAndSaveOptions()
     }
     if (m_form) {
         ApplyDisplayOptions(*m_form, true, Check1[6]->isChecked() ? 1 : 0);
-        // The converter and calculator inputs start afresh after OK, whatever was changed.
-        if (auto *calc = m_form->page<CalculationsPage>()) {
-            for (TextBoxM *b : {calc->TextBoxM3, calc->TextBoxM4, calc->TextBoxM5, calc->TextBoxM1})
+        // The converter and calculator inputs start afresh after OK, whatever was changed; a
+        // calculations page not built yet takes it when it is.
+        m_form->withPage<CalculationsPage>([](CalculationsPage &calc) {
+            for (TextBoxM *b : {calc.TextBoxM3, calc.TextBoxM4, calc.TextBoxM5, calc.TextBoxM1})
                 if (b)
                     b->setText(QString());
-            if (calc->TextBoxM2)
-                calc->TextBoxM2->setText(QStringLiteral("0"));
+            if (calc.TextBoxM2)
+                calc.TextBoxM2->setText(QStringLiteral("0"));
             for (int i : {0, 1, 2, 3, 5, 4})
-                if (TextBoxM *b = calc->TextBoxM7[size_t(i)])
+                if (TextBoxM *b = calc.TextBoxM7[size_t(i)])
                     b->setText(QString());
-        }
+        });
     }
     close();
     return true;
