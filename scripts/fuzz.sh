@@ -11,7 +11,8 @@
 # A long run, one hour per target, three at a time:
 #   LABRIK_FUZZ_SECONDS=3600 LABRIK_FUZZ_PARALLEL=3 ./test fuzz
 # Each run starts from its seeds (tests/fuzz/corpus/<target>/) and from what earlier runs on
-# this machine kept in build-fuzz/corpus/<target>/.
+# this machine kept in build-fuzz/corpus/<target>/; a target with a dictionary
+# (tests/fuzz/<target>.dict) gets it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${LABRIK_JOBS:-$(nproc)}"
@@ -36,9 +37,13 @@ mkdir -p build-fuzz/logs build-fuzz/findings
 run_one() {
   local name="${1%%:*}" len="${1##*:}"
   local log="build-fuzz/logs/$name.log"
+  local dict=()
   mkdir -p "build-fuzz/corpus/$name"
+  # A target's dictionary (tests/fuzz/<target>.dict), where it has one: values the mutations
+  # splice in whole, such as numbers at the edges of what a reader takes.
+  [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
   if build-fuzz/fuzz/"fuzz_$name" -max_total_time="$LABRIK_FUZZ_SECONDS" -runs="$LABRIK_FUZZ_RUNS" \
-      -max_len="$len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -max_len="$len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
       -artifact_prefix="build-fuzz/findings/$name-" \
       "build-fuzz/corpus/$name" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     local runs speed

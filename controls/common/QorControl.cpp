@@ -109,6 +109,8 @@ qint32 QorControl::hwnd() const
 
 const QImage &QorControl::image() const
 {
+    // Drawing that is due belongs to the image as drawn.
+    const_cast<QorControl *>(this)->settleDrawing();
     return d->image;
 }
 
@@ -507,6 +509,7 @@ void QorControl::setOpaqueWindow()
 
 QImage QorControl::shownImage() const
 {
+    const_cast<QorControl *>(this)->settleDrawing();
     if (!d->transparent || d->maskPicture.size() != d->image.size())
         return d->image;
     QImage out = d->image.copy();

@@ -113,6 +113,10 @@ protected:
     void setTransparentMask(OleColor maskColour);
     void setOpaqueWindow();
 
+    // A control that draws once per batch of changes (not at each change) brings its image up
+    // to date here; the image is drawn, shown and read only after it.
+    virtual void settleDrawing() {}
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -228,8 +228,12 @@ QorPen::~QorPen() = default;
 
 void DrawArc(QorPen &pen, int cx, int cy, int radius, float startAngle, float sweepAngle)
 {
-    if (sweepAngle == 0)
+    // An angle without a place on the circle draws nothing either.
+    if (sweepAngle == 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return;
+    // Turns past the second only retrace the circle: they are left out, the end stays.
+    if (std::abs(sweepAngle) > 720)
+        sweepAngle = std::copysign(float(std::fmod(std::abs(double(sweepAngle)), 360.0) + 360), sweepAngle);
     constexpr double pi = 3.1415926535;
     const auto point = [&](double a) {
         return QPoint(int(roundEven(cx + radius * std::cos(a * pi / 180))), int(roundEven(cy + radius * std::sin(a * pi / 180))));
@@ -237,7 +241,10 @@ void DrawArc(QorPen &pen, int cx, int cy, int radius, float startAngle, float sw
     pen.lineTo(point(startAngle));
     const float step = sweepAngle > 0 ? 15.0f : -15.0f;
     const float end = startAngle + sweepAngle;
-    for (float a = startAngle; step > 0 ? a <= end : a >= end; a += step)
+    // From 2^28 on a float angle no longer moves by 15: the steps the sweep holds bound the loop.
+    const int steps = int(std::abs(sweepAngle) / 15) + 1;
+    int done = 0;
+    for (float a = startAngle; (step > 0 ? a <= end : a >= end) && done < steps; a += step, ++done)
         pen.lineTo(point(a));
     pen.lineTo(point(float(startAngle + sweepAngle)));
 }

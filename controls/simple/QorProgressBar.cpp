@@ -258,7 +258,8 @@ qint32 QorProgressBar::StartAngle() const
 
 void QorProgressBar::letStartAngle(qint32 value)
 {
-    d->startAngle = value;
+    // A whole turn more or less is the same dial; the arc's float angles stay small and exact.
+    d->startAngle = value % 360;
     notifyChanged(QStringLiteral("StartAngle"));
     if (d->progressType == TypeRound) {
         d->releaseBuffers();
@@ -325,6 +326,9 @@ double QorProgressBar::Min() const
 
 void QorProgressBar::letValue(double &value)
 {
+    // A NaN lies in no range: it takes the lower bound, as a value below the range does.
+    if (std::isnan(value))
+        value = d->min;
     if (value > d->max)
         value = d->max;
     if (value < d->min)
@@ -376,12 +380,28 @@ void QorProgressBar::letMin(double &value)
     Refresh();
 }
 
+namespace {
+// Value less Min over Max less Min, each taken by halves: a range such as -1e308..1e308 is wider
+// than a double holds, its half is not. Halving is exact, so every other range gives the same
+// quotient as the plain formula. `scale` multiplies the numerator first (the percent caption
+// wants 57 * 100 / 100, not 57 / 100 * 100).
+double rangeQuotient(double value, double min, double max, double scale = 1)
+{
+    const double low = min / 2;
+    return (value / 2 - low) * scale / (max / 2 - low);
+}
+} // namespace
+
 double QorProgressBar::share() const
 {
-    const double range = d->max - d->min;
-    if (!(range > 0))
+    if (!(d->max > d->min))
         return 0;
-    return std::clamp((d->value - d->min) / range, 0.0, 1.0);
+    const double s = rangeQuotient(d->value, d->min, d->max);
+    // Infinite bounds (late binding can set them) or a NaN a Change handler wrote: full at the
+    // top, empty anywhere else; never a NaN that would become a pixel edge.
+    if (std::isnan(s))
+        return d->value >= d->max ? 1 : 0;
+    return std::clamp(s, 0.0, 1.0);
 }
 
 QString QorProgressBar::Caption()
@@ -392,10 +412,14 @@ QString QorProgressBar::Caption()
     }
     QString v;
     switch (d->captionType) {
-    case PercentInt:
+    case PercentInt: {
         // The product before the division: 57 * 100 / 100 is 57, 57 / 100 * 100 is not.
-        v = numberText(std::clamp(std::floor((d->value - d->min) * 100 / (d->max - d->min)), 0.0, 100.0)) + QLatin1Char('%');
+        double percent = rangeQuotient(d->value, d->min, d->max, 100);
+        if (!std::isfinite(percent)) // the product overflowed
+            percent = share() * 100;
+        v = numberText(std::clamp(std::floor(percent), 0.0, 100.0)) + QLatin1Char('%');
         break;
+    }
     case PercentDec: {
         QLocale locale;
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -675,7 +699,9 @@ void QorProgressBar::Private::drawBar(QPainter &p)
         first = rectRegion(0, 0, w, l), second = rectRegion(0, l, w, h);
         break;
     }
-    const int x = offsetX, y = offsetY;
+    // A caption moved by the control's size or more is out of view whichever the offset; held
+    // there, the rectangle's edges stay within an int.
+    const int x = std::clamp(offsetX, -w, w), y = std::clamp(offsetY, -h, h);
     tp.setClipRegion(first);
     tp.setPen(toQColor(firstColour));
     drawCaption(tp, 2 + x, 2 + y, w - 4 + x, h - 4 + y, captionText, quint32(alignment));

@@ -66,6 +66,7 @@ public:
     OleColor BackColor() const;
     void letBackColor(OleColor value);
     qint32 StartAngle() const;
+    // Kept within a turn (the remainder of a division by 360, with the sign of the value).
     void letStartAngle(qint32 value);
     QFont Font() const { return font(); }
     void setFont_(const QFont &value);
@@ -79,7 +80,7 @@ public:
     double Value() const;
     double Max() const;
     double Min() const;
-    // The lets leave the value they applied in the caller's variable.
+    // The lets leave the value they applied in the caller's variable; a NaN Value takes Min.
     Q_INVOKABLE void letValue(double &value);
     Q_INVOKABLE void letMax(double &value);
     Q_INVOKABLE void letMin(double &value);

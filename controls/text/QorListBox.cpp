@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -98,6 +99,9 @@ struct QorListBox::Private {
     double upArrowStamp = -1, downArrowStamp = -1;
     bool shown = false;
     bool needsFullRepaint = false;
+    bool drawingDue = false;
+    // Set by a double click until the release that ends it.
+    bool releaseEndsDoubleClick = false;
     bool loading = false;
     QImage backBuffer;
     int fullRepaints = 0;
@@ -108,10 +112,17 @@ struct QorListBox::Private {
     double itemFontSize() const;
     int rowHeight() const { return 2 * roundToInt(itemFontSize()); }
     int rowsFit() const;
+    int autoHeightLimit() const;
     void updateScroll();
     void sizeRule();
     void applyRound();
     void paint();
+    void draw();
+    void settle()
+    {
+        if (drawingDue)
+            draw();
+    }
     void fullRepaint()
     {
         needsFullRepaint = true;
@@ -129,7 +140,8 @@ struct QorListBox::Private {
     int itemAt(float x, float y) const;
     void press(qint16 button, float x, float y);
     void move(qint16 button, float x, float y);
-    void release(qint16 button, qint16 shift, float x, float y);
+    // clickable: false for the release that ends a double click; it only ends scroll-bar actions.
+    void release(qint16 button, qint16 shift, float x, float y, bool clickable);
     void key(qint16 keyCode, qint16 shift);
     bool inside(const QRect &r, float x, float y) const;
 };
@@ -184,14 +196,23 @@ void QorListBox::Private::sizeRule()
     if (!icon.isNull())
         titleHeight = std::max(titleHeight, icon.height() + 6);
     if (autoSize) {
-        // Room for every row at the height it is drawn, and the bottom border; in 32 bits.
+        // Room for every row at the height it is drawn, and the bottom border; in 32 bits, and
+        // no taller than a screen: past that the scroll bar serves, and the drawing no longer
+        // grows with the items.
         const qint64 unit = std::max(rowHeight(), roundToInt(2 * itemFontSize()));
-        const qint64 wanted = std::min<qint64>(titleHeight + qint64(count()) * unit + 2, QWIDGETSIZE_MAX);
+        const qint64 wanted = std::min<qint64>(titleHeight + qint64(count()) * unit + 2, autoHeightLimit());
         if (q->height() != wanted)
             q->resize(q->width(), int(wanted));
     }
     updateScroll();
     applyRound();
+}
+
+int QorListBox::Private::autoHeightLimit() const
+{
+    const QScreen *screen = q->screen();
+    // Without a screen, the height the 16-bit twips of a stored design could hold.
+    return screen ? std::max(1, screen->geometry().height()) : 32767 / 15;
 }
 
 void QorListBox::Private::applyRound()
@@ -220,10 +241,21 @@ bool QorListBox::Private::inside(const QRect &r, float x, float y) const
     return r.left() <= px && px < r.right() && r.top() <= py && py < r.bottom();
 }
 
+// A repaint is asked for at each change, and drawn once for all the changes made before the
+// image is next shown or read (settleDrawing): a host that fills the list item by item pays
+// for one drawing, not one per item. Handlers of input settle first, so that hit tests use the
+// rectangles of what is on the screen.
 void QorListBox::Private::paint()
 {
     if (!shown)
         return;
+    drawingDue = true;
+    q->update();
+}
+
+void QorListBox::Private::draw()
+{
+    drawingDue = false;
     const int W = q->width(), H = q->height();
     // A buffer of another size would restore stale pixels: take the static part afresh.
     if (backBuffer.size() != q->size())
@@ -358,6 +390,9 @@ void QorListBox::Private::drawHighlight(int W, int H, int R)
         if (y >= clipTop - 1 && y <= clipBottom)
             fillBox(img, l, y, r - 1, y, edge); // a plain line leaves out its far end
     };
+    // Without a current item no selection is drawn, in either mode.
+    if (listIndex == -1)
+        return;
     const int last = std::min(count() - 1, topRow + rowsShown);
     if (!multiSelect) {
         if (listIndex < topRow || listIndex > last)
@@ -787,13 +822,29 @@ int QorListBox::rowHeight() const { return d->rowHeight(); }
 int QorListBox::topRow() const { return d->topRow; }
 int QorListBox::rowsShown() const { return d->rowsShown; }
 bool QorListBox::scrollBarShown() const { return d->scrollBarShown; }
-QRect QorListBox::upArrowRect() const { return d->upArrow; }
-QRect QorListBox::downArrowRect() const { return d->downArrow; }
-QRect QorListBox::thumbRect() const { return d->thumb; }
+QRect QorListBox::upArrowRect() const
+{
+    d->settle();
+    return d->upArrow;
+}
+QRect QorListBox::downArrowRect() const
+{
+    d->settle();
+    return d->downArrow;
+}
+QRect QorListBox::thumbRect() const
+{
+    d->settle();
+    return d->thumb;
+}
 bool QorListBox::isDragging() const { return d->dragging; }
 bool QorListBox::upArrowPressed() const { return d->upArrowPressed; }
 bool QorListBox::downArrowPressed() const { return d->downArrowPressed; }
-int QorListBox::staticPartDrawings() const { return d->fullRepaints; }
+int QorListBox::staticPartDrawings() const
+{
+    d->settle();
+    return d->fullRepaints;
+}
 bool QorListBox::isRepeatTimerActive() const { return d->timer.isActive(); }
 
 void QorListBox::setRepeatProbe(const QorRepeatProbe &probe)
@@ -958,7 +1009,7 @@ int QorListBox::Private::itemAt(float, float y) const
     return std::min(topRow + row, count());
 }
 
-void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y)
+void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y, bool clickable)
 {
     shift &= 7;
     const int W = q->width();
@@ -984,7 +1035,7 @@ void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y)
     }
     const int k = itemAt(x, y);
     // Below the last item there is nothing to select.
-    if (button != 1 || k >= count())
+    if (button != 1 || k >= count() || !clickable)
         return;
     if (multiSelect && (shift & 2)) {
         itemSelected[k] = !itemSelected.at(k);
@@ -1002,11 +1053,20 @@ void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y)
     paint();
     qint16 item = qint16(k);
     qint16 b = button;
-    Q_EMIT q->ClickOnItem(b, shift, x, y, item, items[k]);
+    // The handler gets a copy of the text: it may add, remove or clear items, which moves or
+    // frees the array. What it assigns goes to item k, if the list still has one.
+    const QString before = items.at(k);
+    QString text = before;
+    Q_EMIT q->ClickOnItem(b, shift, x, y, item, text);
+    if (text != before && k < count()) {
+        items[k] = text;
+        paint();
+    }
 }
 
 void QorListBox::repeatTimerTick()
 {
+    d->settle();
     const QPoint p = d->probe.cursor(this);
     const bool left = d->probe.leftDown();
     d->upArrowPressed = false;
@@ -1033,6 +1093,7 @@ void QorListBox::repeatTimerTick()
 
 void QorListBox::mousePressEvent(QMouseEvent *event)
 {
+    d->settle();
     QorMouseArgs a(event);
     Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
     d->press(a.button, a.x, a.y);
@@ -1040,6 +1101,7 @@ void QorListBox::mousePressEvent(QMouseEvent *event)
 
 void QorListBox::mouseMoveEvent(QMouseEvent *event)
 {
+    d->settle();
     QorMouseArgs a(event);
     Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
     d->move(a.button, a.x, a.y);
@@ -1047,21 +1109,31 @@ void QorListBox::mouseMoveEvent(QMouseEvent *event)
 
 void QorListBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    d->settle();
     QorMouseArgs a(event);
+    // The release that ends a double click is a MouseUp only: its click was reported with the
+    // first release, and the double click in between.
+    const bool endsDoubleClick = d->releaseEndsDoubleClick && event->button() == Qt::LeftButton;
+    if (endsDoubleClick)
+        d->releaseEndsDoubleClick = false;
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
-    d->release(a.button, a.shift, a.x, a.y);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    d->release(a.button, a.shift, a.x, a.y, !endsDoubleClick);
+    if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT Click();
 }
 
 void QorListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    d->settle();
+    if (event->button() == Qt::LeftButton) {
+        d->releaseEndsDoubleClick = true;
         Q_EMIT DblClick();
+    }
 }
 
 void QorListBox::keyPressEvent(QKeyEvent *event)
 {
+    d->settle();
     QorKeyArgs k(event);
     Q_EMIT KeyDown(k.keyCode, k.shift);
     d->key(k.keyCode, k.shift);
@@ -1091,6 +1163,11 @@ void QorListBox::UserControl_Show()
 {
     d->shown = true;
     d->fullRepaint();
+}
+
+void QorListBox::settleDrawing()
+{
+    d->settle();
 }
 
 void QorListBox::UserControl_InitProperties()

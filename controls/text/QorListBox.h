@@ -152,6 +152,7 @@ protected:
     void UserControl_WriteProperties(QorPropertyBag &bag) override;
     void UserControl_Resize() override;
     void UserControl_Show() override;
+    void settleDrawing() override;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -34,5 +34,6 @@ struct ListBoxRecorder {
                 onClickOnItem(item, text);
         });
         QObject::connect(&box, &L::Click, &box, [this] { log << QStringLiteral("Click"); });
+        QObject::connect(&box, &L::DblClick, &box, [this] { log << QStringLiteral("DblClick"); });
     }
 };

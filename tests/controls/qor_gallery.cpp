@@ -6,10 +6,15 @@
 #include "QorCommand.h"
 #include "QorFrame.h"
 #include "QorLabel.h"
+#include "QorListBox.h"
 #include "QorOptionButton.h"
+#include "QorProgressBar.h"
+#include "QorScrollBar.h"
 #include "QorSubclasserApi.h"
+#include "QorTextBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 using namespace QorXp;
@@ -57,7 +62,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     DesignSite site;
     Backdrop window;
-    window.resize(520, 330);
+    window.resize(520, 530);
 
     auto *o1 = place<QorOptionButton>(&window, site, QRect(10, 10, 110, 17), bagOf({{"Caption", "&Metric"}, {"Value", 1}}));
     auto *o2 = place<QorOptionButton>(&window, site, QRect(10, 30, 110, 17), bagOf({{"Caption", "Imperial"}}));
@@ -98,8 +103,39 @@ int main(int argc, char **argv)
     auto *second = place<QorBarElement>(tool, site, QRect(10, 130, 140, 110), bagOf({{"Caption", "Details"}, {"BorderColor", 0x2E8B57}}));
     second->setIcon(pic);
 
+    // The list, text and progress controls, below: a list of many items scrolled to its
+    // middle with a run selected, a scroll bar, a long text with its legend band.
+    auto *list = place<QorListBox>(&window, site, QRect(10, 320, 130, 170),
+                                   bagOf({{"Caption", "Solvents"}, {"MultiSelect", true}, {"Round", true}}));
+    QVariantList names;
+    for (int i = 1; i <= 250; ++i)
+        names << QStringLiteral("Solvent no. %1").arg(i);
+    list->AddItem(names);
+    place<QorListBox>(&window, site, QRect(150, 320, 110, 80),
+                      bagOf({{"Caption", "Few"}, {"TitleBackMode", 1}, {"AutoSize", true}}))
+        ->AddItem(QVariantList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    place<QorScrollBar>(&window, site, QRect(270, 320, 17, 170), bagOf({{"Max", 100}, {"Size", 20}, {"Value", 30}}));
+    QString text;
+    for (int i = 1; i <= 60; ++i)
+        text += QStringLiteral("Line %1 of a long text that wraps in the box and runs on past its bottom edge. ").arg(i);
+    place<QorTextBox>(&window, site, QRect(295, 320, 215, 100),
+                      bagOf({{"Multiline", true}, {"ScrollBars", 2}, {"Legend", "Notes"}, {"LegendType", 1}, {"Text", text}}));
+    place<QorTextBox>(&window, site, QRect(295, 430, 215, 24), bagOf({{"Legend", "Name"}, {"LegendType", 1}, {"Text", "Acetone"}}));
+    place<QorProgressBar>(&window, site, QRect(150, 410, 135, 20), bagOf({{"Value", 64}}));
+    place<QorProgressBar>(&window, site, QRect(150, 435, 135, 20), bagOf({{"Value", 40}, {"SmoothScrolling", false}}));
+    place<QorProgressBar>(&window, site, QRect(295, 462, 60, 60), bagOf({{"Value", 70}, {"ProgressType", 1}, {"StartAngle", -90}}));
+
     window.show();
     app.processEvents();
+    // Scrolled and selected once shown, as a user leaves it: six pages down, then a run of four.
+    const auto key = [list](int k, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers);
+        QApplication::sendEvent(list, &press);
+    };
+    for (int i = 0; i < 6; ++i)
+        key(Qt::Key_PageDown, Qt::NoModifier);
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Down, Qt::ShiftModifier);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("qor_gallery.png");
     const QImage shot = window.grab().toImage();
     shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(out);

@@ -146,6 +146,9 @@ private Q_SLOTS:
     void clicks_data();
     void clicks();
     void clickEventOrderAndItemText();
+    void clickOnItemHandlerMayChangeTheList_data();
+    void clickOnItemHandlerMayChangeTheList();
+    void doubleClickReportsTheItemOnce();
     void arrowRepeatsAfterItsDelay();
     void arrowPressReleasedOverItemsSelects();
     void thumbDragMapsBothEnds();
@@ -166,7 +169,8 @@ private Q_SLOTS:
     void backBufferFollowsTheSize();
     void partialRepaintsKeepTheStaticPart();
     void roundCutsCorners();
-    void autoSizeUsesRowHeightIn32Bits();
+    void autoSizeUsesRowHeightUpToAScreen();
+    void itemsAddedOneByOneRepaintOncePerBatch();
     void persistence();
     void storedFontBeyondAnyDesignIsRefused_data();
     void storedFontBeyondAnyDesignIsRefused();
@@ -539,6 +543,84 @@ void TestQorListBox::clickEventOrderAndItemText()
     QCOMPARE(rec.log, (QStringList{"MouseDown(1,0,20,110)", "MouseUp(1,0,20,110)", "Click"}));
 }
 
+void TestQorListBox::clickOnItemHandlerMayChangeTheList_data()
+{
+    QTest::addColumn<Action>("handler"); // runs inside ClickOnItem, before ItemText is assigned
+    QTest::addColumn<QString>("itemText"); // what the handler then assigns; empty: nothing
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("item1");
+    // ItemText was a reference into the item array: a handler that grew or emptied the list
+    // then wrote freed memory (the sanitizer build reports it).
+    QTest::newRow("adds 1000 items, renames") << Action([](QorListBox &b) {
+        for (int i = 0; i < 1000; ++i)
+            b.AddItem(i);
+    }) << "renamed" << 1020 << "renamed";
+    QTest::newRow("clears, renames") << Action([](QorListBox &b) { b.Clear(); }) << "renamed" << 0 << "";
+    QTest::newRow("clears, adds, renames") << Action([](QorListBox &b) {
+        b.Clear();
+        b.AddItem(QVariantList{QStringLiteral("a"), QStringLiteral("b")});
+    }) << "renamed" << 2 << "renamed";
+    QTest::newRow("renames through List, leaves ItemText") << Action([](QorListBox &b) {
+        b.letList(1, QStringLiteral("by List"));
+    }) << "" << 20 << "by List";
+}
+
+void TestQorListBox::clickOnItemHandlerMayChangeTheList()
+{
+    QFETCH(Action, handler);
+    QFETCH(QString, itemText);
+    QFETCH(int, count);
+    QFETCH(QString, item1);
+    TestSite site;
+    auto box = makeList(site, 20);
+    QString seen;
+    connect(box.get(), &QorListBox::ClickOnItem, box.get(),
+            [&](qint16 &, qint16 &, float &, float &, qint16 &, QString &text) {
+                handler(*box);
+                seen = text; // read after the change, as a handler may
+                if (!itemText.isEmpty())
+                    text = itemText;
+            });
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, rowPoint(*box, 1));
+    QCOMPARE(seen, QStringLiteral("Item 1"));
+    QCOMPARE(int(box->ListCount()), count);
+    QCOMPARE(box->List(1), item1);
+}
+
+void TestQorListBox::doubleClickReportsTheItemOnce()
+{
+    TestSite site;
+    auto box = makeList(site, 20);
+    ListBoxRecorder rec(*box);
+    const QPoint at = rowPoint(*box, 2);
+    // What the window system delivers for a double click: press, release, the second press
+    // as a double click, release.
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(box.get(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(box.get(), Qt::LeftButton, {}, at);
+    const QString up = QStringLiteral("MouseUp(1,0,%1,%2)").arg(at.x()).arg(at.y());
+    QCOMPARE(rec.log, (QStringList{QStringLiteral("MouseDown(1,0,%1,%2)").arg(at.x()).arg(at.y()), up,
+                                   QStringLiteral("ClickOnItem(1,0,%1,%2,2,Item 2)").arg(at.x()).arg(at.y()), "Click",
+                                   "DblClick", up}));
+    QCOMPARE(box->ListIndex(), qint16(2));
+    // The next click is a click again.
+    rec.log.clear();
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, rowPoint(*box, 3));
+    QCOMPARE(rec.log.filter(QStringLiteral("ClickOnItem")).size(), 1);
+    QCOMPARE(rec.log.count(QStringLiteral("Click")), 1);
+    QCOMPARE(box->ListIndex(), qint16(3));
+
+    // A double click on the down arrow scrolls one row, as one press does, and lets it go.
+    const int top = box->topRow();
+    const QPoint arrow = box->downArrowRect().topLeft() + QPoint(3, 3);
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, arrow);
+    QTest::mouseDClick(box.get(), Qt::LeftButton, {}, arrow);
+    QTest::mouseRelease(box.get(), Qt::LeftButton, {}, arrow);
+    QCOMPARE(box->topRow(), top + 1);
+    QVERIFY(!box->downArrowPressed());
+    QVERIFY(!box->isRepeatTimerActive());
+}
+
 void TestQorListBox::arrowRepeatsAfterItsDelay()
 {
     TestSite site;
@@ -809,16 +891,34 @@ void TestQorListBox::pixels_data()
         b.letMultiSelect(true);
         for (int k : {1, 2, 4})
             b.letSelected(k, true);
+        qint16 current = 4; // a selection is drawn only while an item is current
+        b.letListIndex(current);
     };
     QTest::newRow("multi run has no inner edge") << run << QPoint(50, 32) << pale;
     QTest::newRow("multi run bottom edge") << run << QPoint(50, 48) << border;
     QTest::newRow("multi lone item top edge") << run << QPoint(50, 64) << border;
     QTest::newRow("multi lone item bottom edge") << run << QPoint(50, 80) << border;
-    QTest::newRow("multi flags drawn without a current item") << Action([](QorListBox &b) {
+    // Without a current item no selection is drawn, in either mode.
+    QTest::newRow("multi flags without a current item not drawn") << Action([](QorListBox &b) {
         b.letMultiSelect(true);
         b.letSelected(4, true);
         QCOMPARE(b.ListIndex(), qint16(-1));
+    }) << QPoint(50, 70) << 0xEEEEEEu; // the background of row 70
+    QTest::newRow("multi flags drawn once an item is current") << Action([](QorListBox &b) {
+        b.letMultiSelect(true);
+        b.letSelected(4, true);
+        qint16 two = 2;
+        b.letListIndex(two);
     }) << QPoint(50, 70) << pale;
+    QTest::newRow("multi flags left by SelectInvert twice") << Action([](QorListBox &b) {
+        b.letMultiSelect(true);
+        b.SelectInvert();
+        b.letSelected(0, false);
+        b.letSelected(0, true); // flags 0..4 set, ListIndex 0
+        b.SelectInvert();
+        b.letSelected(4, true); // ListIndex -1 again, item 4 flagged
+        QCOMPARE(b.ListIndex(), qint16(-1));
+    }) << QPoint(50, 70) << 0xEEEEEEu;
     QTest::newRow("solid title") << Action([](QorListBox &b) {
         b.letCaption(QStringLiteral("Files"));
         qint32 solid = QorListBox::BackSolid;
@@ -967,20 +1067,58 @@ void TestQorListBox::roundCutsCorners()
     QCOMPARE(site.changes, (QStringList{"Round", "List"}));
 }
 
-void TestQorListBox::autoSizeUsesRowHeightIn32Bits()
+void TestQorListBox::autoSizeUsesRowHeightUpToAScreen()
 {
     TestSite site;
-    auto box = makeList(site, 40);
+    auto box = makeList(site, 30);
     box->letAutoSize(true);
-    QCOMPARE(box->height(), 40 * 16 + 2);
+    QCOMPARE(box->height(), 30 * 16 + 2);
     QVERIFY(!box->scrollBarShown());
+    // Past a screen's height the list stops growing and its scroll bar serves: 3,030 rows of
+    // 16 pixels once made a control 48,482 pixels high.
+    const int screen = box->screen()->geometry().height();
+    QVERIFY(screen < 3030 * 16);
     QVariantList more;
     for (int i = 0; i < 3000; ++i)
         more << i;
     QCOMPARE(errorOf([&] { box->AddItem(more); }), 0);
-    QCOMPARE(box->height(), 3040 * 16 + 2); // beyond 32767 twips
-    QCOMPARE(box->rowsShown(), 3040);
+    QCOMPARE(box->height(), screen);
+    QCOMPARE(box->image().height(), screen);
+    QCOMPARE(box->rowsShown(), screen / 16);
+    QVERIFY(box->scrollBarShown());
+    QTest::keyClick(box.get(), Qt::Key_End);
+    QCOMPARE(box->topRow(), 3030 - screen / 16);
+    // Fewer items shrink it again.
+    box->Clear();
+    box->AddItem(QVariantList{1, 2});
+    QCOMPARE(box->height(), 2 * 16 + 2);
     QVERIFY(!box->scrollBarShown());
+}
+
+void TestQorListBox::itemsAddedOneByOneRepaintOncePerBatch()
+{
+    TestSite site;
+    auto box = makeList(site, 0, false, QSize(118, 127), QStringLiteral("Items"));
+    box->letAutoSize(true);
+    const int full = box->staticPartDrawings();
+    // Each call runs the size rule; the drawing waits until the image is next shown or read,
+    // so a host filling the list item by item pays for one drawing, not one per item.
+    for (int i = 0; i < 400; ++i)
+        box->AddItem(QStringLiteral("Item %1").arg(i));
+    QCOMPARE(box->staticPartDrawings() - full, 1);
+    QCOMPARE(box->height(), box->screen()->geometry().height());
+    QCOMPARE(box->ListCount(), qint16(400));
+    // What is drawn is the list as it stands: the title, then items 0, 1, 2 ...
+    QCOMPARE(hex(pixel(*box, 0, box->titleHeight())), hex(TranslateColor(kBorder)));
+    QVERIFY(box->scrollBarShown());
+    QCOMPARE(box->thumbRect().top(), box->titleHeight() + 16);
+    // A partial change later is one partial drawing; the window shows the image as drawn.
+    box->letSelected(3, true);
+    qint16 five = 5;
+    box->letListIndex(five);
+    QCOMPARE(box->staticPartDrawings() - full, 1);
+    QCOMPARE(pixel(*box, 50, box->titleHeight() + 5 * 16 + 8), ShadeColor(kBorder, 176, 1));
+    QCOMPARE(box->grab().toImage().pixel(50, box->titleHeight() + 5 * 16 + 8), box->image().pixel(50, box->titleHeight() + 5 * 16 + 8));
 }
 
 void TestQorListBox::persistence()

@@ -10,6 +10,9 @@
 
 using namespace QorXp;
 
+using Action = std::function<void(QorProgressBar &)>;
+Q_DECLARE_METATYPE(Action)
+
 namespace {
 
 // Logs the bar's events; Change passes its argument by reference, which QSignalSpy cannot
@@ -113,11 +116,15 @@ private Q_SLOTS:
     void blockSizeByDirection_data();
     void blockSizeByDirection();
     void aHandlerWritingTheValueCannotDrawOutsideTheFrame();
+    void extremeValuesDrawInsideTheControl_data();
+    void extremeValuesDrawInsideTheControl();
     void twoColourCaption();
     void captionColourAndBlocksDrawOneColour();
     void showCaptionHidesOnlyTheBarCaption();
     void roundSector_data();
     void roundSector();
+    void startAngleIsKeptWithinATurn_data();
+    void startAngleIsKeptWithinATurn();
     void roundCaptionColours_data();
     void roundCaptionColours();
     void roundTypeIsSquare();
@@ -453,6 +460,70 @@ void TestQorProgressBar::aHandlerWritingTheValueCannotDrawOutsideTheFrame()
     QCOMPARE(bar->Caption(), QStringLiteral("100%"));
 }
 
+void TestQorProgressBar::extremeValuesDrawInsideTheControl_data()
+{
+    QTest::addColumn<QVariantMap>("design");
+    QTest::addColumn<Action>("then");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fill"); // runs of the bar colour along row 10
+    const Action nothing = [](QorProgressBar &) {};
+    // Max less Min is beyond a double: the share once came out NaN and the line routine ran
+    // from INT_MIN without end.
+    const QVariantMap wide{{"Min", -1e308}, {"Max", 1e308}};
+    const auto at = [&](double value) {
+        QVariantMap m = wide;
+        m.insert(QStringLiteral("Value"), value);
+        return m;
+    };
+    QTest::newRow("range wider than a double, at Max") << at(1e308) << nothing << "100%" << "2-197";
+    QTest::newRow("range wider than a double, halfway") << at(0) << nothing << "50%" << "2-99";
+    QTest::newRow("range wider than a double, at Min") << at(-1e308) << nothing << "0%" << "";
+    QVariantMap decimals = at(0);
+    decimals.insert(QStringLiteral("CaptionType"), 1);
+    QTest::newRow("range wider than a double, decimals") << decimals << nothing << "50.00%" << "2-99";
+    QTest::newRow("late-bound NaN takes Min") << QVariantMap() << Action([](QorProgressBar &b) {
+        QVERIFY(b.setProperty("Value", std::nan("")));
+        QCOMPARE(b.Value(), 0.0);
+    }) << "0%" << "";
+    QTest::newRow("NaN written by a Change handler") << QVariantMap() << Action([](QorProgressBar &b) {
+        QObject::connect(&b, &QorProgressBar::Change, &b, [](double &v) { v = std::nan(""); }, Qt::SingleShotConnection);
+        b.setValue(70);
+        QVERIFY(std::isnan(b.Value()));
+        b.Refresh();
+    }) << "0%" << "";
+    QTest::newRow("late-bound infinite Max") << QVariantMap() << Action([](QorProgressBar &b) {
+        QVERIFY(b.setProperty("Max", std::numeric_limits<double>::infinity()));
+        b.setValue(std::numeric_limits<double>::infinity());
+    }) << "100%" << "2-197";
+    QTest::newRow("caption moved past every edge") << QVariantMap() << Action([](QorProgressBar &b) {
+        b.letCaptionOffsetX(std::numeric_limits<qint32>::max());
+        b.letCaptionOffsetY(std::numeric_limits<qint32>::min());
+        QCOMPARE(differing(b.image(), withoutCaption(b)), QList<QPoint>());
+    }) << "50%" << "2-99";
+}
+
+void TestQorProgressBar::extremeValuesDrawInsideTheControl()
+{
+    QFETCH(QVariantMap, design);
+    QFETCH(Action, then);
+    QFETCH(QString, caption);
+    QFETCH(QString, fill);
+    QorProgressBar bar;
+    bar.resize(200, 20);
+    QorMemoryPropertyBag bag;
+    for (auto it = design.cbegin(); it != design.cend(); ++it)
+        bag.insert(it.key(), it.value());
+    bar.ReadProperties(bag);
+    then(bar);
+    QCOMPARE(bar.Caption(), caption);
+    QVERIFY(bar.share() >= 0 && bar.share() <= 1);
+    const QImage plain = withoutCaption(bar);
+    QCOMPARE(runs(plain, true, 10, shade(bar.BarColor(), -8)), fill);
+    // The frame stands whatever the values.
+    QCOMPARE(fromQRgb(plain.pixel(0, 10)), ShadeColor(bar.BackColor(), 0.6, 2));
+    QCOMPARE(fromQRgb(plain.pixel(199, 10)), ShadeColor(bar.BackColor(), 0.6, 2));
+}
+
 void TestQorProgressBar::twoColourCaption()
 {
     auto bar = makeBar();
@@ -551,6 +622,46 @@ void TestQorProgressBar::roundSector()
     for (const QPoint &p : points)
         found += bar->image().pixel(p) == shade(bar->BarColor(), -p.y()) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(found, shaded);
+}
+
+void TestQorProgressBar::startAngleIsKeptWithinATurn_data()
+{
+    QTest::addColumn<bool>("stored"); // from a stored design, or let through late binding
+    QTest::addColumn<qint32>("angle");
+    QTest::addColumn<qint32>("kept");
+    // From 2^28 on, a float angle stepped by 15 no longer moved: the arc never ended.
+    const qint32 sixOClock = 745654 * 360 + 90; // 268,435,530, past 2^28
+    QTest::newRow("stored past 2^28") << true << sixOClock << 90;
+    QTest::newRow("let past 2^28") << false << sixOClock << 90;
+    QTest::newRow("largest Long") << false << std::numeric_limits<qint32>::max() << 127;
+    QTest::newRow("smallest Long") << true << std::numeric_limits<qint32>::min() << -128;
+    QTest::newRow("a turn and a quarter") << false << 450 << 90;
+    QTest::newRow("a quarter back") << false << -270 << -270;
+}
+
+void TestQorProgressBar::startAngleIsKeptWithinATurn()
+{
+    QFETCH(bool, stored);
+    QFETCH(qint32, angle);
+    QFETCH(qint32, kept);
+    QorProgressBar bar;
+    bar.resize(100, 100);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("ProgressType"), 1);
+    bag.insert(QStringLiteral("Value"), 25.0);
+    bag.insert(QStringLiteral("CaptionMask"), QString());
+    if (stored)
+        bag.insert(QStringLiteral("StartAngle"), angle);
+    bar.ReadProperties(bag);
+    if (!stored)
+        QVERIFY(bar.setProperty("StartAngle", angle));
+    QCOMPARE(bar.StartAngle(), kept);
+    // The quarter sector starts where the kept angle says: the point at 45 degrees past it.
+    const double a = (kept + 45) * M_PI / 180;
+    const QPoint inside(50 + int(std::lround(25 * std::cos(a))), 50 + int(std::lround(25 * std::sin(a))));
+    QCOMPARE(bar.image().pixel(inside), shade(bar.BarColor(), -inside.y()));
+    const QPoint opposite(100 - inside.x(), 100 - inside.y());
+    QVERIFY(bar.image().pixel(opposite) != shade(bar.BarColor(), -opposite.y()));
 }
 
 void TestQorProgressBar::roundCaptionColours_data()

@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace QorXp;
 
 namespace {
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void shadeColor();
     void drawArc_data();
     void drawArc();
+    void drawArcEndsForAnyAngle_data();
+    void drawArcEndsForAnyAngle();
     void unsignedToInteger_data();
     void unsignedToInteger();
     void vertexChannelClampsBeforeScaling_data();
@@ -138,6 +143,38 @@ void TestQorRoutines::drawArc()
     PointPen pen;
     DrawArc(pen, 50, 50, 50, start, sweep);
     QCOMPARE(pen.points, points);
+}
+
+void TestQorRoutines::drawArcEndsForAnyAngle_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("sweep");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QPoint>("last");
+    const float inf = std::numeric_limits<float>::infinity();
+    // From 2^28 on, adding 15 to a float leaves it as it was: the loop once ran for ever. It
+    // now stops after the steps the sweep holds (start, 7 steps, end).
+    QTest::newRow("start at 2^28") << 268435456.0f << 90.0f << 9 << QPoint(-1, -1);
+    QTest::newRow("largest float start") << std::numeric_limits<float>::max() << -30.0f << 5 << QPoint(-1, -1);
+    // Turns past the second retrace the circle: left out, and the end is where it was.
+    QTest::newRow("sweep of many turns") << 0.0f << 3600090.0f << 2 + 31 << QPoint(50, 100);
+    QTest::newRow("NaN start") << std::numeric_limits<float>::quiet_NaN() << 90.0f << 0 << QPoint(-1, -1);
+    QTest::newRow("infinite sweep") << 0.0f << inf << 0 << QPoint(-1, -1);
+}
+
+void TestQorRoutines::drawArcEndsForAnyAngle()
+{
+    QFETCH(float, start);
+    QFETCH(float, sweep);
+    QFETCH(int, points);
+    QFETCH(QPoint, last);
+    PointPen pen;
+    DrawArc(pen, 50, 50, 50, start, sweep);
+    QCOMPARE(pen.points.size(), points);
+    for (const QPoint &p : pen.points)
+        QVERIFY(std::abs(p.x() - 50) <= 50 && std::abs(p.y() - 50) <= 50);
+    if (last != QPoint(-1, -1))
+        QCOMPARE(pen.points.last(), last);
 }
 
 void TestQorRoutines::unsignedToInteger_data()
