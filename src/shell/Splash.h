@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
     QLabel *lblcopy = nullptr;
     QLabel *Label1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+    // When the load progress last drew the bar (invalid before its first step).
+    QElapsedTimer barPainted;
 };
 
 // The program's picture (a conical flask, half filled, on a blue ground), drawn at any size;
