@@ -1,5 +1,7 @@
 #include "data/Connection.h"
 
+#include "data/DatabaseKey.h"
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -28,10 +30,8 @@ bool Connection::open(const QString &path, const QString &password)
         close();
         return false;
     }
-    const QByteArray key = password.toUtf8();
-    sqlite3_key(m_db, key.constData(), key.size());
     // A wrong key or a file that is no database only shows on the first read.
-    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!keyDatabase(m_db, password.toUtf8()) || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
         close();
         return false;

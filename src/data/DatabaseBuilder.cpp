@@ -1,5 +1,7 @@
 #include "data/DatabaseBuilder.h"
 
+#include "data/DatabaseKey.h"
+
 #include <cmath>
 
 #include <QFile>
@@ -222,8 +224,7 @@ bool writeDatabase(const QString &path, const QString &password, const QList<Tab
         sqlite3_close(db);
         return false;
     }
-    const QByteArray key = password.toUtf8();
-    bool ok = sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK;
+    bool ok = keyDatabase(db, password.toUtf8());
     if (!ok)
         *error = QStringLiteral("%1: the key cannot be set").arg(path);
     ok = ok && exec(db, "BEGIN", error);

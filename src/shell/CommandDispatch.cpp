@@ -26,12 +26,10 @@ void showSecondaryWindow(Form1 &form, const std::function<void()> &show)
     form.setEnabled(false);
 }
 
+// Builds the pages up to the one found, none beyond it.
 Page *pageShownOn(const Form1 &form, int command)
 {
-    for (const auto &page : form.pages())
-        if (page->showsOn(command))
-            return page.get();
-    return nullptr;
+    return form.firstPage([command](const Page &page) { return page.showsOn(command); });
 }
 
 // What the pages on show ask of a command: enabled when one of them asks for it.
@@ -59,7 +57,8 @@ void ShowPage(Form1 &form, QWidget *frame, int command)
     }
     if (frame)
         frame->show();
-    for (const auto &page : form.pages())
+    // A page not built yet has never been on show.
+    for (const auto &page : form.builtPages())
         page->pageSwitched(frame && page->frame() == frame);
     form.statusPanel1->setText(pageStatusName(form, frame));
     if (Page *page = form.pageOn(frame); page && command)
@@ -84,12 +83,9 @@ void OpenFindBar(Form1 &form)
 
 void ExecuteCommand(Form1 &form, int id)
 {
-    if (Page *page = pageShownOn(form, id)) {
-        if (!page->alreadyShowing(id))
-            ShowPage(form, page->frame(), id);
-        return;
-    }
     const CommandTargets &targets = form.commandBars->targets;
+    // The window's own commands first: no page shows on them, and looking for one would build
+    // every page.
     switch (id) {
     case CmdExit:
         if (targets.closeAllWindows)
@@ -118,7 +114,12 @@ void ExecuteCommand(Form1 &form, int id)
     case CmdCheckUpdates:
         run(targets.checkForUpdates);
         break;
-    default: // the reserved command and every unknown id do nothing
+    case CmdReserved:
+        break;
+    default:
+        // A page's command; every unknown id does nothing.
+        if (Page *page = pageShownOn(form, id); page && !page->alreadyShowing(id))
+            ShowPage(form, page->frame(), id);
         break;
     }
 }

@@ -18,7 +18,6 @@
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <typeinfo>
@@ -38,6 +37,29 @@ QRect pageFrameDesign()
 {
     return twipsRect(120, 1260, 13335, 8175);
 }
+
+// A page frame builds its page as it is first shown, whichever way it is shown: the pages are
+// built when first needed, not all at start.
+class PageFrame : public QWidget
+{
+public:
+    PageFrame(QWidget *parent, std::function<void(QWidget *)> showing)
+        : QWidget(parent)
+        , m_showing(std::move(showing))
+    {
+    }
+
+    void setVisible(bool visible) override
+    {
+        // Before the frame is visible, so that the page's controls are shown with it.
+        if (visible && m_showing)
+            m_showing(this);
+        QWidget::setVisible(visible);
+    }
+
+private:
+    std::function<void(QWidget *)> m_showing;
+};
 } // namespace
 
 Form1::Form1(QWidget *parent, PageBuild build)
@@ -112,14 +134,6 @@ bool Form1::buildNextPage() const
     connectPages(m_pages, *shared);
     dropTakenCalls();
     return false;
-}
-
-void Form1::buildPagesInBackground()
-{
-    QTimer::singleShot(0, this, [this] {
-        if (buildNextPage())
-            buildPagesInBackground();
-    });
 }
 
 const std::vector<std::unique_ptr<Page>> &Form1::pages() const
@@ -209,7 +223,7 @@ Form1::~Form1() = default;
 void Form1::createPageFrames()
 {
     const auto make = [this](const char *name) {
-        auto *w = new QWidget(pageArea);
+        auto *w = new PageFrame(pageArea, [this](QWidget *frame) { pageOn(frame); });
         w->setObjectName(QLatin1String(name));
         w->setGeometry(pageFrameDesign());
         w->hide();

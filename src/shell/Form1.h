@@ -28,8 +28,8 @@ class Form1 : public QMainWindow
 
 public:
     // How the pages are built: all in the constructor, or one per buildNextPage() call (the start
-    // builds the first of them while the splash window waits, and the others once the main
-    // window is on screen).
+    // builds the first of them while the splash window waits, and the others only when they are
+    // first needed: a frame shown, a command, the export).
     enum class PageBuild { AtOnce, InSlices };
     explicit Form1(QWidget *parent = nullptr, PageBuild build = PageBuild::AtOnce);
     ~Form1() override;
@@ -96,10 +96,8 @@ public:
     void releasePageCalls();
 
     // Builds the next page not built yet, and what joins the pages after the last one. False once
-    // every page is built.
+    // every page is built. Besides these calls, a page is built when its frame is first shown.
     bool buildNextPage() const;
-    // Builds the missing pages one at a time, the event loop running between them.
-    void buildPagesInBackground();
 
     // The load step (runs the splash progress, options and the table loads). The lists of the
     // pages not built yet are filled when they are built.

@@ -107,8 +107,6 @@ std::unique_ptr<Form1> StartLabrik(SingleInstance &instance, const QString &fold
     QObject::connect(&instance, &SingleInstance::activateRequested, form.get(),
                      [window = QPointer<Form1>(form.get())] { ActivateWindow(window); });
     FinishStartUp(*form);
-    // The pages the wait had no time for: the main window is on screen and paints first.
-    form->buildPagesInBackground();
     *exitCode = EXIT_SUCCESS;
     return form;
 }

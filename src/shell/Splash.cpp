@@ -200,7 +200,17 @@ void AdvanceLoadProgress()
         ShowSplash({});
     QProgressBar *bar = splash()->ProgressBar1;
     const float next = static_cast<float>(bar->value()) + 5.0f;
+    // No events run during the load, so each step the bar shows is a repaint of its own. The
+    // steps come faster than a screen shows them: the bar is drawn at most once a frame, and
+    // always at its last step.
+    QElapsedTimer &painted = splash()->barPainted;
+    bar->setUpdatesEnabled(false);
     bar->setValue(static_cast<int>(next));
+    bar->setUpdatesEnabled(true);
+    if (!painted.isValid() || painted.elapsed() >= 16 || bar->value() >= bar->maximum()) {
+        bar->repaint();
+        painted.start();
+    }
     splash()->setWindowTitle(QStringLiteral("%1% Labrik").arg(loadProgressPercentage(bar->value(), bar->maximum())));
 }
 

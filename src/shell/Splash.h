@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QList>
 #include <QProgressBar>
@@ -32,6 +33,8 @@ public:
     QLabel *lblcopy = nullptr;
     QLabel *Label1 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
+    // When the load progress last drew the bar (invalid before its first step).
+    QElapsedTimer barPainted;
 };
 
 // What the last splash wait did, on the wait's own clock (milliseconds since the window showed):

@@ -2,6 +2,7 @@
 // table should be. The statement's stored-order sort waits for the last row, which never comes.
 #pragma once
 
+#include "data/DatabaseKey.h"
 #include "data/Schema.h"
 
 #include <QFile>
@@ -23,8 +24,7 @@ inline bool addEndlessView(const QString &path, const QString &password, const L
                                .toUtf8();
     sqlite3 *db = nullptr;
     bool done = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK;
-    const QByteArray key = password.toUtf8();
-    done = done && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
+    done = done && Labrik::keyDatabase(db, password.toUtf8())
            && sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return done;

@@ -2,6 +2,7 @@
 // errors, and the CSV rules the builder holds every table to.
 #include "data/Connection.h"
 #include "data/DatabaseBuilder.h"
+#include "data/DatabaseKey.h"
 #include "data/Recordset.h"
 #include "data/Schema.h"
 #include "data/TableLoader.h"
@@ -160,8 +161,7 @@ private Q_SLOTS:
                               &error));
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
-        const QByteArray key = Password.toUtf8();
-        sqlite3_key(db, key.constData(), int(key.size()));
+        QVERIFY(keyDatabase(db, Password.toUtf8()));
         QCOMPARE(sqlite3_exec(db, "CREATE INDEX byname ON Reaction(orga)", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_stmt *plain = nullptr;
         QCOMPARE(sqlite3_prepare_v2(db, "SELECT orga FROM Reaction", -1, &plain, nullptr), SQLITE_OK);
@@ -301,6 +301,31 @@ private Q_SLOTS:
         QVERIFY(!c.isOpen());
         QVERIFY(!c.lastError().isEmpty());
         QVERIFY(c.open(path(QStringLiteral("good.db")), Password));
+    }
+
+    // The file is keyed with the program's own derivation rounds, not the engine's default: the
+    // right password under the default rounds does not open it, and a file written under the
+    // default rounds does not open for the program.
+    void keyDerivationIsTheProgramsOwn()
+    {
+        QString error;
+        const QString file = path(QStringLiteral("rounds.db"));
+        QVERIFY(writeDatabase(file, Password, emptyReferenceTables(), &error));
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        const QByteArray key = Password.toUtf8();
+        sqlite3_key(db, key.constData(), int(key.size()));
+        QVERIFY(sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK);
+        sqlite3_close(db);
+
+        const QString other = path(QStringLiteral("default-rounds.db"));
+        QCOMPARE(sqlite3_open(QFile::encodeName(other).constData(), &db), SQLITE_OK);
+        sqlite3_key(db, key.constData(), int(key.size()));
+        QCOMPARE(sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        Connection c;
+        QVERIFY(!c.open(other, Password));
+        QVERIFY(c.open(file, Password));
     }
 
     // A write that fails says why and leaves no file behind.

@@ -12,6 +12,8 @@
 #include "pages/SolventsPage.h"
 #include "pages/SpectroscopyPage.h"
 #include "widgets/HeaderBand.h"
+#include "shell/CommandBars.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/LoadSequence.h"
 #include "shell/Options.h"
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void callsWaitForTheirPageInOrder();
     void framesTakeTheButtonFaceColour();
     void showingAnElementAppliesEveryHelpTip();
+    void pagesBuiltWhenFirstNeeded_data();
+    void pagesBuiltWhenFirstNeeded();
 
 private:
     std::unique_ptr<Form1> m_form;
@@ -403,6 +407,55 @@ void TestForm1::callsWaitForTheirPageInOrder()
     QCOMPARE(form.builtPages().size(), size_t(12));
     QCOMPARE(seen.filter(QStringLiteral("all ")).size(), 12);
     QCOMPARE(seen.size(), 14);
+}
+
+// The start builds no page beyond those its wait had room for: a page is built when it is first
+// needed, and only the pages up to it. Its frame shown by any path builds it before it shows, so
+// that its controls show with it; the window's own commands build none; walking every page (the
+// export does) builds them all.
+void TestForm1::pagesBuiltWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::addColumn<int>("built");
+    QTest::newRow("nothing asked") << "" << 0;
+    QTest::newRow("a frame shown") << "Frametable" << 3;
+    QTest::newRow("a page's command") << "Calculations" << 6;
+    QTest::newRow("a tab's command") << "IR table" << 5;
+    QTest::newRow("the window's own commands") << "window" << 0;
+    QTest::newRow("every page walked") << "all" << 12;
+}
+
+void TestForm1::pagesBuiltWhenFirstNeeded()
+{
+    QFETCH(QString, need);
+    QFETCH(int, built);
+    Form1 form(nullptr, Form1::PageBuild::InSlices);
+    form.commandBars->targets = CommandTargets{}; // no secondary window comes up
+    form.show();
+    QWidget *shown = nullptr;
+    if (need == QLatin1String("Frametable")) {
+        form.Frametable->show();
+        shown = form.Frametable;
+    } else if (need == QLatin1String("Calculations")) {
+        ExecuteCommand(form, CmdCalculations);
+        shown = form.Frame2;
+    } else if (need == QLatin1String("IR table")) {
+        ExecuteCommand(form, CmdIrTable);
+        shown = form.frmana;
+    } else if (need == QLatin1String("window")) {
+        for (int id : {int(CmdAbout), int(CmdOptions), int(CmdFind), int(CmdReserved), int(CmdCheckUpdates)})
+            ExecuteCommand(form, id);
+    } else if (need == QLatin1String("all")) {
+        form.pages();
+    }
+    QCOMPARE(int(form.builtPages().size()), built);
+    if (!shown)
+        return;
+    QVERIFY(shown->isVisible());
+    QCOMPARE(form.builtPages().back()->frame(), shown);
+    // Its controls show with the frame, as they do on a page built before it was shown.
+    const QList<QWidget *> controls = shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(std::any_of(controls.begin(), controls.end(), [](const QWidget *w) { return w->isVisible(); }));
 }
 
 QTEST_MAIN(TestForm1)

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void progressPercentage_data();
     void progressPercentage();
     void splashWalksThe37Steps();
+    void splashBarDrawnOnceAFrame();
     void splashWaitRunsWorkBetweenEvents_data();
     void splashWaitRunsWorkBetweenEvents();
 
@@ -218,6 +219,39 @@ QString TestStartUp::fixtureFolder(const QString &damage, bool withBackup)
     else
         QDir(folder).mkpath(QStringLiteral("Backup"));
     return folder;
+}
+
+// The load's steps come faster than a screen shows them: the bar is drawn at most once per
+// 16 ms frame, and its last step is always drawn, so the bar ends full as before.
+void TestStartUp::splashBarDrawnOnceAFrame()
+{
+    AdvanceLoadProgress();
+    frmload *splash = loadedSplash();
+    QVERIFY(splash);
+    SetLoadProgressMaximum(185);
+    struct PaintLog : QObject {
+        QList<int> values;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                values << static_cast<QProgressBar *>(watched)->value();
+            return false;
+        }
+    } log;
+    splash->ProgressBar1->installEventFilter(&log);
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 2; step <= 37; ++step)
+        AdvanceLoadProgress();
+    const qint64 elapsed = clock.elapsed();
+    splash->ProgressBar1->removeEventFilter(&log);
+    QVERIFY(!log.values.isEmpty());
+    QCOMPARE(log.values.last(), 185);
+    // One frame's drawing for each 16 ms the steps took, and the last step's.
+    QVERIFY2(log.values.size() <= elapsed / 16 + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(log.values.size()).arg(elapsed)));
+    QCOMPARE(splash->windowTitle(), QStringLiteral("100% Labrik"));
+    UnloadSplash();
 }
 
 void TestStartUp::splashWaitRunsWorkBetweenEvents_data()
@@ -768,8 +802,12 @@ void TestStartUp::startUpClosesDatabaseAndRaisesOnRequest()
     QVERIFY(!loadedSplash());
     QVERIFY(!form->frmana->isHidden());
     QCOMPARE(form->statusPanel1->text(), QStringLiteral("Spectroscopy"));
-    // The pages the splash window's wait had no time for are built once the event loop runs.
-    QTRY_COMPARE(form->builtPages().size(), size_t(12));
+    // The pages up to the start page are built; the others wait until they are first needed,
+    // however long the program runs idle.
+    const size_t built = form->builtPages().size();
+    QVERIFY(built >= 5);
+    QTest::qWait(200);
+    QCOMPARE(form->builtPages().size(), built);
 
     // Later hidden in the tray or minimised: a second start brings it back.
     form->hide();
