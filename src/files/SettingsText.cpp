@@ -204,9 +204,13 @@ QByteArray SettingsText::toText() const
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         if (!text.isEmpty())
             text += '\n';
-        const QByteArray name = it.key().isEmpty() ? QByteArray("General")
-            : it.key() == GeneralSection         ? QByteArray("%General")
-                                                 : escapedKey(it.key());
+        QByteArray name = it.key().isEmpty() ? QByteArray("General")
+            : it.key() == GeneralSection       ? QByteArray("%General")
+                                               : escapedKey(it.key());
+        // Any other spelling of "General" would read back as the keys without a section: its first
+        // letter goes as a code, which both readers take back as that letter.
+        if (!it.key().isEmpty() && it.key() != GeneralSection && name.compare("General", Qt::CaseInsensitive) == 0)
+            name = '%' + QByteArray::number(uchar(name[0]), 16).toUpper() + name.mid(1);
         text += '[' + name + "]\n" + it.value();
     }
     return text;

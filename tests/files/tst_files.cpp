@@ -67,6 +67,8 @@ private slots:
     void settingsTextReadsAndWritesAsQSettings_data();
     void settingsTextReadsAndWritesAsQSettings();
     void settingsTextKeepsWhatItDoesNotUnderstand();
+    void sectionsNamedLikeTheLooseKeysStayApart_data();
+    void sectionsNamedLikeTheLooseKeysStayApart();
     void killDuringTheWriteLeavesNothing();
     void staleTemporariesGoAtTheNextWrite();
 };
@@ -233,6 +235,38 @@ void TestFiles::settingsTextKeepsWhatItDoesNotUnderstand()
     QCOMPARE(back.value(QStringLiteral("Bag/size")).toSize(), QSize(1, 2));
     QCOMPARE(back.value(QStringLiteral("Bag/list")).toStringList(), (QStringList{"a", "b", "c"}));
     QVERIFY(!back.contains(QStringLiteral("Other/x")));
+}
+
+void TestFiles::sectionsNamedLikeTheLooseKeysStayApart_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("General") << "General/x";
+    QTest::newRow("GeNeral") << "GeNeral/x";
+    QTest::newRow("general") << "general/x";
+    QTest::newRow("GENERAL") << "GENERAL/x";
+    QTest::newRow("%General") << "%General/x";
+    QTest::newRow("%general") << "%general/x";
+}
+
+// "[General]" holds the keys without a section, whatever the case of its letters; a section of that
+// name is written so that it is read back as itself and not as the loose keys, here and in QSettings.
+void TestFiles::sectionsNamedLikeTheLooseKeysStayApart()
+{
+    QFETCH(QString, key);
+    SettingsText mine;
+    mine.setValue(QStringLiteral("x"), QStringLiteral("loose"));
+    mine.setValue(key, QStringLiteral("in a section"));
+    const SettingsText again = SettingsText::fromText(mine.toText());
+    QCOMPARE(again.allKeys(), mine.allKeys());
+    QCOMPARE(again.value(key), QStringLiteral("in a section"));
+    QCOMPARE(again.value(QStringLiteral("x")), QStringLiteral("loose"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QVERIFY(writeBytes(path, mine.toText()));
+    const QSettings back(path, QSettings::IniFormat);
+    QCOMPARE(back.value(key).toString(), QStringLiteral("in a section"));
+    QCOMPARE(back.value(QStringLiteral("x")).toString(), QStringLiteral("loose"));
 }
 
 // A child process replaces the file with writes slowed down and is killed in the middle of them:
