@@ -1,7 +1,5 @@
 #include "files/SettingsText.h"
 
-#include <QStringDecoder>
-
 namespace Labrik {
 
 namespace {
@@ -204,13 +202,13 @@ QByteArray SettingsText::toText() const
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         if (!text.isEmpty())
             text += '\n';
-        QByteArray name = it.key().isEmpty() ? QByteArray("General")
-            : it.key() == GeneralSection       ? QByteArray("%General")
-                                               : escapedKey(it.key());
-        // Any other spelling of "General" would read back as the keys without a section: its first
-        // letter goes as a code, which both readers take back as that letter.
-        if (!it.key().isEmpty() && it.key() != GeneralSection && name.compare("General", Qt::CaseInsensitive) == 0)
-            name = '%' + QByteArray::number(uchar(name[0]), 16).toUpper() + name.mid(1);
+        QByteArray name = it.key().isEmpty() ? QByteArray("General") : escapedKey(it.key());
+        // A section spelt "General" in any letters would read back as the keys without a section:
+        // the exact spelling goes as QSettings writes it, any other with its first letter as a code,
+        // which both readers take back as that letter.
+        if (!it.key().isEmpty() && name.compare("General", Qt::CaseInsensitive) == 0)
+            name = it.key() == GeneralSection ? QByteArray("%General")
+                                              : '%' + QByteArray::number(uchar(name[0]), 16).toUpper() + name.mid(1);
         text += '[' + name + "]\n" + it.value();
     }
     return text;
