@@ -184,7 +184,10 @@ QString restorePristineDatabase(const QString &pristine, const QString &database
     // Only that file itself (not what a link points to), and only where its folder may be
     // written: a read-only folder stays a refusal. A failed restore puts its bits back.
     const QFileInfo info(database);
-    const QFileDevice::Permissions before = info.permissions();
+    // The file's own bits only: the "user" flags tell what this process may do, and the superuser
+    // may write any file, so putting them back would leave the file writable.
+    const QFileDevice::Permissions before =
+        info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     const bool unlocked = info.isFile() && !info.isSymLink() && fileIsReadOnly(database)
                           && !fileIsReadOnly(info.absolutePath())
                           && QFile::setPermissions(database, before | QFileDevice::WriteOwner);

@@ -345,6 +345,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole_data()
     QTest::newRow("read-only file in a read-only folder") << "read-only file and folder" << "Data/Database_uk.mdb";
     QTest::newRow("disk full") << "disk full" << "Data/Database_uk.mdb";
     QTest::newRow("pristine damaged") << "pristine damaged" << "Backup/Database_uk_origin.lbx";
+    QTest::newRow("read-only file, pristine damaged") << "read-only file, pristine damaged" << "Backup/Database_uk_origin.lbx";
 }
 
 void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
@@ -362,6 +363,10 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray()));
     } else if (failure == QLatin1String("pristine damaged")) {
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
+    } else if (failure == QLatin1String("read-only file, pristine damaged")) {
+        // Made writable for the restore, which then fails: the file gets its read-only bit back.
+        QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
+        QVERIFY(QFile::setPermissions(path("Data/Database_uk.mdb"), QFileDevice::ReadOwner));
     } else if (failure == QLatin1String("read-only file and folder")) {
         // Refused by the folder's bits, whoever runs the tests; the file keeps its own.
         QVERIFY(QFile::setPermissions(path("Data/Database_uk.mdb"), QFileDevice::ReadOwner));
@@ -380,7 +385,7 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
     QVERIFY2(message.contains(QDir::toNativeSeparators(path(named))), qPrintable(message));
     QCOMPARE(readAll(path("Data/Database_uk.mdb")), current);
     QCOMPARE(filesIn(path("Data")), QStringList{"Database_uk.mdb"});
-    if (failure == QLatin1String("read-only file and folder"))
+    if (failure.startsWith(QLatin1String("read-only file")))
         QCOMPARE(QFileInfo(path("Data/Database_uk.mdb")).permissions() & 0x7077, QFileDevice::Permissions(QFileDevice::ReadOwner));
 }
 
