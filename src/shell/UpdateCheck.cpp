@@ -91,23 +91,22 @@ bool fetchSmallFile(const QString &address, int timeoutMs, qint64 maxBytes, QByt
         timedOut = true;
         reply->abort();
     });
+    // Past the cap, taken or announced, the transfer ends; what was taken goes with the failure.
+    const auto refuse = [&] {
+        tooLarge = true;
+        reply->abort();
+    };
     const auto take = [&] {
         if (tooLarge)
             return;
         bytes->append(reply->read(maxBytes + 1 - bytes->size()));
-        if (bytes->size() > maxBytes) {
-            tooLarge = true;
-            bytes->clear();
-            reply->abort();
-        }
+        if (bytes->size() > maxBytes)
+            refuse();
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64, qint64 total) {
-        if (total > maxBytes && !tooLarge) {
-            tooLarge = true;
-            bytes->clear();
-            reply->abort();
-        }
+        if (total > maxBytes && !tooLarge)
+            refuse();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(timeoutMs);
