@@ -13,6 +13,33 @@
 
 namespace Labrik {
 
+namespace {
+
+// Whether every page of the open database reads back whole; false with the reason otherwise.
+bool checkDatabasePages(sqlite3 *database, QString *reason)
+{
+    // Preparing statements reads the schema alone. The integrity check reads every page of every
+    // table and index, and each page read checks the page's authentication code, so damage inside
+    // a data page is found here and not at the load of the table that holds it.
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+    QString found;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    if (rc == SQLITE_ROW && found == QLatin1String("ok"))
+        return true;
+    if (found.isEmpty())
+        found = QString::fromUtf8(sqlite3_errmsg(database));
+    *reason = QStringLiteral("its data do not read back whole (%1)").arg(found);
+    return false;
+}
+
+} // namespace
+
 QString databaseFilePath(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("Data/Database_uk.mdb"));
@@ -45,28 +72,6 @@ bool checkReferenceDatabase(const QString &path, const QString &password, QStrin
         }
     }
     return checkDatabasePages(connection.handle(), reason);
-}
-
-bool checkDatabasePages(sqlite3 *database, QString *reason)
-{
-    // Preparing statements reads the schema alone. The integrity check reads every page of every
-    // table and index, and each page read checks the page's authentication code, so damage inside
-    // a data page is found here and not at the load of the table that holds it.
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
-    QString found;
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW)
-            found = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
-    }
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_ROW && found == QLatin1String("ok"))
-        return true;
-    if (found.isEmpty())
-        found = QString::fromUtf8(sqlite3_errmsg(database));
-    *reason = QStringLiteral("its data do not read back whole (%1)").arg(found);
-    return false;
 }
 
 bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, const QString &password,

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-struct sqlite3;
-
 namespace Labrik {
 
 // Far above any reference database; a larger "copy" is not one.
@@ -18,8 +16,6 @@ QString pristineDatabasePath(const QString &folder);
 // false with the reason otherwise.
 // Every page is read, so a copy damaged inside its data is refused too.
 bool checkReferenceDatabase(const QString &path, const QString &password, QString *reason);
-// Whether every page of the open database reads back whole; false with the reason otherwise.
-bool checkDatabasePages(sqlite3 *database, QString *reason);
 
 // Copies the pristine copy over the database through a temporary file in the database's folder,
 // renamed over the database only when every byte is on disk; false with the reason (naming the
