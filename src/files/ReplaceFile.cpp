@@ -73,6 +73,35 @@ int linkUnnamedFile(int fd, const QByteArray &prefix, QByteArray *name)
     return EEXIST;
 }
 
+// Removes the temporary files that interrupted replacements of `fileName` left in `folder`
+// (on file systems without unnamed files, a kill leaves one): this user's, and only those old
+// enough that no write can still be going on.
+void removeStaleTemporaryFiles(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
+    const time_t before = ::time(nullptr) - StaleTemporaryAgeSeconds;
+    const QFileInfoList found = dir.entryInfoList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &file : found) {
+        // Only names this replacement makes, only regular files of this user, and only old ones:
+        // a younger one may belong to a write still going on in another instance.
+        const QString name = file.fileName();
+        // The pattern matches more where the file's own name holds wildcard characters.
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".tmp")) || name.size() <= prefix.size() + 4)
+            continue;
+        const QStringView middle = QStringView(name).mid(prefix.size()).chopped(4);
+        const bool ours = std::all_of(middle.begin(), middle.end(), [](QChar c) {
+            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+        });
+        struct stat st;
+        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+        if (!ours || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (st.st_mtime < before)
+            ::unlink(path.constData());
+    }
+}
+
 // A short write is not an error by itself: the rest is written again until the system says
 // why it cannot take more (a full disk answers ENOSPC), so no byte is ever silently lost.
 bool writeAll(int fd, const char *data, qsizetype size)
@@ -219,32 +248,6 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
         ::close(dir);
     }
     return {};
-}
-
-void removeStaleTemporaryFiles(const QString &folder, const QString &fileName)
-{
-    const QDir dir(folder);
-    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
-    const time_t before = ::time(nullptr) - StaleTemporaryAgeSeconds;
-    const QFileInfoList found = dir.entryInfoList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : found) {
-        // Only names this replacement makes, only regular files of this user, and only old ones:
-        // a younger one may belong to a write still going on in another instance.
-        const QString name = file.fileName();
-        // The pattern matches more where the file's own name holds wildcard characters.
-        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".tmp")) || name.size() <= prefix.size() + 4)
-            continue;
-        const QStringView middle = QStringView(name).mid(prefix.size()).chopped(4);
-        const bool ours = std::all_of(middle.begin(), middle.end(), [](QChar c) {
-            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-        });
-        struct stat st;
-        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
-        if (!ours || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        if (st.st_mtime < before)
-            ::unlink(path.constData());
-    }
 }
 
 void setUnnamedTemporaryFilesForTesting(bool allowed)

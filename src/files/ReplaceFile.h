@@ -28,13 +28,9 @@ bool fileIsInUse(const QString &path);
 // a temporary file in the same folder receives every byte, is synced and closed, and then
 // takes the name. An existing file keeps its permissions; a read-only or locked one is left
 // alone. The temporary file never survives a failure, and has no name while it is written where
-// the file system allows. A link in the file's place is replaced, never written through.
+// the file system allows; what interrupted writes of the file left in the folder goes first. A
+// link in the file's place is replaced, never written through.
 FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes);
-
-// Removes the temporary files that interrupted replacements of `fileName` left in `folder`
-// (on file systems without unnamed files, a kill leaves one): this user's, and only those old
-// enough that no write can still be going on. Every replacement does it first.
-void removeStaleTemporaryFiles(const QString &folder, const QString &fileName);
 
 // The words a failure is reported with: the system's reason, or what the refusal means.
 QString fileWriteReason(const FileWriteResult &result);
