@@ -335,8 +335,6 @@ void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
     QCOMPARE(onDemand.pages().size(), size_t(12));
     QCOMPARE(controlsOf(onDemand), controlsOf(*m_form));
 }
-// A call asked of pages not built yet runs on each as it is built, once, in the order asked; a
-// call may itself build a page further on and ask a call of its own.
 void TestForm1::framesTakeTheButtonFaceColour()
 {
     const QPalette saved = QApplication::palette();
@@ -381,6 +379,8 @@ void TestForm1::showingAnElementAppliesEveryHelpTip()
     OptionValues = saved;
 }
 
+// A call asked of pages not built yet runs on each as it is built, once, in the order asked; a
+// call may itself build a page further on and ask a call of its own.
 void TestForm1::callsWaitForTheirPageInOrder()
 {
     Form1 form(nullptr, Form1::PageBuild::InSlices);
