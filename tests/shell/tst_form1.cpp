@@ -335,6 +335,7 @@ void TestForm1::pagesBuiltInSlicesMatchPagesBuiltAtOnce()
     QCOMPARE(onDemand.pages().size(), size_t(12));
     QCOMPARE(controlsOf(onDemand), controlsOf(*m_form));
 }
+
 void TestForm1::framesTakeTheButtonFaceColour()
 {
     const QPalette saved = QApplication::palette();
