@@ -58,9 +58,9 @@ void ApplyFrameColours(Form1 &form)
         frame->setPalette(pal);
         frame->setAutoFillBackground(true);
     };
-    for (QWidget *frame : {form.frmdon, form.frmsolution, form.frmbiblio, form.frmelec, form.frmrea, form.frmpolym,
-                           form.frmrech, form.Frame2, form.frmana, form.frmbioch, form.frmsolv})
-        colour(frame);
+    for (QWidget *frame : form.pageFrames())
+        if (frame != form.Frametable)
+            colour(frame);
     // Frames of pages built later take the colour when their page is built.
     form.withPage<SolventsPage>([colour](SolventsPage &page) { colour(page.framepola); });
     form.withPage<SolutionsPage>([colour](SolutionsPage &page) { colour(page.grdFrame5); });
