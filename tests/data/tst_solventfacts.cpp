@@ -764,7 +764,8 @@ private Q_SLOTS:
             QVERIFY2(found.startsWith(fault), qPrintable(found));
     }
 
-    // The base peaks of the common solvents at 70 eV, as the standard spectra give them.
+    // The base peaks of the common solvents at 70 eV, as the review of their MassBank records
+    // expects them from the NIST standard spectra (SRD 69): a second source beside the records.
     void massSpectraBasePeaks_data()
     {
         QTest::addColumn<QString>("name");
