@@ -747,6 +747,7 @@ private Q_SLOTS:
         QTest::newRow("m/z twice") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|91 (5)"_qs << u"m/z 91 twice"_qs;
         QTest::newRow("gap") << u"Cc1ccccc1C"_qs << u"91 (100)||106 (60)"_qs << u"a peak after"_qs;
         QTest::newRow("format") << u"Cc1ccccc1C"_qs << u"91(100)|106 (60)"_qs << u"not m/z (intensity)"_qs;
+        QTest::newRow("no peak") << u"Cc1ccccc1C"_qs << QString() << u"no peak"_qs;
     }
 
     void massSpectrumFaults()
