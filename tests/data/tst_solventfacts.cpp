@@ -2,11 +2,12 @@
 // the data against something that does not come from the same hand: a check digit, the
 // formula of the structure, a physical relation between two tables, a published constant.
 
+#include "CsvRows.h"
+
 #include "data/DatabaseBuilder.h"
 #include "data/Schema.h"
 
 #include <QtTest>
-#include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -51,15 +52,7 @@ Table rowsOf(const QString &name)
 // A structure list beside the tables ({name, smiles} per row, in its order).
 Table structures(const QString &file)
 {
-    QFile f(sourceDir() + QStringLiteral("/data/") + file);
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!f.open(QIODevice::ReadOnly) || !Labrik::parseCsv(f.readAll(), &records, &error))
-        return {};
-    Table rows;
-    for (int i = 1; i < records.size(); ++i)
-        rows << records.at(i).fields;
-    return rows;
+    return LabrikTest::readSourceCsv(QStringLiteral("data/") + file).mid(1);
 }
 
 // The SMILES beside the solvent table, in its order.
