@@ -9,7 +9,8 @@ fi
 # deps.sh data: what the data tools (data/tools/) and picture generators (tools/pictures/)
 # need; the build does not, since their output is committed.
 if [ "${1:-}" = data ]; then
-  packages+=(python3-rdkit python3-pil fonts-dejavu-core)
+  packages+=(python3-rdkit python3-periodictable python3-openbabel bodr chemical-structures-data python3-pil
+             fonts-dejavu-core)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -26,15 +26,16 @@ Run: /usr/bin/python3 data/tools/nmr_motifs.py   (from the repository root; need
 """
 import csv
 import os
-import re
 import sys
 
 from rdkit import Chem, RDLogger
 
+import spectro
+
 RDLogger.DisableLog('rdApp.*')
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPECTRO = os.path.join(HERE, '..', 'spectro')
+SPECTRO = spectro.SPECTRO
 SUBSET = os.environ.get('NMRSHIFTDB2_SUBSET', '/work/shared/sources/nmr/nmrshiftdb2-subset-shifts.csv')
 CHECK = os.path.join(HERE, 'nmr_motif_check.csv')
 
@@ -47,7 +48,6 @@ MIN_SHIFTS, MIN_COMPOUNDS = 10, 5
 FENCE = 3.0                              # interquartile ranges beyond the quartiles
 MIN_SPREAD = {'1H': 0.1, '13C': 1.0}     # floor of the interquartile range for the fence
 EXAMPLE_ATOMS, EXAMPLE_SMILES = 12, 18   # small enough for the chart's label column
-NMR_HEADER = ['entry', 'picture', 'motif', 'class', 'kind', 'label', 'low', 'high', 'sources']
 TABLE = {'1H': 'RMN1Hspectro', '13C': 'RMN13Cspectro'}
 SOLVENTS = [('CDCl3', 'CDCl3'), ('DMSO', 'DMSO-d6'), ('D2O', 'D2O'), ('CD3OD', 'CD3OD'),
             ('Methanol', 'CD3OD'), ('Acetone', 'acetone-d6'), ('C6D6', 'C6D6'), ('Benzene', 'C6D6'),
@@ -189,13 +189,11 @@ def measured_lines(motif, records):
     for v, r, _ in examples(values, s):
         text = f'{r.smiles} ({r.solvent + ", " if r.solvent else ""}{r.id})'
         lines.append(['shift', text, fmt(v, nucleus), fmt(v, nucleus), DB_SOURCES])
-    return lines, s
+    return lines
 
 
-def check(records):
-    """The independent motif check must come out as written."""
-    with open(CHECK, encoding='utf-8', newline='') as f:
-        rows = list(csv.DictReader(f))
+def check(records, rows):
+    """The independent motif check (the rows of nmr_motif_check.csv) must come out as written."""
     for row in rows:
         s = summary(matches(records, row['nucleus'], row['marked']))
         for key, col in (('n', 'n_shifts'), ('compounds', 'n_compounds')):
@@ -205,7 +203,6 @@ def check(records):
                          ('min', 'min_ppm'), ('max', 'max_ppm')):
             if abs(s[key] - float(row[col])) > 0.006:
                 fail(f'check {row["motif"]!r}: {key} {s[key]:.3f}, the check file has {row[col]}')
-    return len(rows)
 
 
 def read_csv(path):
@@ -216,8 +213,9 @@ def read_csv(path):
 def main():
     motifs = read_csv(os.path.join(SPECTRO, 'nmr-motifs.csv'))
     records = load(SUBSET)
-    checked = check(records)
-    check_smarts = {(r['nucleus'], r['marked']) for r in read_csv(CHECK)}
+    checks = read_csv(CHECK)
+    check(records, checks)
+    check_smarts = {(r['nucleus'], r['marked']) for r in checks}
     listed = {(m['nucleus'], m['smarts']) for m in motifs}
     if not check_smarts <= listed:
         fail('motifs of the check missing from the motif list: %s' % sorted(check_smarts - listed))
@@ -235,7 +233,7 @@ def main():
         lost = set(typed) - set(names)
         if lost:
             fail(f'{name}: typed entries missing from the motif list: {sorted(lost)}')
-        overview = [[r[c] for c in NMR_HEADER] for r in old if not r['class']]
+        overview = [[r[c] for c in spectro.NMR_HEADER] for r in old if not r['class']]
         out = []
         for m in mine:
             for r in typed.get(m['motif'], []):
@@ -243,18 +241,12 @@ def main():
                     fail(f'{m["motif"]!r}: typed lines in class {r["class"]!r}, motif list {m["class"]!r}')
                 out.append(['', '', m['motif'], m['class'], r['kind'], r['label'], r['low'], r['high'], r['sources']])
             if m['smarts']:
-                lines, _ = measured_lines(m, records)
-                out.extend(['', '', m['motif'], m['class']] + ln for ln in lines)
+                out.extend(['', '', m['motif'], m['class']] + ln for ln in measured_lines(m, records))
             elif m['motif'] not in typed:
                 fail(f'{m["motif"]!r}: neither a SMARTS nor typed lines')
-        with open(path, 'w', encoding='utf-8', newline='') as f:
-            w = csv.writer(f, lineterminator='\n')
-            w.writerow(NMR_HEADER)
-            w.writerows(overview + out)
+        spectro.write(path, spectro.NMR_HEADER, overview + out)
         print(f'{name}: {len(mine)} motifs, {sum(1 for m in mine if m["smarts"])} with measured shifts')
-    print(f'motif check: {checked} motifs as in {os.path.basename(CHECK)}')
-    sys.path.insert(0, HERE)
-    import spectro
+    print(f'motif check: {len(checks)} motifs as in {os.path.basename(CHECK)}')
     spectro.main()
 
 

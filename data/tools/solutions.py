@@ -47,13 +47,12 @@ def is_monomer_name(name: str) -> bool:
         name.lower().startswith("monomeric")
 
 
-def choose_proteins(extract: str, kept: list, dyes: list) -> list:
-    """The proteins already listed (kept: their FPbase names), then constitutively fluorescent
-    one-state proteins whose publication gives excitation and emission maxima, extinction
-    coefficient and quantum yield, monomeric names first, then those with a chromophore pKa,
-    each group by brightness (extinction coefficient x quantum yield)."""
-    with open(extract, encoding="utf-8", newline="") as f:
-        rows = list(csv.DictReader(f))
+def choose_proteins(rows: list, kept: list, dyes: list) -> list:
+    """Of the extract's rows: the proteins already listed (kept: their FPbase names), then
+    constitutively fluorescent one-state proteins whose publication gives excitation and
+    emission maxima, extinction coefficient and quantum yield, monomeric names first, then
+    those with a chromophore pKa, each group by brightness (extinction coefficient x quantum
+    yield)."""
     states = {}
     for r in rows:
         states[r["name"]] = states.get(r["name"], 0) + 1
@@ -98,7 +97,7 @@ def write_fluorochromes(out_dir: str) -> None:
             records = list(csv.DictReader(f))
         kept = [r["name"] for r in records if r["in_project"] and not r["state"]]
         out = []
-        for r in choose_proteins(extract, kept, [d[0] for d in dyes]):
+        for r in choose_proteins(records, kept, [d[0] for d in dyes]):
             name = r["in_project"] or html.unescape(r["name"])
             ex, em = typed.get(name, [str(round(float(r["ex_max_nm"]))), str(round(float(r["em_max_nm"])))])
             out.append([name, ex, em, r["name"], r["source"], r["primary_reference_doi"]])

@@ -2,11 +2,12 @@
 // the data against something that does not come from the same hand: a check digit, the
 // formula of the structure, a physical relation between two tables, a published constant.
 
+#include "CsvRows.h"
+
 #include "data/DatabaseBuilder.h"
 #include "data/Schema.h"
 
 #include <QtTest>
-#include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -51,15 +52,7 @@ Table rowsOf(const QString &name)
 // A structure list beside the tables ({name, smiles} per row, in its order).
 Table structures(const QString &file)
 {
-    QFile f(sourceDir() + QStringLiteral("/data/") + file);
-    QList<Labrik::CsvRecord> records;
-    QString error;
-    if (!f.open(QIODevice::ReadOnly) || !Labrik::parseCsv(f.readAll(), &records, &error))
-        return {};
-    Table rows;
-    for (int i = 1; i < records.size(); ++i)
-        rows << records.at(i).fields;
-    return rows;
+    return LabrikTest::readSourceCsv(QStringLiteral("data/") + file).mid(1);
 }
 
 // The SMILES beside the solvent table, in its order.
@@ -747,6 +740,7 @@ private Q_SLOTS:
         QTest::newRow("m/z twice") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|91 (5)"_qs << u"m/z 91 twice"_qs;
         QTest::newRow("gap") << u"Cc1ccccc1C"_qs << u"91 (100)||106 (60)"_qs << u"a peak after"_qs;
         QTest::newRow("format") << u"Cc1ccccc1C"_qs << u"91(100)|106 (60)"_qs << u"not m/z (intensity)"_qs;
+        QTest::newRow("no peak") << u"Cc1ccccc1C"_qs << QString() << u"no peak"_qs;
     }
 
     void massSpectrumFaults()
@@ -764,7 +758,8 @@ private Q_SLOTS:
             QVERIFY2(found.startsWith(fault), qPrintable(found));
     }
 
-    // The base peaks of the common solvents at 70 eV, as the standard spectra give them.
+    // The base peaks of the common solvents at 70 eV, as the review of their MassBank records
+    // expects them from the NIST standard spectra (SRD 69): a second source beside the records.
     void massSpectraBasePeaks_data()
     {
         QTest::addColumn<QString>("name");

@@ -3,7 +3,8 @@
 // picture number the viewer derives from its position, every shift and band lies on the
 // chart's scale with the lower limit first, the overview charts span exactly the entries of
 // their classes, each measured shift lies within the textbook range of its motif, the IR
-// bond colour class fits the bond, and the bond table is the chart bands heading by heading.
+// bond colour class fits the bond, the bond table is the chart bands heading by heading, and
+// the measured bars agree with the motif check computed apart from them.
 #include "CsvRows.h"
 
 #include "data/Schema.h"
@@ -15,6 +16,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -298,6 +302,49 @@ private Q_SLOTS:
             ++measured;
         }
         QVERIFY2(measured > 0, "no entry shows measured shifts");
+    }
+
+    // A second computation from the same spectra (the motif check that came with the subset,
+    // data/tools/nmr_motif_check.csv): the chart's bar for each checked motif has its median
+    // and count. The chart leaves out single outliers that the check keeps, so it may count a
+    // tenth fewer shifts, its median may move by a twentieth of the 5-95 % spread, and its
+    // range lies inside the check's, give or take the chart's last digit.
+    void nmrMeasuredAgreesWithTheCheck()
+    {
+        QHash<QString, Line> bars; // "nucleus|motif"
+        for (const auto &[nucleus, name] : {std::pair{u"1H"_qs, u"RMN1Hspectro"_qs}, {u"13C"_qs, u"RMN13Cspectro"_qs}})
+            for (const Line &l : lines(chart(name)))
+                if (l["kind"] == u"measured"_qs)
+                    bars.insert(nucleus + u'|' + l["motif"], l);
+        const QList<Line> motifs = lines(chart(u"nmr-motifs"_qs));
+        static const QRegularExpression caption(QStringLiteral("median (\\d+\\.\\d+), (\\d+) shifts"));
+        int compared = 0;
+        for (const Line &check : lines(LabrikTest::readSourceCsv(u"data/tools/nmr_motif_check.csv"_qs))) {
+            const double digit = check["nucleus"] == u"1H"_qs ? 0.01 : 0.1;
+            const double spread = check.num("p95_ppm") - check.num("p05_ppm");
+            int found = 0;
+            for (const Line &m : motifs) {
+                if (m["nucleus"] != check["nucleus"] || m["smarts"] != check["marked"])
+                    continue;
+                ++found;
+                const QString at = m["nucleus"] + u' ' + m["motif"];
+                const Line bar = bars.value(m["nucleus"] + u'|' + m["motif"]);
+                const auto c = caption.match(bar["label"]);
+                QVERIFY2(c.hasMatch(), qPrintable(at + u": no measured bar"_qs));
+                const double median = c.captured(1).toDouble();
+                const int count = c.captured(2).toInt();
+                QVERIFY2(std::abs(median - check.num("median_ppm")) <= 0.05 * spread + digit / 2,
+                         qPrintable(at + QStringLiteral(": median %1, the check %2").arg(median).arg(check["median_ppm"])));
+                QVERIFY2(count <= check.num("n_shifts") && count >= 0.9 * check.num("n_shifts"),
+                         qPrintable(at + QStringLiteral(": %1 shifts, the check %2").arg(count).arg(check["n_shifts"])));
+                QVERIFY2(bar.num("low") >= check.num("p05_ppm") - digit && bar.num("high") <= check.num("p95_ppm") + digit,
+                         qPrintable(at + QStringLiteral(": %1-%2, the check %3-%4")
+                                             .arg(bar["low"], bar["high"], check["p05_ppm"], check["p95_ppm"])));
+                ++compared;
+            }
+            QVERIFY2(found > 0, qPrintable(check["motif"] + u": not in the motif list"_qs));
+        }
+        QVERIFY(compared >= 18);
     }
 
     // The IR chart list is the chart data's entries in order, each on one chart 1-6, every

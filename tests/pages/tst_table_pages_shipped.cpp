@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Form1> m_form;
     QStringList m_messages;
 
-    // Draws the page as it is now; keeps the picture where one was asked for.
+    // Draws the page or window as it is now; keeps the picture where one was asked for.
     void picture(QWidget *frame, const QString &name)
     {
         const QPixmap shot = frame->grab();
@@ -281,14 +281,10 @@ private Q_SLOTS:
     void everyPageDrawn()
     {
         Form1 &f = *m_form;
-        const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR");
         for (QWidget *frame : f.pageFrames()) {
             ShowPage(f, frame);
             QCoreApplication::processEvents();
-            const QPixmap shot = f.grab();
-            QVERIFY(!shot.isNull());
-            if (!dir.isEmpty())
-                QVERIFY(shot.save(dir + QStringLiteral("/window-") + frame->objectName() + QStringLiteral(".png")));
+            picture(&f, QStringLiteral("window-") + frame->objectName());
         }
         // The sheet filled, and the table, the sheet and the find bar naming the elements alike.
         ElementsPage &elements = *f.page<ElementsPage>();
@@ -314,16 +310,14 @@ private Q_SLOTS:
         elements.ShowElementLegend();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Formhelp") && w->isVisible()) {
-                if (!dir.isEmpty())
-                    QVERIFY(w->grab().save(dir + QStringLiteral("/legend.png")));
+                picture(w, QStringLiteral("legend"));
                 w->close();
             }
         for (int r : {0, 69, 117}) {
             elements.Command7_Click(r);
             QCOMPARE(elements.lblatome[0]->text(), elements.Command7[size_t(r)]->text());
             QCOMPARE(f.shared->Combo2[3]->itemText(r), elementText(r, ElName));
-            if (!dir.isEmpty())
-                QVERIFY(f.grab().save(dir + QStringLiteral("/window-element-%1.png").arg(r + 1)));
+            picture(&f, QStringLiteral("window-element-%1").arg(r + 1));
         }
     }
 

@@ -12,6 +12,8 @@ import re
 import sys
 import textwrap
 
+from PIL import Image, ImageDraw
+
 import common
 
 WIDTH = 510  # proton charts are painted 100 twips into the canvas, so at most about 513 wide
@@ -50,9 +52,6 @@ def chart(nucleus, lines, refs):
             if c and c not in codes:
                 codes.append(c)
     foot = ["Sources:"] + source_lines(codes, refs)
-    # Drawn at its final size with unsmoothed text: flat colours keep the GIF small
-    # (over 650 charts are committed), and the page shows it at natural size.
-    k = 1
     # A measured range takes a second text line for its caption.
     tops, y = [], AXIS_H
     for ln in lines:
@@ -60,10 +59,13 @@ def chart(nucleus, lines, refs):
         y += ROW_H + (CAPTION_H if ln["kind"] == "measured" else 0)
     rows_bottom = y
     H = rows_bottom + 8 + 12 * len(foot) + 6
-    img, d = common.supersampled((WIDTH, H), k, (255, 255, 255))
+    # Drawn at its final size with unsmoothed text: flat colours keep the GIF small
+    # (over 650 charts are committed), and the page shows it at natural size.
+    img = Image.new("RGB", (WIDTH, H), (255, 255, 255))
+    d = ImageDraw.Draw(img)
     d.fontmode = "1"
-    small = common.font(9 * k)
-    label_font = common.font(10 * k, condensed=True)
+    small = common.font(9)
+    label_font = common.font(10, condensed=True)
 
     # Axis on top: minor ticks, labelled ticks, grid lines down through the rows.
     n = int(round(top / minor))
@@ -71,12 +73,12 @@ def chart(nucleus, lines, refs):
         v = i * minor
         x = x_of(v, top)
         major = abs(v / labelled - round(v / labelled)) < 1e-9
-        d.line((x * k, (AXIS_H - (7 if major else 4)) * k, x * k, AXIS_H * k), fill=INK, width=k)
+        d.line((x, AXIS_H - (7 if major else 4), x, AXIS_H), fill=INK, width=1)
         if major:
-            d.line((x * k, AXIS_H * k, x * k, rows_bottom * k), fill=GRID, width=k)
-            common.draw_centered(d, x * k, (AXIS_H - 19) * k, "%g" % v, small, INK)
-    d.line((PLOT_X0 * k, AXIS_H * k, PLOT_X1 * k, AXIS_H * k), fill=INK, width=k)
-    d.text((4 * k, (AXIS_H - 20) * k), "\u03b4 (ppm)", font=common.font(10 * k, True), fill=INK)
+            d.line((x, AXIS_H, x, rows_bottom), fill=GRID, width=1)
+            common.draw_centered(d, x, AXIS_H - 19, "%g" % v, small, INK)
+    d.line((PLOT_X0, AXIS_H, PLOT_X1, AXIS_H), fill=INK, width=1)
+    d.text((4, AXIS_H - 20), "\u03b4 (ppm)", font=common.font(10, True), fill=INK)
 
     for i, ln in enumerate(lines):
         y = tops[i]
@@ -85,32 +87,32 @@ def chart(nucleus, lines, refs):
         caption = ""
         if ln["kind"] == "measured":
             text, _, caption = text.partition(": ")
-        while common.text_size(d, text, label_font)[0] > (LABEL_W - 6) * k and len(text) > 2:
+        while common.text_size(d, text, label_font)[0] > LABEL_W - 6 and len(text) > 2:
             text = text[:-2] + "\u2026"
-        d.text((4 * k, (mid - 7) * k), text, font=label_font, fill=INK)
+        d.text((4, mid - 7), text, font=label_font, fill=INK)
         lo, hi = float(ln["low"]), float(ln["high"])
         if ln["kind"] == "shift" or lo == hi:
             x = x_of(lo, top)
-            d.line((x * k, (mid - 7) * k, x * k, (mid + 7) * k), fill=MARK, width=2 * k)
+            d.line((x, mid - 7, x, mid + 7), fill=MARK, width=2)
             value = "%g" % lo
             tw, _ = common.text_size(d, value, small)
-            tx = x + 4 if x + 4 + tw / k < PLOT_X1 + 12 else x - 4 - tw / k
-            d.text((tx * k, (mid - 7) * k), value, font=small, fill=MARK)
+            tx = x + 4 if x + 4 + tw < PLOT_X1 + 12 else x - 4 - tw
+            d.text((tx, mid - 7), value, font=small, fill=MARK)
         else:
             xa, xb = x_of(hi, top), x_of(lo, top)
             colour = MEASURED if ln["kind"] == "measured" else BAR
-            d.rectangle((xa * k, (mid - 5) * k, max(xb, xa + 2) * k, (mid + 5) * k), fill=colour)
+            d.rectangle((xa, mid - 5, max(xb, xa + 2), mid + 5), fill=colour)
             median = re.search(r"median (-?[0-9.]+)", caption)
             if median:
                 xm = x_of(float(median.group(1)), top)
-                d.line((xm * k, (mid - 5) * k, xm * k, (mid + 5) * k), fill=(255, 255, 255), width=2 * k)
+                d.line((xm, mid - 5, xm, mid + 5), fill=(255, 255, 255), width=2)
         if caption:
-            d.text((14 * k, (y + ROW_H - 3) * k), "%s, 5\u201395 %% %g\u2013%g ppm" % (caption, lo, hi),
+            d.text((14, y + ROW_H - 3), "%s, 5\u201395 %% %g\u2013%g ppm" % (caption, lo, hi),
                    font=small, fill=MEASURED)
 
     y = rows_bottom + 8
     for j, text in enumerate(foot):
-        d.text((4 * k, (y + 12 * j) * k), text, font=common.font(9 * k, j == 0), fill=INK)
+        d.text((4, y + 12 * j), text, font=common.font(9, j == 0), fill=INK)
     return img
 
 
