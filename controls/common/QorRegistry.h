@@ -10,7 +10,10 @@
 #include "files/ReplaceFile.h"
 #include "files/SettingsText.h"
 
+#include <QFile>
 #include <QLockFile>
+
+#include <functional>
 
 namespace QorXp {
 
@@ -59,5 +62,21 @@ private:
     QLockFile m_lock;
     bool m_locked = false;
 };
+
+// One registration or its undoing: under the file's lock the registrations are read, changed
+// and written back; a file the change leaves with no entry goes. False when the lock cannot be
+// had, the file cannot be read or the registrations cannot be written.
+inline bool changeRegistrations(const std::function<void(Labrik::SettingsText &)> &change)
+{
+    const RegistrationLock lock;
+    Labrik::SettingsText registrations;
+    if (!lock.locked() || !readRegistrations(&registrations))
+        return false;
+    change(registrations);
+    if (!registrations.isEmpty())
+        return writeRegistrations(registrations);
+    QFile::remove(registrationFilePath());
+    return true;
+}
 
 } // namespace QorXp
