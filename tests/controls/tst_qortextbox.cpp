@@ -124,6 +124,23 @@ QString visible(QString s)
     return s.replace(QLatin1Char('\r'), QLatin1String("<CR>")).replace(QLatin1Char('\n'), QLatin1String("<LF>")).replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
 }
 
+// Text the user adds to the box in use at its selection: "paste" through the control's Paste,
+// "ctrl+v" as the keys, "compose" as an input method's committed text.
+void insertAsTheUserDoes(QorTextBox &box, const QString &how, const QString &inserted)
+{
+    if (how == QLatin1String("compose")) {
+        QInputMethodEvent composed;
+        composed.setCommitString(inserted);
+        QApplication::sendEvent(box.activeBox(), &composed);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(inserted);
+    if (how == QLatin1String("paste"))
+        box.Paste();
+    else
+        QTest::keyClick(box.activeBox(), Qt::Key_V, Qt::ControlModifier);
+}
+
 quint32 pixel(const QorTextBox &box, int x, int y)
 {
     return fromQRgb(box.image().pixel(x, y));
@@ -148,6 +165,8 @@ private Q_SLOTS:
     void switchesAndLimitsNeverDropText();
     void maxLengthLimitsEveryInsertion_data();
     void maxLengthLimitsEveryInsertion();
+    void maxLengthKeepsTheTextAroundAReplacedSelection_data();
+    void maxLengthKeepsTheTextAroundAReplacedSelection();
 
     void lineFunctions_data();
     void lineFunctions();
@@ -399,18 +418,35 @@ void TestQorTextBox::maxLengthLimitsEveryInsertion()
     box->letMaxLength(5);
     box->activeBox()->setFocus();
     box->SelectText(int(before.size()), 0);
-    if (how == QLatin1String("compose")) {
-        QInputMethodEvent composed;
-        composed.setCommitString(inserted);
-        QApplication::sendEvent(box->activeBox(), &composed);
-    } else {
-        QGuiApplication::clipboard()->setText(inserted);
-        if (how == QLatin1String("paste"))
-            box->Paste();
-        else
-            QTest::keyClick(box->activeBox(), Qt::Key_V, Qt::ControlModifier);
-    }
+    insertAsTheUserDoes(*box, how, inserted);
     QCOMPARE(visible(box->Text()), visible(after));
+}
+
+void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection_data()
+{
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<QString>("how");
+    for (const bool multi : {false, true})
+        for (const char *how : {"paste", "compose", "ctrl+v"})
+            QTest::addRow("%s: %s", multi ? "multi-line" : "single-line", how) << multi << QString::fromLatin1(how);
+}
+
+void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection()
+{
+    QFETCH(bool, multiline);
+    QFETCH(QString, how);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), multiline}});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->letText(QStringLiteral("abcde"));
+    box->letMaxLength(5);
+    box->activeBox()->setFocus();
+    // "bc" of the full box gives way to more than the limit has room for: what fits goes in,
+    // and the text on both sides of the selection stays.
+    box->SelectText(1, 2);
+    insertAsTheUserDoes(*box, how, QStringLiteral("0123"));
+    QCOMPARE(box->Text(), QStringLiteral("a01de"));
 }
 
 // ---- Line functions ----------------------------------------------------------------
