@@ -27,7 +27,8 @@ inline bool readRegistrations(Labrik::SettingsText *registrations)
     const QString file = registrationFilePath();
     QByteArray bytes;
     QString reason;
-    if (!QFileInfo(file).exists() && !QFileInfo(file).isSymLink()) {
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink()) {
         *registrations = {};
         return true;
     }
@@ -35,13 +36,6 @@ inline bool readRegistrations(Labrik::SettingsText *registrations)
         return false;
     *registrations = Labrik::SettingsText::fromText(bytes);
     return true;
-}
-
-inline bool writeRegistrations(const Labrik::SettingsText &registrations)
-{
-    const QString file = registrationFilePath();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    return Labrik::replaceFileContents(file, registrations.toText()).ok();
 }
 
 // Held over a registration's read, change and write, so that programs registering at once never
@@ -74,7 +68,7 @@ inline bool changeRegistrations(const std::function<void(Labrik::SettingsText &)
         return false;
     change(registrations);
     if (!registrations.isEmpty())
-        return writeRegistrations(registrations);
+        return Labrik::replaceFileContents(registrationFilePath(), registrations.toText()).ok();
     QFile::remove(registrationFilePath());
     return true;
 }
