@@ -149,6 +149,7 @@ private Q_SLOTS:
     void clickOnItemHandlerMayChangeTheList_data();
     void clickOnItemHandlerMayChangeTheList();
     void doubleClickReportsTheItemOnce();
+    void clickFindsTheScrollBarItemsJustBrought();
     void arrowRepeatsAfterItsDelay();
     void arrowPressReleasedOverItemsSelects();
     void thumbDragMapsBothEnds();
@@ -619,6 +620,25 @@ void TestQorListBox::doubleClickReportsTheItemOnce()
     QCOMPARE(box->topRow(), top + 1);
     QVERIFY(!box->downArrowPressed());
     QVERIFY(!box->isRepeatTimerActive());
+}
+
+void TestQorListBox::clickFindsTheScrollBarItemsJustBrought()
+{
+    TestSite site;
+    auto box = makeList(site, 2);
+    QVERIFY(!box->scrollBarShown());
+    (void)box->image(); // drawn without a scroll bar
+    ListBoxRecorder rec(*box);
+    QVariantList more;
+    for (int i = 0; i < 18; ++i)
+        more << i;
+    box->AddItem(more);
+    // Nothing has read or shown the image since: the click itself must find the down arrow the
+    // new items brought, not hit the item row drawn there before.
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() - 8));
+    QCOMPARE(box->topRow(), 1);
+    QCOMPARE(box->ListIndex(), qint16(-1));
+    QVERIFY(rec.log.filter(QStringLiteral("ClickOnItem")).isEmpty());
 }
 
 void TestQorListBox::arrowRepeatsAfterItsDelay()
