@@ -170,6 +170,8 @@ private Q_SLOTS:
 
     void lineFunctions_data();
     void lineFunctions();
+    void lateBoundLineArgumentsAreChecked_data();
+    void lateBoundLineArgumentsAreChecked();
     void lineFunctionsOnAWrappedLine();
     void overWord_data();
     void overWord();
@@ -526,6 +528,51 @@ void TestQorTextBox::lineFunctions()
     QCOMPARE(arguments.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(arguments.at(i).toInt(), expected.at(i).toInt());
+}
+
+void TestQorTextBox::lateBoundLineArgumentsAreChecked_data()
+{
+    QTest::addColumn<quint32>("dispid");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QVariantList>("after"); // the caller's variables afterwards
+    const int get = Get, method = Method;
+    // A line or position that is no number, or none a Long holds, fails the call and leaves
+    // the caller's variables as they were.
+    QTest::newRow("GetLine of a word") << 0x6003003Fu << method << QVariantList{QStringLiteral("x")} << int(DISP_E_EXCEPTION_)
+                                       << QString() << QVariantList{QStringLiteral("x")};
+    QTest::newRow("FirstChar past a Long") << 0x68030019u << get << QVariantList{3e9} << int(DISP_E_EXCEPTION_) << QString()
+                                           << QVariantList{3e9};
+    QTest::newRow("LineIndex below a Long") << 0x68030016u << get << QVariantList{-3e9} << int(DISP_E_EXCEPTION_) << QString()
+                                            << QVariantList{-3e9};
+    QTest::newRow("LineLength with a word for the position")
+        << 0x68030018u << get << QVariantList{1, QStringLiteral("x")} << int(DISP_E_EXCEPTION_) << QString()
+        << QVariantList{1, QStringLiteral("x")};
+    // A variable the caller left empty stands for the caret's line, and receives it.
+    QTest::newRow("GetLine of an empty variable") << 0x6003003Fu << method << QVariantList{QVariant()} << int(S_OK_)
+                                                  << QStringLiteral("cd") << QVariantList{1};
+    QTest::newRow("FirstChar of 1.4") << 0x68030019u << get << QVariantList{1.4} << int(S_OK_) << QStringLiteral("4")
+                                      << QVariantList{1};
+}
+
+void TestQorTextBox::lateBoundLineArgumentsAreChecked()
+{
+    QFETCH(quint32, dispid);
+    QFETCH(int, kind);
+    QFETCH(QVariantList, arguments);
+    QFETCH(int, error);
+    QFETCH(QString, result);
+    QFETCH(QVariantList, after);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(300, 120), {{QStringLiteral("Multiline"), true}});
+    box->letText(QStringLiteral("ab\r\ncd\r\nef"));
+    box->SelectText(5, 0);
+    QVariant got;
+    QCOMPARE(invokeDispatch(box.get(), dispid, MemberKind(kind), arguments, &got), qint32(error));
+    QCOMPARE(got.toString(), result);
+    QCOMPARE(arguments, after);
 }
 
 void TestQorTextBox::lineFunctionsOnAWrappedLine()
