@@ -1262,6 +1262,8 @@ void TestQorListBox::picture()
     box.letSelected(1, true);
     box.letSelected(2, true);
     box.letSelected(4, true);
+    qint16 current = 4; // a selection is drawn only while an item is current
+    box.letListIndex(current);
     QorListBox plain(&container);
     plain.setSite(&site);
     plain.move(150, 10);
