@@ -5,6 +5,7 @@
 #include "QorModuleApi.h"
 #include "ScrollTestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -176,6 +177,8 @@ private Q_SLOTS:
     void storedFontBeyondAnyDesignIsRefused_data();
     void storedFontBeyondAnyDesignIsRefused();
     void storedListIndexWaitsForFiles();
+    void iconFromTheBytesOfAPictureFile_data();
+    void iconFromTheBytesOfAPictureFile();
     void picture();
 };
 
@@ -1242,6 +1245,37 @@ void TestQorListBox::storedListIndexWaitsForFiles()
     files.ReadProperties(bag);
     QCOMPARE(files.ListCount(), qint16(5));
     QCOMPARE(files.ListIndex(), qint16(3));
+}
+
+void TestQorListBox::iconFromTheBytesOfAPictureFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("icon"); // null: none
+    QTest::addColumn<int>("error");
+    QImage art(6, 5, QImage::Format_RGB32);
+    art.fill(qRgb(0, 128, 255));
+    art.setPixel(2, 3, qRgb(200, 10, 10));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && art.save(&buffer, "PNG"));
+    QTest::newRow("a PNG file") << png << art << 0;
+    QTest::newRow("no bytes: no icon") << QByteArray() << QImage() << 0;
+    QTest::newRow("bytes of no picture: refused") << QByteArray("not a picture") << QImage() << 13;
+}
+
+void TestQorListBox::iconFromTheBytesOfAPictureFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, icon);
+    QFETCH(int, error);
+    TestSite site;
+    QorListBox box;
+    box.setSite(&site);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Icon"), bytes);
+    box.ReadProperties(bag);
+    QCOMPARE(box.Icon().toImage().convertToFormat(QImage::Format_RGB32), icon);
+    QCOMPARE(box.lastReadError().number, error);
 }
 
 void TestQorListBox::picture()
