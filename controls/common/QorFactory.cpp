@@ -254,56 +254,48 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 qint32 DllRegisterServer()
 {
     const QString self = libraryFilePath();
-    const RegistrationLock lock;
-    Labrik::SettingsText reg;
-    if (!lock.locked() || !readRegistrations(&reg))
-        return SELFREG_E_CLASS_;
-    const QString typeLib = QLatin1String(kTypeLibraryId);
-    for (const QorClassInfo &c : classTable()) {
-        const QString key = clsidKey(c.classId());
-        reg.setValue(key + QStringLiteral("/Name"), QLatin1String(c.className));
-        reg.setValue(key + QStringLiteral("/InprocServer32"), self);
-        reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
-        reg.setValue(key + QStringLiteral("/ProgID"), c.progId());
-        reg.setValue(key + QStringLiteral("/TypeLib"), typeLib);
-        reg.setValue(key + QStringLiteral("/Version"), QLatin1String(kTypeLibraryVersion));
-        if (c.isControl()) {
-            reg.setValue(key + QStringLiteral("/Control"), QStringLiteral("true"));
-            reg.setValue(key + QStringLiteral("/MiscStatus"), QString::number(c.miscStatus));
-            reg.setValue(key + QStringLiteral("/ToolboxBitmap32"), QStringLiteral("%1,%2").arg(self).arg(c.toolboxBitmap));
+    const bool written = changeRegistrations([&self](Labrik::SettingsText &reg) {
+        const QString typeLib = QLatin1String(kTypeLibraryId);
+        for (const QorClassInfo &c : classTable()) {
+            const QString key = clsidKey(c.classId());
+            reg.setValue(key + QStringLiteral("/Name"), QLatin1String(c.className));
+            reg.setValue(key + QStringLiteral("/InprocServer32"), self);
+            reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
+            reg.setValue(key + QStringLiteral("/ProgID"), c.progId());
+            reg.setValue(key + QStringLiteral("/TypeLib"), typeLib);
+            reg.setValue(key + QStringLiteral("/Version"), QLatin1String(kTypeLibraryVersion));
+            if (c.isControl()) {
+                reg.setValue(key + QStringLiteral("/Control"), QStringLiteral("true"));
+                reg.setValue(key + QStringLiteral("/MiscStatus"), QString::number(c.miscStatus));
+                reg.setValue(key + QStringLiteral("/ToolboxBitmap32"), QStringLiteral("%1,%2").arg(self).arg(c.toolboxBitmap));
+            }
+            reg.setValue(QStringLiteral("ProgID/%1/CLSID").arg(c.progId()), c.classId().toString(QUuid::WithBraces));
+            reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.iid)), QLatin1String(c.defaultInterface));
+            reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.iid)), typeLib);
+            if (c.eventIid) {
+                reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.eventIid)), QLatin1String(c.eventInterface));
+                reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.eventIid)), typeLib);
+            }
         }
-        reg.setValue(QStringLiteral("ProgID/%1/CLSID").arg(c.progId()), c.classId().toString(QUuid::WithBraces));
-        reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.iid)), QLatin1String(c.defaultInterface));
-        reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.iid)), typeLib);
-        if (c.eventIid) {
-            reg.setValue(QStringLiteral("Interface/%1/Name").arg(QLatin1String(c.eventIid)), QLatin1String(c.eventInterface));
-            reg.setValue(QStringLiteral("Interface/%1/TypeLib").arg(QLatin1String(c.eventIid)), typeLib);
-        }
-    }
-    reg.setValue(QStringLiteral("TypeLib/%1/%2/Name").arg(typeLib, QLatin1String(kTypeLibraryVersion)), QLatin1String(kTypeLibraryName));
-    reg.setValue(QStringLiteral("TypeLib/%1/%2/Path").arg(typeLib, QLatin1String(kTypeLibraryVersion)), self);
-    return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
+        reg.setValue(QStringLiteral("TypeLib/%1/%2/Name").arg(typeLib, QLatin1String(kTypeLibraryVersion)), QLatin1String(kTypeLibraryName));
+        reg.setValue(QStringLiteral("TypeLib/%1/%2/Path").arg(typeLib, QLatin1String(kTypeLibraryVersion)), self);
+    });
+    return written ? S_OK_ : SELFREG_E_CLASS_;
 }
 
 qint32 DllUnregisterServer()
 {
-    const QString file = registrationFilePath();
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(registrationFilePath()))
         return S_OK_;
-    const RegistrationLock lock;
-    Labrik::SettingsText reg;
-    if (!lock.locked() || !readRegistrations(&reg))
-        return SELFREG_E_CLASS_;
-    for (const QorClassInfo &c : classTable()) {
-        reg.remove(clsidKey(c.classId()));
-        reg.remove(QStringLiteral("ProgID/%1").arg(c.progId()));
-        reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.iid)));
-        if (c.eventIid)
-            reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.eventIid)));
-    }
-    reg.remove(QStringLiteral("TypeLib/%1").arg(QLatin1String(kTypeLibraryId)));
-    if (!reg.isEmpty())
-        return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
-    QFile::remove(file);
-    return S_OK_;
+    const bool written = changeRegistrations([](Labrik::SettingsText &reg) {
+        for (const QorClassInfo &c : classTable()) {
+            reg.remove(clsidKey(c.classId()));
+            reg.remove(QStringLiteral("ProgID/%1").arg(c.progId()));
+            reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.iid)));
+            if (c.eventIid)
+                reg.remove(QStringLiteral("Interface/%1").arg(QLatin1String(c.eventIid)));
+        }
+        reg.remove(QStringLiteral("TypeLib/%1").arg(QLatin1String(kTypeLibraryId)));
+    });
+    return written ? S_OK_ : SELFREG_E_CLASS_;
 }

@@ -35,9 +35,6 @@ QORXP_EXPORT quint32 fromQRgb(QRgb rgb);
 QORXP_EXPORT void TransparentBlit(QImage &dest, int x, int y, int width, int height, const QImage &source,
                                   int sourceX, int sourceY, quint32 key);
 
-// Fills the rectangle from x1 to x2 - 1 and y1 to y2 - 1 with a horizontal gradient between
-// two vertex colours given as 16-bit channels (red, green, blue; 0x0000..0xFF00 as
-// VertexChannel makes them): each pixel takes the high byte of the interpolated channel.
 // Pictures come in two kinds: bitmaps (any image), which controls may mask and blend, and
 // icons, which keep their own transparency and are drawn as they are. The kind travels with
 // the image, through property bags and saved designs too.
@@ -46,6 +43,9 @@ QORXP_EXPORT QImage iconPicture(const QImage &image);
 QORXP_EXPORT QImage iconPicture(const QIcon &icon);
 QORXP_EXPORT bool isIconPicture(const QImage &picture);
 
+// Fills the rectangle from x1 to x2 - 1 and y1 to y2 - 1 with a horizontal gradient between
+// two vertex colours given as 16-bit channels (red, green, blue; 0x0000..0xFF00 as
+// VertexChannel makes them): each pixel takes the high byte of the interpolated channel.
 QORXP_EXPORT void GradientFillH(QImage &image, int x1, int y1, int x2, int y2, const qint16 left[3], const qint16 right[3]);
 
 // Where DrawArc sends its polyline.

@@ -10,7 +10,10 @@
 #include "files/ReplaceFile.h"
 #include "files/SettingsText.h"
 
+#include <QFile>
 #include <QLockFile>
+
+#include <functional>
 
 namespace QorXp {
 
@@ -24,7 +27,8 @@ inline bool readRegistrations(Labrik::SettingsText *registrations)
     const QString file = registrationFilePath();
     QByteArray bytes;
     QString reason;
-    if (!QFileInfo(file).exists() && !QFileInfo(file).isSymLink()) {
+    const QFileInfo info(file);
+    if (!info.exists() && !info.isSymLink()) {
         *registrations = {};
         return true;
     }
@@ -32,13 +36,6 @@ inline bool readRegistrations(Labrik::SettingsText *registrations)
         return false;
     *registrations = Labrik::SettingsText::fromText(bytes);
     return true;
-}
-
-inline bool writeRegistrations(const Labrik::SettingsText &registrations)
-{
-    const QString file = registrationFilePath();
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    return Labrik::replaceFileContents(file, registrations.toText()).ok();
 }
 
 // Held over a registration's read, change and write, so that programs registering at once never
@@ -59,5 +56,21 @@ private:
     QLockFile m_lock;
     bool m_locked = false;
 };
+
+// One registration or its undoing: under the file's lock the registrations are read, changed
+// and written back; a file the change leaves with no entry goes. False when the lock cannot be
+// had, the file cannot be read or the registrations cannot be written.
+inline bool changeRegistrations(const std::function<void(Labrik::SettingsText &)> &change)
+{
+    const RegistrationLock lock;
+    Labrik::SettingsText registrations;
+    if (!lock.locked() || !readRegistrations(&registrations))
+        return false;
+    change(registrations);
+    if (!registrations.isEmpty())
+        return Labrik::replaceFileContents(registrationFilePath(), registrations.toText()).ok();
+    QFile::remove(registrationFilePath());
+    return true;
+}
 
 } // namespace QorXp

@@ -284,6 +284,14 @@ struct QorToolTip::Private {
         delete tip.data();
         tip = nullptr;
     }
+    // The object forgets its tip window. One that serves a widget goes on working over it and
+    // ends with it; one that serves none could never show, and goes now.
+    void letGoOfTip()
+    {
+        if (tip && !tip->parentWidget())
+            destroyTip();
+        tip = nullptr;
+    }
     void destroyEditBalloon()
     {
         delete edit.data();
@@ -299,12 +307,10 @@ QorToolTip::QorToolTip(QObject *parent)
 
 QorToolTip::~QorToolTip()
 {
-    // The tip window outlives the object, working over its widget until the widget goes; one
-    // that serves no widget could never show. Widgets may only go while the application is
-    // still there; after it they went with it.
+    // The tip window outlives the object. Widgets may only go while the application is still
+    // there; after it they went with it.
     if (QCoreApplication::instance()) {
-        if (d->tip && !d->tip->parentWidget())
-            d->destroyTip();
+        d->letGoOfTip();
         d->destroyEditBalloon();
     }
 }
@@ -395,11 +401,8 @@ void QorToolTip::Attach(qint32 hwnd, const QString &toolTipText, const QVariant 
             throw QorError{13, "Type mismatch"};
         titleText = title.toString();
     }
-    // A tip window an earlier Attach made stays, working over its own widget, but this object
-    // now knows only the new one. One that serves no widget could never show and goes.
-    if (d->tip && !d->tip->parentWidget())
-        d->destroyTip();
-    d->tip = nullptr;
+    // A tip window an earlier Attach made stays, but this object now knows only the new one.
+    d->letGoOfTip();
     if (d->attached)
         d->attached->removeEventFilter(this);
     QObject::disconnect(d->attachedGone);

@@ -240,29 +240,19 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 
 qint32 DllRegisterServer()
 {
-    const RegistrationLock lock;
-    Labrik::SettingsText reg;
-    if (!lock.locked() || !readRegistrations(&reg))
-        return SELFREG_E_CLASS_;
-    const QString key = clsidKey(kSubclasserClsid);
-    reg.setValue(key + QStringLiteral("/Name"), QStringLiteral("QorSubclasser"));
-    reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&anchor)));
-    reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
-    return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
+    const bool written = changeRegistrations([](Labrik::SettingsText &reg) {
+        const QString key = clsidKey(kSubclasserClsid);
+        reg.setValue(key + QStringLiteral("/Name"), QStringLiteral("QorSubclasser"));
+        reg.setValue(key + QStringLiteral("/InprocServer32"), moduleFileOf(reinterpret_cast<const void *>(&anchor)));
+        reg.setValue(key + QStringLiteral("/ThreadingModel"), QStringLiteral("Apartment"));
+    });
+    return written ? S_OK_ : SELFREG_E_CLASS_;
 }
 
 qint32 DllUnregisterServer()
 {
-    const QString file = registrationFilePath();
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(registrationFilePath()))
         return S_OK_;
-    const RegistrationLock lock;
-    Labrik::SettingsText reg;
-    if (!lock.locked() || !readRegistrations(&reg))
-        return SELFREG_E_CLASS_;
-    reg.remove(clsidKey(kSubclasserClsid));
-    if (!reg.isEmpty())
-        return writeRegistrations(reg) ? S_OK_ : SELFREG_E_CLASS_;
-    QFile::remove(file);
-    return S_OK_;
+    const bool written = changeRegistrations([](Labrik::SettingsText &reg) { reg.remove(clsidKey(kSubclasserClsid)); });
+    return written ? S_OK_ : SELFREG_E_CLASS_;
 }

@@ -1783,22 +1783,27 @@ void writeBack(QVariantList &arguments, int i, qint32 value)
         arguments[i] = value;
 }
 
+// A member that takes one line or position in its variable, called late bound: the first
+// argument (-1 when left out) goes in, and what the member left there goes back.
+template<typename Member>
+auto withFirstArgument(QVariantList &arguments, Member member)
+{
+    qint32 value = wholeArgument(arguments, 0, -1);
+    const auto result = member(value);
+    writeBack(arguments, 0, value);
+    return result;
+}
+
 } // namespace
 
 QString QorTextBox::GetLine(QVariantList &arguments)
 {
-    qint32 line = wholeArgument(arguments, 0, -1);
-    const QString text = GetLine(line);
-    writeBack(arguments, 0, line);
-    return text;
+    return withFirstArgument(arguments, [this](qint32 &line) { return GetLine(line); });
 }
 
 qint32 QorTextBox::FirstChar(QVariantList &arguments)
 {
-    qint32 line = wholeArgument(arguments, 0, -1);
-    const qint32 first = FirstChar(line);
-    writeBack(arguments, 0, line);
-    return first;
+    return withFirstArgument(arguments, [this](qint32 &line) { return FirstChar(line); });
 }
 
 qint32 QorTextBox::LineLength(QVariantList &arguments)
@@ -1812,10 +1817,7 @@ qint32 QorTextBox::LineLength(QVariantList &arguments)
 
 qint32 QorTextBox::LineIndex(QVariantList &arguments)
 {
-    qint32 position = wholeArgument(arguments, 0, -1);
-    const qint32 line = LineIndex(position);
-    writeBack(arguments, 0, position);
-    return line;
+    return withFirstArgument(arguments, [this](qint32 &position) { return LineIndex(position); });
 }
 
 QString QorTextBox::OverWord(QVariantList &arguments)

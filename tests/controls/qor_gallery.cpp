@@ -12,8 +12,11 @@
 #include "QorScrollBar.h"
 #include "QorSubclasserApi.h"
 #include "QorTextBox.h"
+#include "QorToolTip.h"
+#include "QorWindowHandles.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -62,7 +65,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     DesignSite site;
     Backdrop window;
-    window.resize(520, 530);
+    window.resize(520, 570);
 
     auto *o1 = place<QorOptionButton>(&window, site, QRect(10, 10, 110, 17), bagOf({{"Caption", "&Metric"}, {"Value", 1}}));
     auto *o2 = place<QorOptionButton>(&window, site, QRect(10, 30, 110, 17), bagOf({{"Caption", "Imperial"}}));
@@ -87,6 +90,18 @@ int main(int argc, char **argv)
     auto *officeHover = place<QorCommand>(&window, site, QRect(245, 80, 95, 30), bagOf({{"Caption", "Office hover"}, {"ButtonType", 1}}));
     officeHover->SubClasser_Msg1(officeHover->hwnd(), WM_MOUSEHOVER_, 0, 0, 0, 0, 0);
     place<QorCommand>(&window, site, QRect(245, 115, 95, 30), bagOf({{"Caption", "See-through"}, {"ButtonType", 1}, {"BackStyle", 0}}));
+    // An icon keeps its own transparency and colours, disabled too.
+    QImage art(16, 16, QImage::Format_ARGB32);
+    art.fill(Qt::transparent);
+    {
+        QPainter p(&art);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 40, 40));
+        p.setPen(QColor(120, 20, 20));
+        p.drawEllipse(QRectF(1.5, 1.5, 12, 12));
+    }
+    auto *withIcon = place<QorCommand>(&window, site, QRect(245, 150, 95, 30), bagOf({{"Caption", "Icon"}, {"Enabled", false}}));
+    withIcon->setPicture(QIcon(QPixmap::fromImage(art)));
 
     place<QorLabel>(&window, site, QRect(10, 195, 330, 60),
                     bagOf({{"Caption", "<B>Bold</B> <I>italic</I> <U>under</U> <S>strike</S><br><C=FF0000>red</C> <C=008000>green "
@@ -123,7 +138,8 @@ int main(int argc, char **argv)
     place<QorTextBox>(&window, site, QRect(295, 430, 215, 24), bagOf({{"Legend", "Name"}, {"LegendType", 1}, {"Text", "Acetone"}}));
     place<QorProgressBar>(&window, site, QRect(150, 410, 135, 20), bagOf({{"Value", 64}}));
     place<QorProgressBar>(&window, site, QRect(150, 435, 135, 20), bagOf({{"Value", 40}, {"SmoothScrolling", false}}));
-    place<QorProgressBar>(&window, site, QRect(295, 462, 60, 60), bagOf({{"Value", 70}, {"ProgressType", 1}, {"StartAngle", -90}}));
+    auto *round = place<QorProgressBar>(&window, site, QRect(295, 462, 60, 60),
+                                        bagOf({{"Value", 70}, {"ProgressType", 1}, {"StartAngle", -90}}));
 
     window.show();
     app.processEvents();
@@ -137,7 +153,20 @@ int main(int argc, char **argv)
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Down, Qt::ShiftModifier);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("qor_gallery.png");
-    const QImage shot = window.grab().toImage();
+    // A balloon tip as the pointer rests on the round bar, drawn where it shows over the window
+    // and cut to its own outline.
+    QorToolTip tip;
+    tip.Attach(windowHandle(round), QStringLiteral("Share of the run done"), QStringLiteral("Progress"), QorToolTip::QTI_Info);
+    QHelpEvent rest(QEvent::ToolTip, QPoint(45, 20), round->mapToGlobal(QPoint(45, 20)));
+    QApplication::sendEvent(round, &rest);
+    QImage shot = window.grab().toImage();
+    if (QWidget *w = tip.tipWindow(); w && w->isVisible()) {
+        const QPoint at = w->pos() - window.mapToGlobal(QPoint(0, 0));
+        QPainter p(&shot);
+        if (!w->mask().isEmpty())
+            p.setClipRegion(w->mask().translated(at));
+        p.drawImage(at, w->grab().toImage());
+    }
     shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(out);
     return 0;
 }

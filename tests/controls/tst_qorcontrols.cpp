@@ -8,6 +8,7 @@
 #include "QorSubclasser.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void subclasserMessageNumbers();
     void subclasserHoverAndLeaveOncePerTracking();
     void checkBoxRegistersTheComponentFromItsOwnFolder();
+    void componentUnregistersItsEntryOnly();
     void checkBoxInADesignerStartsNoComponent();
     void checkBoxWithoutTheComponentWarnsOnceAndStillWorks();
 
@@ -733,6 +735,29 @@ void TestQorControls::checkBoxRegistersTheComponentFromItsOwnFolder()
     QVERIFY(!box->isHovered());
     QCOMPARE(box->glyphCell(), 0);
     setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini")));
+}
+
+void TestQorControls::componentUnregistersItsEntryOnly()
+{
+    const QString file = m_dir.filePath(QStringLiteral("component.ini"));
+    setRegistrationFile(file);
+    const auto restore = qScopeGuard([this] { setRegistrationFile(m_dir.filePath(QStringLiteral("registry.ini"))); });
+    const QString component = QDir(libraryFolder()).filePath(QStringLiteral("libQor_SubClasser.so"));
+    const QString own = clsidKey(kSubclasserClsid) + QStringLiteral("/InprocServer32");
+    const QString other = QStringLiteral("CLSID/{00000000-0000-0000-0000-000000000001}/Name");
+    QSettings(file, QSettings::IniFormat).setValue(other, QStringLiteral("Other"));
+
+    QVERIFY(RegisterServer(component, 0));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value(own).toString(), component);
+    QVERIFY(RegisterServer(component, 1));
+    QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{other}); // someone else's entry stays
+
+    // With nothing else in it, the file goes with the component's entry.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(RegisterServer(component, 0));
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(RegisterServer(component, 1));
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 void TestQorControls::checkBoxInADesignerStartsNoComponent()

@@ -832,7 +832,7 @@ void TestQorFramework::registrationsAtOnceKeepEachOthersEntries()
 }
 
 // A pipe, a device or a huge file named like the registration file is neither waited on, read
-// without end nor written over.
+// without end, written over nor removed.
 void TestQorFramework::registrationFileThatIsNoFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -853,6 +853,9 @@ void TestQorFramework::registrationFileThatIsNoFile()
     void *object = nullptr;
     QCOMPARE(createRegisteredObject(frame, nullptr, &object), qint32(CLASS_E_CLASSNOTAVAILABLE_));
     QVERIFY(!object);
+    // Undoing the registration can read nothing either: it refuses, and the file stays.
+    QCOMPARE(DllUnregisterServer(), qint32(SELFREG_E_CLASS_));
+    QVERIFY(QFileInfo(file).exists());
     QCOMPARE(QFileInfo(file).isSymLink(), before.isSymLink());
     QCOMPARE(QFileInfo(file).size(), before.size());
 }

@@ -5,6 +5,7 @@
 #include "QorModuleApi.h"
 #include "ScrollTestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,6 +150,7 @@ private Q_SLOTS:
     void clickOnItemHandlerMayChangeTheList_data();
     void clickOnItemHandlerMayChangeTheList();
     void doubleClickReportsTheItemOnce();
+    void clickFindsTheScrollBarItemsJustBrought();
     void arrowRepeatsAfterItsDelay();
     void arrowPressReleasedOverItemsSelects();
     void thumbDragMapsBothEnds();
@@ -175,6 +177,8 @@ private Q_SLOTS:
     void storedFontBeyondAnyDesignIsRefused_data();
     void storedFontBeyondAnyDesignIsRefused();
     void storedListIndexWaitsForFiles();
+    void iconFromTheBytesOfAPictureFile_data();
+    void iconFromTheBytesOfAPictureFile();
     void picture();
 };
 
@@ -619,6 +623,25 @@ void TestQorListBox::doubleClickReportsTheItemOnce()
     QCOMPARE(box->topRow(), top + 1);
     QVERIFY(!box->downArrowPressed());
     QVERIFY(!box->isRepeatTimerActive());
+}
+
+void TestQorListBox::clickFindsTheScrollBarItemsJustBrought()
+{
+    TestSite site;
+    auto box = makeList(site, 2);
+    QVERIFY(!box->scrollBarShown());
+    (void)box->image(); // drawn without a scroll bar
+    ListBoxRecorder rec(*box);
+    QVariantList more;
+    for (int i = 0; i < 18; ++i)
+        more << i;
+    box->AddItem(more);
+    // Nothing has read or shown the image since: the click itself must find the down arrow the
+    // new items brought, not hit the item row drawn there before.
+    QTest::mouseClick(box.get(), Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() - 8));
+    QCOMPARE(box->topRow(), 1);
+    QCOMPARE(box->ListIndex(), qint16(-1));
+    QVERIFY(rec.log.filter(QStringLiteral("ClickOnItem")).isEmpty());
 }
 
 void TestQorListBox::arrowRepeatsAfterItsDelay()
@@ -1224,6 +1247,37 @@ void TestQorListBox::storedListIndexWaitsForFiles()
     QCOMPARE(files.ListIndex(), qint16(3));
 }
 
+void TestQorListBox::iconFromTheBytesOfAPictureFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("icon"); // null: none
+    QTest::addColumn<int>("error");
+    QImage art(6, 5, QImage::Format_RGB32);
+    art.fill(qRgb(0, 128, 255));
+    art.setPixel(2, 3, qRgb(200, 10, 10));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && art.save(&buffer, "PNG"));
+    QTest::newRow("a PNG file") << png << art << 0;
+    QTest::newRow("no bytes: no icon") << QByteArray() << QImage() << 0;
+    QTest::newRow("bytes of no picture: refused") << QByteArray("not a picture") << QImage() << 13;
+}
+
+void TestQorListBox::iconFromTheBytesOfAPictureFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, icon);
+    QFETCH(int, error);
+    TestSite site;
+    QorListBox box;
+    box.setSite(&site);
+    QorMemoryPropertyBag bag;
+    bag.insert(QStringLiteral("Icon"), bytes);
+    box.ReadProperties(bag);
+    QCOMPARE(box.Icon().toImage().convertToFormat(QImage::Format_RGB32), icon);
+    QCOMPARE(box.lastReadError().number, error);
+}
+
 void TestQorListBox::picture()
 {
     TestSite site;
@@ -1242,6 +1296,8 @@ void TestQorListBox::picture()
     box.letSelected(1, true);
     box.letSelected(2, true);
     box.letSelected(4, true);
+    qint16 current = 4; // a selection is drawn only while an item is current
+    box.letListIndex(current);
     QorListBox plain(&container);
     plain.setSite(&site);
     plain.move(150, 10);

@@ -124,6 +124,23 @@ QString visible(QString s)
     return s.replace(QLatin1Char('\r'), QLatin1String("<CR>")).replace(QLatin1Char('\n'), QLatin1String("<LF>")).replace(QLatin1Char('\t'), QLatin1String("<TAB>"));
 }
 
+// Text the user adds to the box in use at its selection: "paste" through the control's Paste,
+// "ctrl+v" as the keys, "compose" as an input method's committed text.
+void insertAsTheUserDoes(QorTextBox &box, const QString &how, const QString &inserted)
+{
+    if (how == QLatin1String("compose")) {
+        QInputMethodEvent composed;
+        composed.setCommitString(inserted);
+        QApplication::sendEvent(box.activeBox(), &composed);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(inserted);
+    if (how == QLatin1String("paste"))
+        box.Paste();
+    else
+        QTest::keyClick(box.activeBox(), Qt::Key_V, Qt::ControlModifier);
+}
+
 quint32 pixel(const QorTextBox &box, int x, int y)
 {
     return fromQRgb(box.image().pixel(x, y));
@@ -148,9 +165,13 @@ private Q_SLOTS:
     void switchesAndLimitsNeverDropText();
     void maxLengthLimitsEveryInsertion_data();
     void maxLengthLimitsEveryInsertion();
+    void maxLengthKeepsTheTextAroundAReplacedSelection_data();
+    void maxLengthKeepsTheTextAroundAReplacedSelection();
 
     void lineFunctions_data();
     void lineFunctions();
+    void lateBoundLineArgumentsAreChecked_data();
+    void lateBoundLineArgumentsAreChecked();
     void lineFunctionsOnAWrappedLine();
     void overWord_data();
     void overWord();
@@ -399,18 +420,35 @@ void TestQorTextBox::maxLengthLimitsEveryInsertion()
     box->letMaxLength(5);
     box->activeBox()->setFocus();
     box->SelectText(int(before.size()), 0);
-    if (how == QLatin1String("compose")) {
-        QInputMethodEvent composed;
-        composed.setCommitString(inserted);
-        QApplication::sendEvent(box->activeBox(), &composed);
-    } else {
-        QGuiApplication::clipboard()->setText(inserted);
-        if (how == QLatin1String("paste"))
-            box->Paste();
-        else
-            QTest::keyClick(box->activeBox(), Qt::Key_V, Qt::ControlModifier);
-    }
+    insertAsTheUserDoes(*box, how, inserted);
     QCOMPARE(visible(box->Text()), visible(after));
+}
+
+void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection_data()
+{
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<QString>("how");
+    for (const bool multi : {false, true})
+        for (const char *how : {"paste", "compose", "ctrl+v"})
+            QTest::addRow("%s: %s", multi ? "multi-line" : "single-line", how) << multi << QString::fromLatin1(how);
+}
+
+void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection()
+{
+    QFETCH(bool, multiline);
+    QFETCH(QString, how);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), multiline}});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    box->letText(QStringLiteral("abcde"));
+    box->letMaxLength(5);
+    box->activeBox()->setFocus();
+    // "bc" of the full box gives way to more than the limit has room for: what fits goes in,
+    // and the text on both sides of the selection stays.
+    box->SelectText(1, 2);
+    insertAsTheUserDoes(*box, how, QStringLiteral("0123"));
+    QCOMPARE(box->Text(), QStringLiteral("a01de"));
 }
 
 // ---- Line functions ----------------------------------------------------------------
@@ -490,6 +528,51 @@ void TestQorTextBox::lineFunctions()
     QCOMPARE(arguments.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(arguments.at(i).toInt(), expected.at(i).toInt());
+}
+
+void TestQorTextBox::lateBoundLineArgumentsAreChecked_data()
+{
+    QTest::addColumn<quint32>("dispid");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QVariantList>("after"); // the caller's variables afterwards
+    const int get = Get, method = Method;
+    // A line or position that is no number, or none a Long holds, fails the call and leaves
+    // the caller's variables as they were.
+    QTest::newRow("GetLine of a word") << 0x6003003Fu << method << QVariantList{QStringLiteral("x")} << int(DISP_E_EXCEPTION_)
+                                       << QString() << QVariantList{QStringLiteral("x")};
+    QTest::newRow("FirstChar past a Long") << 0x68030019u << get << QVariantList{3e9} << int(DISP_E_EXCEPTION_) << QString()
+                                           << QVariantList{3e9};
+    QTest::newRow("LineIndex below a Long") << 0x68030016u << get << QVariantList{-3e9} << int(DISP_E_EXCEPTION_) << QString()
+                                            << QVariantList{-3e9};
+    QTest::newRow("LineLength with a word for the position")
+        << 0x68030018u << get << QVariantList{1, QStringLiteral("x")} << int(DISP_E_EXCEPTION_) << QString()
+        << QVariantList{1, QStringLiteral("x")};
+    // A variable the caller left empty stands for the caret's line, and receives it.
+    QTest::newRow("GetLine of an empty variable") << 0x6003003Fu << method << QVariantList{QVariant()} << int(S_OK_)
+                                                  << QStringLiteral("cd") << QVariantList{1};
+    QTest::newRow("FirstChar of 1.4") << 0x68030019u << get << QVariantList{1.4} << int(S_OK_) << QStringLiteral("4")
+                                      << QVariantList{1};
+}
+
+void TestQorTextBox::lateBoundLineArgumentsAreChecked()
+{
+    QFETCH(quint32, dispid);
+    QFETCH(int, kind);
+    QFETCH(QVariantList, arguments);
+    QFETCH(int, error);
+    QFETCH(QString, result);
+    QFETCH(QVariantList, after);
+    TestSite site;
+    auto box = makeTextBox(site, QSize(300, 120), {{QStringLiteral("Multiline"), true}});
+    box->letText(QStringLiteral("ab\r\ncd\r\nef"));
+    box->SelectText(5, 0);
+    QVariant got;
+    QCOMPARE(invokeDispatch(box.get(), dispid, MemberKind(kind), arguments, &got), qint32(error));
+    QCOMPARE(got.toString(), result);
+    QCOMPARE(arguments, after);
 }
 
 void TestQorTextBox::lineFunctionsOnAWrappedLine()

@@ -47,6 +47,14 @@ void leave(QWidget *w)
     QApplication::sendEvent(w, &e);
 }
 
+// Shows host with its second widget 40 pixels below the first, so that neither covers the other.
+void showOneBelowTheOther(QWidget &host, QWidget *second)
+{
+    second->move(0, 40);
+    host.resize(200, 100);
+    host.show();
+}
+
 } // namespace
 
 class TestQorToolTips : public QObject
@@ -179,9 +187,7 @@ void TestQorToolTips::secondAttachLeavesTheFirstTipWorking()
     QWidget host;
     auto *first = new QLabel(QStringLiteral("first"), &host);
     auto *second = new QLabel(QStringLiteral("second"), &host);
-    second->move(0, 40);
-    host.resize(200, 100);
-    host.show();
+    showOneBelowTheOther(host, second);
     const int before = tipWindows();
     QPointer<QWidget> older;
     {
@@ -311,9 +317,7 @@ void TestQorToolTips::showPutsABalloonOnEditBoxesOnly()
     QWidget host;
     auto *edit = new QLineEdit(QStringLiteral("12,5 g"), &host);
     auto *label = new QLabel(QStringLiteral("not an edit box"), &host);
-    label->move(0, 40);
-    host.resize(200, 100);
-    host.show();
+    showOneBelowTheOther(host, label);
     QorToolTip onEdit;
     onEdit.Attach(windowHandle(edit), QStringLiteral("A number, please"), QStringLiteral("Mass"), QorToolTip::QTI_Error);
     onEdit.Show();
@@ -460,9 +464,7 @@ void TestQorToolTips::tipsOutliveTheirObjects()
     QWidget host;
     auto *a = new QLabel(QStringLiteral("a"), &host);
     auto *b = new QLabel(QStringLiteral("b"), &host);
-    b->move(0, 40);
-    host.resize(200, 100);
-    host.show();
+    showOneBelowTheOther(host, b);
     const int before = tipWindows();
     QPointer<QWidget> onA;
     {
