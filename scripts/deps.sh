@@ -2,6 +2,10 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlcipher-dev sqlcipher)
+# The plain suite runs the data tools' own checks, which match and draw molecules with RDKit.
+if [ "${1:-}" = plain ]; then
+  packages+=(python3-rdkit python3-pil fonts-dejavu-core)
+fi
 # ./test fuzz: libFuzzer comes with clang, its runtime with libclang-rt.
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
