@@ -49,6 +49,8 @@ MAIN_PEAK = 50
 # Doubly charged ions are taken into account only for ions of the size of an aromatic ring
 # (toluene's C7H7 2+ at m/z 45.5); a small ion such as m/z 18 is not C3 2+ but water.
 DOUBLY_CHARGED = 76
+# A molecular ion this strong (per cent of the base) in one record is not lost in noise.
+MOLECULAR_ION = 5
 VALENCE = {'C': 4, 'Si': 4, 'N': 3, 'P': 3, 'O': 2, 'S': 2, 'F': 1, 'Cl': 1, 'Br': 1, 'I': 1}
 
 
@@ -209,6 +211,10 @@ def record_faults(record, mol, counts):
     weakest = min(i for _, i in peaks)
     full = len(peaks) == 10
     possible = composition_masses(counts)
+    # The extract lists a record's ten strongest peaks, so a shorter list is all the record
+    # holds: a scan cut short in range or in intensity, unless the molecule cannot give ten ions.
+    if not full and len(possible) >= 10:
+        faults.append('only %d peaks, down to %d %%: not a whole spectrum' % (len(peaks), weakest))
     # Heavy isotopes move a fragment up: 13C by one, 37Cl, 81Br, 34S, 18O, 30Si by two each.
     twos = sum(counts.get(s, 0) for s in ('Cl', 'Br', 'S', 'Si'))
     shifts = range(0, 2 * twos + 2)
@@ -307,11 +313,25 @@ def choose(name, mol, records, verdicts):
             else:
                 dropped[r['accession']] = 'no ionisation energy and no agreeing 70 eV record'
 
+    # A molecular ion that one agreeing record shows at 5 % or more is the compound's, so a
+    # record without it lost it and cannot be shipped, whatever its licence.
+    molecular = nominal_mass(counts)
+    shown = max(eligible, key=lambda r: dict(peaks[r['accession']]).get(molecular, 0))
+    strongest = dict(peaks[shown['accession']]).get(molecular, 0)
+    if strongest >= MOLECULAR_ION:
+        for r in [r for r in eligible if molecular not in dict(peaks[r['accession']])]:
+            eligible.remove(r)
+            dropped[r['accession']] = 'no molecular ion m/z %d, which %s shows at %d %%' % (
+                molecular, short(shown['accession']), strongest)
+
     def rank(r):
-        closeness = sum(cosine(peaks[r['accession']], peaks[g['accession']]) for g in group)
+        spectrum = peaks[r['accession']]
+        closeness = sum(cosine(spectrum, peaks[g['accession']]) for g in group)
         partial = verdicts.get(r['accession'], {}).get('verdict') == 'partial'
+        fuller = -sum(1 for _, i in spectrum if i > 1)
         # A record without a stated energy is shipped only for a more open licence.
-        return (partial, LICENCE_RANK[r['licence']], r['ionization_energy'] != '70 eV', -closeness, r['accession'])
+        return (partial, molecular not in dict(spectrum), fuller, LICENCE_RANK[r['licence']],
+                r['ionization_energy'] != '70 eV', -closeness, r['accession'])
 
     eligible.sort(key=rank)
     return eligible[0], eligible[1:], dropped
