@@ -245,16 +245,23 @@ double halogenRatio(int chlorines, int bromines, int k)
     return k < 16 ? pattern[k] : 0;
 }
 
+// A mass-spectrum cell: "m/z (intensity)".
+const QRegularExpression &peakPattern()
+{
+    static const QRegularExpression rx(QStringLiteral("^(\\d+) \\((\\d+)\\)$"));
+    return rx;
+}
+
 // What is wrong with one spectrum of a structure with the element counts `formula`; empty
 // when nothing is. Cells: up to ten peaks as "m/z (intensity)", strongest first, base peak
 // 100, each m/z once, no gap. No peak lies above the molecular ion M but its isotope peaks
 // (up to two mass units per chlorine or bromine, two for 13C and the like); such a peak
 // comes with M itself (below three halogens, where M+2 cannot outrun M); and with chlorine
 // or bromine, M+2 and M+4 stand to M as the isotopes give (within a quarter, plus the
-// rounding to whole per cent).
+// rounding to whole per cent). Ten peaks, unless the molecule is too small to give ten ions
+// (three heavy atoms or fewer): a shorter list is a scan cut short in range or intensity.
 QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cells)
 {
-    static const QRegularExpression peakRx(QStringLiteral("^(\\d+) \\((\\d+)\\)$"));
     QMap<int, int> peaks;
     int last = 100;
     bool ended = false;
@@ -266,7 +273,7 @@ QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cel
         }
         if (ended)
             return QStringLiteral("a peak after an empty cell");
-        const auto m = peakRx.match(cell);
+        const auto m = peakPattern().match(cell);
         if (!m.hasMatch())
             return QStringLiteral("not m/z (intensity): ") + cell;
         const int mz = m.captured(1).toInt();
@@ -302,6 +309,12 @@ QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cel
                 return QStringLiteral("M+%1 at %2, the isotopes give %3").arg(2 * k).arg(seen).arg(expected, 0, 'f', 0);
         }
     }
+    int heavyAtoms = 0;
+    for (auto it = formula.begin(); it != formula.end(); ++it)
+        if (it.key() != u"H"_qs && it.key() != u"D"_qs)
+            heavyAtoms += it.value();
+    if (peaks.size() < 10 && heavyAtoms > 3)
+        return QStringLiteral("%1 peaks: not a whole spectrum").arg(peaks.size());
     return {};
 }
 
@@ -730,7 +743,12 @@ private Q_SLOTS:
         // Bromomethane: 79Br and 81Br almost one to one; CH2(81Br)+ at 95 lies above M.
         QTest::newRow("bromomethane") << u"CBr"_qs << u"94 (100)|96 (94)|79 (12)|95 (11)|93 (9)"_qs << QString();
         // o-Xylene, M 106.
-        QTest::newRow("xylene") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|105 (25)|107 (5)"_qs << QString();
+        QTest::newRow("xylene") << u"Cc1ccccc1C"_qs
+                                << u"91 (100)|106 (34)|105 (15)|39 (13)|77 (13)|51 (11)|65 (9)|79 (8)|92 (7)|78 (7)"_qs
+                                << QString();
+        // Vinyl acetate's only record: four peaks of a molecule that gives many more.
+        QTest::newRow("partial scan") << u"C=COC(C)=O"_qs << u"43 (100)|86 (11)|42 (6)|44 (3)"_qs
+                                      << u"4 peaks: not a whole"_qs;
         QTest::newRow("above the isotope peaks") << u"Cc1ccccc1C"_qs << u"91 (100)|106 (60)|109 (5)"_qs
                                                  << u"highest m/z 109"_qs;
         QTest::newRow("isotope peak without M") << u"Cc1ccccc1C"_qs << u"91 (100)|105 (25)|107 (5)"_qs
@@ -781,6 +799,62 @@ private Q_SLOTS:
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
         QVERIFY2(row != rows.end(), qPrintable(name + QLatin1String(": no spectrum")));
         QCOMPARE(row->at(1), base + QLatin1String(" (100)"));
+    }
+
+    // Peaks on which the compound's agreeing MassBank records concur (intensity range in per
+    // cent, 0 for a peak that must be missing from the ten), so a spectrum taken from a record
+    // that lost one of them, or mislabelled it, shows here. Each row names those records.
+    void massSpectraPeaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mz");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        auto row = [](const char *tag, const char *name, int mz, int low, int high) {
+            QTest::newRow(tag) << QString::fromUtf8(name) << mz << low << high;
+        };
+        // M+ 106: JP001672 33 %; JP000961 lost it (92 and 105 but no 106).
+        row("ethylbenzene M+", "Ethylbenzene", 106, 20, 50);
+        // M+ 194: 7-13 % in JP001838, JP003303, JP004948, JP008511; the NILU record lost it.
+        row("dimethyl phthalate M+", "Dimethyl phthalate", 194, 5, 15);
+        // Base 120 (M-H) and M+ 121 at 75-78 % in JP003986 and JP007684; phenyl 77 at 34 %
+        // in JP007684, where JP003986 (8 peaks) has 2 %.
+        row("N,N-dimethylaniline base", "N,N-Dimethylaniline", 120, 100, 100);
+        row("N,N-dimethylaniline M+", "N,N-Dimethylaniline", 121, 60, 90);
+        row("N,N-dimethylaniline 77", "N,N-Dimethylaniline", 77, 15, 50);
+        // C3H5+ 41 at 24-75 % in JP000910 and JP006603; JP002241 wrote it as 40.
+        row("camphor base", "Camphor", 95, 100, 100);
+        row("camphor 41", "Camphor", 41, 20, 100);
+        row("camphor no 40", "Camphor", 40, 0, 0);
+        // Base 29 and 133 at 29-41 % in JP007668 and JP009003; JP004008 has base 115, 133 at 6 %.
+        row("diethyl malonate base", "Diethyl malonate", 29, 100, 100);
+        row("diethyl malonate 133", "Diethyl malonate", 133, 20, 50);
+        // M+ 166 (C2 35Cl3 37Cl) as base with 164 and 168 as the isotopes give them (JP008792).
+        row("tetrachloroethylene base", "Tetrachloroethylene", 166, 100, 100);
+        // Laboratory liquids that outrank the GC standards: base 105 with M+ 120 in three 70 eV
+        // records each (mesitylene JP004703, JP007130, JP007669: 120 at 50-68 %; cumene
+        // JP001537, JP001676, JP007127: 120 at 24-26 %).
+        row("mesitylene M+", "Mesitylene", 120, 45, 75);
+        row("cumene M+", "Cumene", 120, 20, 30);
+    }
+
+    void massSpectraPeaks()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, mz);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        const Table rows = rowsOf(QStringLiteral("Masse"));
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
+        QVERIFY2(row != rows.end(), qPrintable(name + QLatin1String(": no spectrum")));
+        int intensity = 0;
+        for (const QString &cell : row->mid(1)) {
+            const auto m = peakPattern().match(cell);
+            if (m.hasMatch() && m.captured(1).toInt() == mz)
+                intensity = m.captured(2).toInt();
+        }
+        QVERIFY2(intensity >= low && intensity <= high,
+                 qPrintable(QStringLiteral("%1: m/z %2 at %3, expected %4 to %5").arg(name).arg(mz).arg(intensity).arg(low).arg(high)));
     }
 
 };
