@@ -2,9 +2,10 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlcipher-dev sqlcipher)
-# The plain suite runs the data tools' own checks, which match and draw molecules with RDKit.
+# The plain suite runs the data tools' own checks, which match and draw molecules with RDKit
+# and take isotope masses and abundances from periodictable.
 if [ "${1:-}" = plain ]; then
-  packages+=(python3-rdkit python3-pil fonts-dejavu-core)
+  packages+=(python3-rdkit python3-periodictable python3-pil fonts-dejavu-core)
 fi
 # ./test fuzz: libFuzzer comes with clang, its runtime with libclang-rt.
 if [ "${1:-}" = fuzz ]; then

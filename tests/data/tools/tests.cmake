@@ -6,3 +6,5 @@ function(labrik_add_tool_test name)
   endif()
   add_test(NAME ${name} COMMAND /usr/bin/python3 ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
+
+labrik_add_tool_test(tool_massspectra tests/data/tools/test_massspectra.py)
