@@ -324,13 +324,16 @@ def choose(name, mol, records, verdicts):
             dropped[r['accession']] = 'no molecular ion m/z %d, which %s shows at %d %%' % (
                 molecular, short(shown['accession']), strongest)
 
+    most_open = min(LICENCE_RANK[g['licence']] for g in group)
+
     def rank(r):
         spectrum = peaks[r['accession']]
         closeness = sum(cosine(spectrum, peaks[g['accession']]) for g in group)
         partial = verdicts.get(r['accession'], {}).get('verdict') == 'partial'
-        fuller = -sum(1 for _, i in spectrum if i > 1)
         # A record without a stated energy is shipped only for a more open licence.
-        return (partial, molecular not in dict(spectrum), fuller, LICENCE_RANK[r['licence']],
+        unconfirmed = r['ionization_energy'] != '70 eV' and LICENCE_RANK[r['licence']] >= most_open
+        fuller = -sum(1 for _, i in spectrum if i > 1)
+        return (partial, unconfirmed, molecular not in dict(spectrum), fuller, LICENCE_RANK[r['licence']],
                 r['ionization_energy'] != '70 eV', -closeness, r['accession'])
 
     eligible.sort(key=rank)

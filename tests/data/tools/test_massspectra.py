@@ -38,6 +38,8 @@ class Choice(unittest.TestCase):
              [record('A', THIN, 'CC BY'), record('B', WITH_M)], 'B', None),
             ('a molecular ion under 5 % ranks a record first but drops none without it',
              [record('A', NO_M, 'CC BY'), record('B', WEAK_M)], 'B', None),
+            ('no stated energy and no more open licence: the 70 eV record first',
+             [record('A', WEAK_M, energy=''), record('B', NO_M)], 'B', None),
         ]
         for what, records, chosen, lost in cases:
             with self.subTest(what):
