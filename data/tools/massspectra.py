@@ -5,9 +5,10 @@
 
 The source file holds one MassBank record a row (accession, name, formula, SMILES, licence,
 ionisation energy, the ten most intense peaks as "m/z(intensity)"). Compounds are the shipped
-solvents (data/solvents-smiles.csv) and then the laboratory liquids, reagents and standards
-of data/massspectra-smiles.csv; records are found by structure (RDKit canonical SMILES,
-isotopes kept), never by name.
+solvents (data/solvents-smiles.csv), then the reagents and laboratory liquids of
+data/massspectra-smiles.csv and, at its end, the GC and NMR standards; the first 200 with a
+sound spectrum are taken. Records are found by structure (RDKit canonical SMILES, isotopes
+kept), never by name.
 
 Every record of a compound is checked on its own (energy, formula, molecular ion, isotope
 clusters, ions the formula cannot give) and against the other records of the compound. A
