@@ -252,6 +252,14 @@ const QRegularExpression &peakPattern()
     return rx;
 }
 
+// The Masse row of a compound; empty when it has none.
+QStringList spectrumOf(const QString &name)
+{
+    const Table rows = rowsOf(QStringLiteral("Masse"));
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
+    return row == rows.end() ? QStringList() : *row;
+}
+
 // What is wrong with one spectrum of a structure with the element counts `formula`; empty
 // when nothing is. Cells: up to ten peaks as "m/z (intensity)", strongest first, base peak
 // 100, each m/z once, no gap. No peak lies above the molecular ion M but its isotope peaks
@@ -795,10 +803,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, base);
-        const Table rows = rowsOf(QStringLiteral("Masse"));
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
-        QVERIFY2(row != rows.end(), qPrintable(name + QLatin1String(": no spectrum")));
-        QCOMPARE(row->at(1), base + QLatin1String(" (100)"));
+        const QStringList row = spectrumOf(name);
+        QVERIFY2(!row.isEmpty(), qPrintable(name + QLatin1String(": no spectrum")));
+        QCOMPARE(row.at(1), base + QLatin1String(" (100)"));
     }
 
     // Peaks on which the compound's agreeing MassBank records concur (intensity range in per
@@ -844,11 +851,10 @@ private Q_SLOTS:
         QFETCH(int, mz);
         QFETCH(int, low);
         QFETCH(int, high);
-        const Table rows = rowsOf(QStringLiteral("Masse"));
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList &r) { return r.at(0) == name; });
-        QVERIFY2(row != rows.end(), qPrintable(name + QLatin1String(": no spectrum")));
+        const QStringList row = spectrumOf(name);
+        QVERIFY2(!row.isEmpty(), qPrintable(name + QLatin1String(": no spectrum")));
         int intensity = 0;
-        for (const QString &cell : row->mid(1)) {
+        for (const QString &cell : row.mid(1)) {
             const auto m = peakPattern().match(cell);
             if (m.hasMatch() && m.captured(1).toInt() == mz)
                 intensity = m.captured(2).toInt();
