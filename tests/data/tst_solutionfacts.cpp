@@ -668,7 +668,7 @@ private Q_SLOTS:
             {"Barium arsenate", 1.1e-13}, {"Barium oxalate dihydrate", 1.1e-7}, {"Barium phosphate", 6.0e-39},
             {"Bismuth oxide chloride", 1.8e-31}, {"Bismuth oxide hydroxide", 4e-10}, {"Cadmium arsenate", 2.2e-33},
             {"Cadmium cyanide", 1.0e-8}, {"Cadmium sulfide", 1.0e-28}, {"Calcium chromate", 7.1e-4},
-            {"Calcium hydrogen phosphate", 2.7e-7}, {"Chromium(III) hydroxide", 6.7e-31},
+            {"Calcium hydrogen phosphate", 1e-7}, {"Chromium(III) hydroxide", 6.7e-31},
             {"Cobalt(II) arsenate", 7.6e-29}, {"Cobalt(II) sulfide (α)", 5.0e-22}, {"Cobalt(III) hydroxide", 2.5e-43},
             {"Copper(II) carbonate", 2.5e-10}, {"Copper(II) chromate", 3.6e-6}, {"Copper(II) hydroxide", 2.2e-20},
             {"Iron(II) sulfide", 6e-19}, {"Lead(II) chromate", 1.8e-14}, {"Manganese(II) hydroxide", 1.7e-13}};
@@ -684,6 +684,25 @@ private Q_SLOTS:
         QVERIFY(std::abs(std::log10(number(row.at(2))) - std::log10(ks)) <= 0.5);
     }
 
+    // Rows whose printed value was once mistyped or given to the wrong hydrate: as the CRC
+    // table "Solubility Product Constants" prints them, to the digit.
+    void solubilityAsPrinted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ks");
+        QTest::newRow("anhydrous") << QStringLiteral("Strontium iodate") << QStringLiteral("1.14e-7");
+        QTest::newRow("monohydrate") << QStringLiteral("Strontium iodate monohydrate") << QStringLiteral("3.77e-7");
+        QTest::newRow("hexahydrate") << QStringLiteral("Strontium iodate hexahydrate") << QStringLiteral("4.55e-7");
+    }
+    void solubilityAsPrinted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ks);
+        const QStringList row = rowByFirst(QStringLiteral("Solubilite"), name);
+        QVERIFY2(!row.isEmpty(), qPrintable(name));
+        QCOMPARE(row.at(2), ks);
+    }
+
     // A cumulative constant is the sum of the stepwise constants the compilation prints
     // (A. E. Martell, R. M. Smith, Critical Stability Constants; log K1 + log K2 + ...).
     void complexesStepwise_data()
@@ -696,6 +715,13 @@ private Q_SLOTS:
         QTest::newRow("[Zn(en)₃]²⁺") << QStringLiteral("Zn²⁺ + 3en ⇌ [Zn(en)₃]²⁺") << QList<double>{5.66, 4.98, 3.25};
         QTest::newRow("[Cd(en)₃]²⁺") << QStringLiteral("Cd²⁺ + 3en ⇌ [Cd(en)₃]²⁺") << QList<double>{5.41, 4.50, 2.78};
         QTest::newRow("Hg(CN)₂") << QStringLiteral("Hg²⁺ + 2CN⁻ ⇌ Hg(CN)₂") << QList<double>{17.00, 15.75};
+        // One series from one compilation (I = 0): a β4 from another medium than β1–β3 gives
+        // a fourth step no compilation allows.
+        QTest::newRow("[Cu(NH₃)]²⁺") << QStringLiteral("Cu²⁺ + NH₃ ⇌ [Cu(NH₃)]²⁺") << QList<double>{4.04};
+        QTest::newRow("[Cu(NH₃)₂]²⁺") << QStringLiteral("Cu²⁺ + 2NH₃ ⇌ [Cu(NH₃)₂]²⁺") << QList<double>{4.04, 3.43};
+        QTest::newRow("[Cu(NH₃)₃]²⁺") << QStringLiteral("Cu²⁺ + 3NH₃ ⇌ [Cu(NH₃)₃]²⁺") << QList<double>{4.04, 3.43, 2.80};
+        QTest::newRow("[Cu(NH₃)₄]²⁺") << QStringLiteral("Cu²⁺ + 4NH₃ ⇌ [Cu(NH₃)₄]²⁺")
+                                      << QList<double>{4.04, 3.43, 2.80, 1.48};
     }
     void complexesStepwise()
     {
