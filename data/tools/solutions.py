@@ -15,6 +15,7 @@ import csv
 import html
 import math
 import os
+import re
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -47,12 +48,42 @@ def is_monomer_name(name: str) -> bool:
         name.lower().startswith("monomeric")
 
 
+# A point mutation written into the name (mKate S158A, EYFP-Q69K, lanRFP-ΔS83l) or a
+# pre-release number (Gamillus0.2, mTFP0.3) marks an engineering intermediate, not a
+# protein that was named and handed out for use.
+VARIANT = re.compile(r"(^|[\s\-(/_])Δ?[A-Z]\d{1,3}[A-Za-z](?=$|[\s\-)/_,])|Δ|[A-Za-z]0\.\d+$")
+
+
+def is_variant_name(name: str) -> bool:
+    return bool(VARIANT.search(name))
+
+
+# FPbase names a wild-type protein as cloned from an organism by a short species code and
+# its colour class (amilFP513, meffCFP, pporGFP, anm1GFP1): characterised, seldom handed out.
+WILD_TYPE = re.compile(r"^(?:[a-z]{4}\d?|[a-z]{3}\d)[BCGORY]?FP\d*(?:[a-z]\d*)?$")
+
+
+def is_wild_type_name(name: str) -> bool:
+    return bool(WILD_TYPE.match(name))
+
+
+# A clone number for a name (G1, H9, sg11) is a screening intermediate as well.
+CLONE = re.compile(r"^[A-Za-z]{1,2}\d+$")
+
+# Proteins that makers hand out under their name (Takara/Clontech, Evrogen, Invitrogen);
+# FPbase records no distribution, so they are named here and listed like the kept ones.
+DISTRIBUTED = ("AcGFP1", "ZsGreen", "DsRed2", "DsRed-Express2", "TagYFP", "Katushka", "EBFP", "Topaz", "KillerRed")
+
+
 def choose_proteins(rows: list, kept: list, dyes: list) -> list:
-    """Of the extract's rows: the proteins already listed (kept: their FPbase names), then
-    constitutively fluorescent one-state proteins whose publication gives excitation and
-    emission maxima, extinction coefficient and quantum yield, monomeric names first, then
-    those with a chromophore pKa, each group by brightness (extinction coefficient x quantum
-    yield)."""
+    """Of the extract's rows: the proteins already listed and the distributed ones (kept: their
+    FPbase names), then
+    constitutively fluorescent one-state proteins whose record gives excitation and emission
+    maxima, extinction coefficient and quantum yield, monomeric names first, then those with
+    a chromophore pKa, each group by brightness (extinction coefficient x quantum yield).
+    Engineering intermediates (is_variant_name) are left out, and so is a record that repeats
+    one already taken: same primary reference, maxima, extinction coefficient and quantum
+    yield under a second name."""
     states = {}
     for r in rows:
         states[r["name"]] = states.get(r["name"], 0) + 1
@@ -63,7 +94,7 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
         name = html.unescape(r["name"])
         if r["name"] in kept or states[r["name"]] != 1 or r["switch_type"] != "b":
             continue
-        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"] and r["primary_reference_doi"]):
+        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"]) or is_variant_name(name) or CLONE.match(name):
             continue
         if not name.isascii() and not all(c.isascii() or c in "αΔκ" for c in name):
             continue
@@ -71,14 +102,21 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
         if not (300 <= ex < em <= 850 and ex <= 800) or name_key(name) in taken:
             continue
         brightness = float(r["ext_coeff_M-1cm-1"]) * float(r["quantum_yield"])
-        tier = 0 if is_monomer_name(name) else 1 if r["pka"] else 2
+        tier = 0 if is_monomer_name(name) else 3 if is_wild_type_name(name) else 1 if r["pka"] else 2
         candidates.append((tier, -brightness, name_key(name), r))
+    def facts(r):
+        return (r["primary_reference_doi"], r["ex_max_nm"], r["em_max_nm"], r["ext_coeff_M-1cm-1"], r["quantum_yield"],
+                r["pka"])
+
+    published = {facts(r) for r in chosen if r["primary_reference_doi"]}
     for _, _, key, r in sorted(candidates, key=lambda c: c[:3]):
         if len(chosen) >= PROTEINS - 1:  # mKeima's row is the project's own (FPbase: five pH states)
             break
-        if key in taken:
+        if key in taken or facts(r) in published:
             continue
         taken.add(key)
+        if r["primary_reference_doi"]:
+            published.add(facts(r))
         chosen.append(r)
     return chosen
 
@@ -95,7 +133,7 @@ def write_fluorochromes(out_dir: str) -> None:
         typed = {r[0]: r[1:3] for r in current[1 + DYES:]}
         with open(extract, encoding="utf-8", newline="") as f:
             records = list(csv.DictReader(f))
-        kept = [r["name"] for r in records if r["in_project"] and not r["state"]]
+        kept = [r["name"] for r in records if (r["in_project"] or r["name"] in DISTRIBUTED) and not r["state"]]
         out = []
         for r in choose_proteins(records, kept, [d[0] for d in dyes]):
             name = r["in_project"] or html.unescape(r["name"])

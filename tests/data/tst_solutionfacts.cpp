@@ -267,6 +267,9 @@ bool isInorganicFormula(const QString &formula)
     return !carbon.match(formula).hasMatch() || carbonInorganic.contains(formula);
 }
 
+// The dye list comes first in Fluorochromes, the fluorescent proteins after it.
+constexpr int dyeRows = 68;
+
 } // namespace
 
 class TestSolutionFacts : public QObject
@@ -314,8 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("protein");
         for (const char *dye : {"Cy3", "Cy5", "DAPI (bound to DNA)", "Fluorescein isothiocyanate (FITC)", "Texas Red"})
             QTest::newRow(dye) << QString::fromUtf8(dye) << false;
+        // The proteins makers hand out under their name come before screening intermediates.
         for (const char *fp : {"EGFP", "mCherry", "tdTomato", "mNeonGreen", "Venus", "iRFP713", "StayGold", "TagBFP", "smURFP",
-                                "mScarlet3"})
+                                "mScarlet3", "AcGFP1", "ZsGreen", "DsRed2", "DsRed-Express2", "TagYFP", "Katushka", "EBFP",
+                                "Topaz", "KillerRed"})
             QTest::newRow(fp) << QString::fromUtf8(fp) << true;
     }
     void fluorochromeLists()
@@ -328,7 +333,23 @@ private Q_SLOTS:
             if (rows.at(r).at(0) == name)
                 at = r;
         QVERIFY2(at >= 0, qPrintable(name));
-        QCOMPARE(at >= 68, protein);
+        QCOMPARE(at >= dyeRows, protein);
+    }
+
+    // No engineering intermediate in the protein list: a point mutation in the name (mKate S158A,
+    // EYFP-Q69K, lanRFP-ΔS83l), a pre-release number (Gamillus0.2), or one protein twice under
+    // two names of the same publication (CGFP and ECGFP; laRFP and its deletion variant).
+    void fluorochromeNoIntermediates()
+    {
+        static const QRegularExpression variant(
+            QStringLiteral("(^|[\\s\\-(/_])Δ?[A-Z]\\d{1,3}[A-Za-z](?=$|[\\s\\-)/_,])|Δ|[A-Za-z]0\\.\\d+$"));
+        const Table rows = rowsOf(QStringLiteral("Fluorochromes"));
+        QSet<QString> names;
+        for (int r = dyeRows; r < rows.size(); ++r) {
+            QVERIFY2(!variant.match(rows.at(r).at(0)).hasMatch(), qPrintable(rows.at(r).at(0)));
+            names << rows.at(r).at(0);
+        }
+        QVERIFY(!(names.contains(QStringLiteral("CGFP")) && names.contains(QStringLiteral("ECGFP"))));
     }
 
     // Names are unique within a list and each list is in alphabetical order.
@@ -340,7 +361,7 @@ private Q_SLOTS:
             const QString name = rows.at(r).at(0);
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen << name;
-            if (r > 0 && r != 68)
+            if (r > 0 && r != dyeRows)
                 QVERIFY2(QString::compare(rows.at(r - 1).at(0), name, Qt::CaseInsensitive) < 0, qPrintable(name));
         }
     }
