@@ -249,11 +249,12 @@ QStringList pKaOf(const QString &acid)
     return row.isEmpty() ? QStringList() : row.mid(2);
 }
 
-// Indicator names of the phthalein family: phenolphthalein, thymol blue, bromocresol green ...
+// Indicator names of the phthalein family: phenolphthalein, thymol blue, bromocresol green,
+// tetrabromophenolphthalein ethyl ester (potassium salt) ...
 bool isPhthalein(const QString &name)
 {
     static const QRegularExpression family(
-        QStringLiteral("(phenol|cresol|thymol|xylenol)(phthalein| (blue|red|purple|green))$"),
+        QStringLiteral("(phenol|cresol|thymol|xylenol)(phthalein| (blue|red|purple|green))( ethyl ester)?(, \\w+ salt)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return family.match(name).hasMatch();
 }
@@ -268,7 +269,7 @@ bool isInorganicFormula(const QString &formula)
 }
 
 // The dye list comes first in Fluorochromes, the fluorescent proteins after it.
-constexpr int dyeRows = 68;
+constexpr int dyeRows = 201;
 
 } // namespace
 
@@ -283,9 +284,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QList<int>>("sizes");
         QTest::newRow("indicators: phthaleins, other dyes, fluorescence")
-            << QStringLiteral("Indicateurscolores") << QList<int>{19, 30, 10};
-        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{45, 75};
-        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{68, 318};
+            << QStringLiteral("Indicateurscolores") << QList<int>{20, 50, 10};
+        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{51, 92};
+        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{dyeRows, 318};
     }
     void groups()
     {
@@ -399,7 +400,13 @@ private Q_SLOTS:
             // Verkhusha, Nat. Methods 2013, 10, 751 (iRFP720); Hirano et al., Nat. Biotechnol. 2022, 40,
             // 1132 (StayGold); Chu et al., Nat. Methods 2014, 11, 572 (mCardinal).
             {"TagBFP", 402, 457}, {"mAmetrine", 406, 526}, {"mRuby3", 558, 592}, {"CyOFP1", 497, 589},
-            {"smURFP", 642, 670}, {"iRFP720", 702, 720}, {"StayGold", 496, 504}, {"mCardinal", 604, 659}};
+            {"smURFP", 642, 670}, {"iRFP720", 702, 720}, {"StayGold", 496, 504}, {"mCardinal", 604, 659},
+            // Dyes where two statements agree against the one first typed: TRITC on antibody
+            // (Jackson ImmunoResearch, 550/570), Hoechst 33258 on DNA (FPbase's stored spectra,
+            // 352/455); fluorescein dianion, Sjöback, Nygren & Kubista, Spectrochim. Acta A 1995,
+            // 51, L7 (490/514).
+            {"Tetramethylrhodamine isothiocyanate (TRITC)", 550, 570}, {"Hoechst 33258 (bound to DNA)", 352, 455},
+            {"Fluorescein (dianion, pH 9)", 490, 514}};
         for (const auto &p : published)
             QTest::newRow(p.name) << QString::fromUtf8(p.name) << p.ex << p.em;
     }
@@ -431,6 +438,52 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(at), qPrintable(at));
             seen << at;
         }
+    }
+
+    // One substance is one indicator: a second name for it (the leuco base of a dye, the dye
+    // of a natural mixture, a systematic name) must not add its colour changes again.
+    void indicatorUnderOneName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("malachite green") << QStringLiteral("Malachite green") << QStringLiteral("Leucomalachite green");
+        QTest::newRow("litmus") << QStringLiteral("Litmus") << QStringLiteral("Azolitmin");
+        QTest::newRow("tropaeolin O") << QStringLiteral("Tropaeolin O")
+                                      << QStringLiteral("p-(2,4-Dihydroxyphenylazo)benzenesulfonic acid, sodium salt (tropaeolin O)");
+    }
+    void indicatorUnderOneName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, other);
+        QVERIFY(!rowByFirst(QStringLiteral("Indicateurscolores"), name).isEmpty());
+        QVERIFY(rowByFirst(QStringLiteral("Indicateurscolores"), other).isEmpty());
+    }
+
+    // A second statement of the range: a maker's catalogue (Nile Chemicals, "Transition
+    // Range"). Transition ranges differ between sources by up to 0.4 pH at either end.
+    void indicatorSecondSource_data()
+    {
+        QTest::addColumn<QString>("indicator");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        const struct { const char *name; double low, high; } second[] = {
+            {"Alizarin Red S (sodium alizarinsulfonate)", 4.3, 6.3}, {"Phenol red", 6.5, 8.0},
+            {"Bromophenol blue", 3.0, 4.6}, {"Bromocresol purple", 5.2, 6.8}, {"Bromothymol blue", 5.8, 7.6},
+            {"Chlorophenol red", 4.8, 6.4}, {"o-Cresolphthalein", 8.2, 9.8}, {"Methyl red", 4.2, 6.2},
+            {"Neutral red", 6.8, 8.0}, {"Thymolphthalein", 9.3, 10.5}};
+        for (const auto &s : second)
+            QTest::newRow(s.name) << QString::fromUtf8(s.name) << s.low << s.high;
+    }
+    void indicatorSecondSource()
+    {
+        QFETCH(QString, indicator);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const QStringList row = rowByFirst(QStringLiteral("Indicateurscolores"), indicator);
+        QVERIFY2(!row.isEmpty(), qPrintable(indicator));
+        const QStringList bounds = row.at(1).split(QStringLiteral("–"));
+        QVERIFY2(std::abs(bounds.at(0).toDouble() - low) <= 0.4 && std::abs(bounds.at(1).toDouble() - high) <= 0.4,
+                 qPrintable(row.at(1)));
     }
 
     // An acid/base indicator changes colour around its own pKa.
@@ -499,7 +552,9 @@ private Q_SLOTS:
             {"Hydrogen sulfate ion", {1.99}}, {"Hydrogen peroxide", {11.65}}, {"Hydrazinium ion", {8.07}},
             {"Hydroxylammonium ion", {5.96}}, {"Piperidinium ion", {11.125}}, {"Morpholinium ion", {8.492}},
             {"Triethanolammonium ion", {7.762}}, {"EDTA", {2.0, 2.67, 6.16, 10.26}},
-            {"Arsenic acid", {2.24, 6.96, 11.50}}};
+            {"Arsenic acid", {2.24, 6.96, 11.50}}, {"Oxalic acid", {1.250, 4.266}},
+            // C. A. Vega, R. G. Bates, Anal. Chem. 1976, 48, 1293 (I = 0), for the NIST SRD 46 record.
+            {"HEPES (4-(2-hydroxyethyl)piperazine-1-ethanesulfonic acid)", {7.565}}};
         for (const auto &s : second)
             QTest::newRow(s.acid) << QString::fromUtf8(s.acid) << s.pKa;
     }
