@@ -124,8 +124,8 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 250));
     v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 418));
     v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 4));
-    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttp", 20));
-    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));
+    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttp", 24));
+    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 41, 0, {20, 21}));
     v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 44));
     v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
     v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttp", 159));
