@@ -455,8 +455,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, other);
-        QVERIFY(!rowByFirst(QStringLiteral("Indicateurscolores"), name).isEmpty());
-        QVERIFY(rowByFirst(QStringLiteral("Indicateurscolores"), other).isEmpty());
+        QSet<QString> names;
+        for (const QStringList &row : rowsOf(QStringLiteral("Indicateurscolores")))
+            names << row.at(0);
+        QVERIFY(names.contains(name));
+        QVERIFY(!names.contains(other));
     }
 
     // A second statement of the range: a maker's catalogue (Nile Chemicals, "Transition
