@@ -6,3 +6,6 @@ function(labrik_add_tool_test name)
   endif()
   add_test(NAME ${name} COMMAND /usr/bin/python3 ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# The choice rules of the solution tables (fluorescent proteins, dyes).
+labrik_add_tool_test(tool_solutions ${CMAKE_CURRENT_LIST_DIR}/test_solutions.py)
