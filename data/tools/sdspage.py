@@ -64,11 +64,20 @@ PROTEINS = {
     'sti': ('Trypsin inhibitor (soybean)', 21500),
     'lys': ('Lysozyme (hen egg white)', 14400),
     'apr': ('Aprotinin (bovine lung)', 6500),
+    # The Penn State Protein Ladder's recombinant bands, named by size (Santilli et al.,
+    # Sci. Rep. 2021, as Penn State's page on it lists them).
+    'psu100': ('Ladder protein, 100 kDa', 100000),
+    'psu50': ('Ladder protein, 50 kDa', 50000),
+    'psu30': ('Ladder protein, 30 kDa', 30000),
+    'psu10': ('Ladder protein, 10 kDa', 10000),
 }
 LADDERS = [
     ('High range standard', ['myosin', 'bgal', 'phos', 'bsa', 'ova']),
     ('Low range standard', ['phos', 'bsa', 'ova', 'ca', 'sti', 'lys']),
     ('Broad range standard', ['myosin', 'bgal', 'phos', 'bsa', 'ova', 'ca', 'sti', 'lys', 'apr']),
+    # Its co-expression set spanning 10-100 kDa; the other set (20/40/60/80 kDa) would pass
+    # the list's 25 rows, and the ninth band is not given on the page.
+    ('Penn State Protein Ladder, set A', ['psu100', 'psu50', 'psu30', 'psu10']),
 ]
 
 
@@ -175,6 +184,17 @@ def staining():
         ('Acetic acid (glacial)', '10 % (v/v)', 'pct_v', 10),
         ('Water', '', 'water', None)])
     coomassie += [['Destain: 4-8 h, changing the solution 3-4 times', '', '']]
+    # Colloidal G-250 (after Neuhoff; as The Open Lab Book gives it, after Neumann et al.,
+    # Electrophoresis 1994): dissolve the ammonium sulfate in about 650 ml water before the dye.
+    coomassie += solution('Colloidal Coomassie G-250 solution (1 l)', 1000, [
+        ('Ammonium sulfate', '10 % (w/v)', 'pct_w', 10),
+        ('Coomassie Brilliant Blue G-250', '0.1 % (w/v)', 'pct_w', 0.1),
+        ('ortho-Phosphoric acid', '3 % (v/v)', 'pct_v', 3),
+        ('Ethanol', '20 % (v/v)', 'pct_v', 20),
+        ('Water', '', 'water', None)])
+    coomassie += [['Rinse: twice in 100 ml water, 3 min each', '', ''],
+                  ['Stain: gel covered with the colloidal solution, at least 2 h', '', ''],
+                  ['Destain: in water, if wanted (bands show without it)', '', '']]
     silver = []
     silver += solution('1. Fix, 20 min (100 ml)', 100, [
         ('Methanol', '50 % (v/v)', 'pct_v', 50),

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes Complexes.csv from the typed cumulative formation constants, and the
-fluorescent-protein list of Fluorochromes.csv from the chosen FPbase records.
+"""Writes the solution tables from their typed and chosen rows: Complexes.csv from the typed
+cumulative formation constants, Indicateurscolores.csv from indicators.csv,
+Couplesacidebase.csv from acid_base_couples.csv, and Fluorochromes.csv from dyes.csv and the
+chosen FPbase records. Every typed row names its source in the file beside this script.
 
 The compilations print log10(beta); the table holds beta itself, always as three
 significant figures in exponent form (1.12e7), so every row reads the same way.
@@ -9,12 +11,15 @@ Fluorescent proteins: fluorescent_proteins.csv beside this script holds the prot
 list shows, with their FPbase record and primary reference. With FPBASE_CSV naming the
 FPbase extract (one row per protein state, columns as in the extract's README), the choice
 is made again from it first; see choose_proteins for the rule.
+Dyes: dyes.csv holds the dye list with a source per row. With DYES_NEW naming the gathered
+dye extract (dyes_new.csv), the rows taken from it are chosen again first; see choose_dyes.
 Usage: solutions.py <tables dir>
 """
 import csv
 import html
 import math
 import os
+import re
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -30,9 +35,20 @@ def beta_text(log_beta: float) -> str:
 
 
 # The list of the fluorescent-protein tab holds this many proteins; the dye list before it
-# is typed by hand and kept as it stands.
+# comes from dyes.csv.
 PROTEINS = 318
-DYES = 68
+
+
+def read_rows(name: str) -> list:
+    with open(os.path.join(here, name), encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def write_table(path: str, header: list, rows: list) -> None:
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(header)
+        w.writerows(rows)
 
 
 def name_key(name: str) -> str:
@@ -47,12 +63,42 @@ def is_monomer_name(name: str) -> bool:
         name.lower().startswith("monomeric")
 
 
+# A point mutation written into the name (mKate S158A, EYFP-Q69K, lanRFP-ΔS83l) or a
+# pre-release number (Gamillus0.2, mTFP0.3) marks an engineering intermediate, not a
+# protein that was named and handed out for use.
+VARIANT = re.compile(r"(^|[\s\-(/_])Δ?[A-Z]\d{1,3}[A-Za-z](?=$|[\s\-)/_,])|Δ|[A-Za-z]0\.\d+$")
+
+
+def is_variant_name(name: str) -> bool:
+    return bool(VARIANT.search(name))
+
+
+# FPbase names a wild-type protein as cloned from an organism by a short species code and
+# its colour class (amilFP513, meffCFP, pporGFP, anm1GFP1): characterised, seldom handed out.
+WILD_TYPE = re.compile(r"^(?:[a-z]{4}\d?|[a-z]{3}\d)[BCGORY]?FP\d*(?:[a-z]\d*)?$")
+
+
+def is_wild_type_name(name: str) -> bool:
+    return bool(WILD_TYPE.match(name))
+
+
+# A clone number for a name (G1, H9, sg11) is a screening intermediate as well.
+CLONE = re.compile(r"^[A-Za-z]{1,2}\d+$")
+
+# Proteins that makers hand out under their name (Takara/Clontech, Evrogen, Invitrogen);
+# FPbase records no distribution, so they are named here and listed like the kept ones.
+DISTRIBUTED = ("AcGFP1", "ZsGreen", "DsRed2", "DsRed-Express2", "TagYFP", "Katushka", "EBFP", "Topaz", "KillerRed")
+
+
 def choose_proteins(rows: list, kept: list, dyes: list) -> list:
-    """Of the extract's rows: the proteins already listed (kept: their FPbase names), then
-    constitutively fluorescent one-state proteins whose publication gives excitation and
-    emission maxima, extinction coefficient and quantum yield, monomeric names first, then
-    those with a chromophore pKa, each group by brightness (extinction coefficient x quantum
-    yield)."""
+    """Of the extract's rows: the proteins already listed and the distributed ones (kept: their
+    FPbase names), then
+    constitutively fluorescent one-state proteins whose record gives excitation and emission
+    maxima, extinction coefficient and quantum yield, monomeric names first, then those with
+    a chromophore pKa, each group by brightness (extinction coefficient x quantum yield).
+    Engineering intermediates (is_variant_name) are left out, and so is a record that repeats
+    one already taken: same primary reference, maxima, extinction coefficient and quantum
+    yield under a second name."""
     states = {}
     for r in rows:
         states[r["name"]] = states.get(r["name"], 0) + 1
@@ -63,7 +109,7 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
         name = html.unescape(r["name"])
         if r["name"] in kept or states[r["name"]] != 1 or r["switch_type"] != "b":
             continue
-        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"] and r["primary_reference_doi"]):
+        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"]) or is_variant_name(name) or CLONE.match(name):
             continue
         if not name.isascii() and not all(c.isascii() or c in "αΔκ" for c in name):
             continue
@@ -71,31 +117,111 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
         if not (300 <= ex < em <= 850 and ex <= 800) or name_key(name) in taken:
             continue
         brightness = float(r["ext_coeff_M-1cm-1"]) * float(r["quantum_yield"])
-        tier = 0 if is_monomer_name(name) else 1 if r["pka"] else 2
+        tier = 0 if is_monomer_name(name) else 3 if is_wild_type_name(name) else 1 if r["pka"] else 2
         candidates.append((tier, -brightness, name_key(name), r))
+    def facts(r):
+        return (r["primary_reference_doi"], r["ex_max_nm"], r["em_max_nm"], r["ext_coeff_M-1cm-1"], r["quantum_yield"],
+                r["pka"])
+
+    published = {facts(r) for r in chosen if r["primary_reference_doi"]}
     for _, _, key, r in sorted(candidates, key=lambda c: c[:3]):
         if len(chosen) >= PROTEINS - 1:  # mKeima's row is the project's own (FPbase: five pH states)
             break
-        if key in taken:
+        if key in taken or facts(r) in published:
             continue
         taken.add(key)
+        if r["primary_reference_doi"]:
+            published.add(facts(r))
         chosen.append(r)
     return chosen
+
+
+# Where the flow-cytometry probe list (which cites nothing) is the only statement of a dye:
+# the maker's own published maxima, which the row must meet within 5 nm to be taken.
+MAKER_MAXIMA = {
+    "DyLight 350": (353, 432, "Thermo Fisher"), "DyLight 488": (493, 518, "Thermo Fisher"),
+    "DyLight 550": (562, 576, "Thermo Fisher"), "DyLight 594": (593, 618, "Thermo Fisher"),
+    "DyLight 633": (638, 658, "Thermo Fisher"), "DyLight 650": (652, 672, "Thermo Fisher"),
+    "DyLight 800": (777, 794, "Thermo Fisher"),
+    "Alexa Fluor 500": (502, 525, "Thermo Fisher"), "Alexa Fluor 610": (612, 628, "Thermo Fisher"),
+    "Alexa Fluor 635": (633, 647, "Thermo Fisher"), "ATTO 488": (501, 523, "ATTO-TEC"),
+    "BODIPY R6G": (528, 547, "Thermo Fisher"), "SYTOX Orange": (547, 570, "Thermo Fisher"),
+    "SYTOX Red": (640, 658, "Thermo Fisher"), "SYTOX AADvanced": (546, 647, "Thermo Fisher"),
+    "pHrodo Red": (560, 585, "Thermo Fisher"), "MitoTracker Orange CMTMRos": (554, 576, "Thermo Fisher"),
+    "Vybrant DyeCycle Violet": (369, 437, "Thermo Fisher"), "Vybrant DyeCycle Green": (506, 534, "Thermo Fisher"),
+    "Vybrant DyeCycle Orange": (519, 563, "Thermo Fisher"), "Vybrant DyeCycle Ruby": (638, 686, "Thermo Fisher"),
+    "LIVE/DEAD Fixable Aqua": (367, 526, "Thermo Fisher"), "LIVE/DEAD Fixable Near-IR": (750, 775, "Thermo Fisher"),
+    "V450": (404, 448, "BD Biosciences"), "V500": (415, 500, "BD Biosciences"),
+    "PKH26": (551, 567, "Sigma-Aldrich"), "PKH67": (490, 502, "Sigma-Aldrich"),
+}
+EXTRACT = "dyes_new.csv"
+
+
+def record_of(source: str) -> str:
+    m = re.search(r"record (\w+)", source)
+    return m.group(1) if m else ""
+
+
+def choose_dyes(rows: list) -> list:
+    """Of the gathered dye extract: the rows read off the maker's own curves (Biotium) and
+    the PhotochemCAD records; a row of the flow-cytometry probe list only where a second
+    statement agrees within 5 nm (the extract's check, or the maker's maxima above), or,
+    where that second statement is Biotium's curve and differs, the curve's maxima. Tandem
+    and polymer conjugates are no small-molecule dyes and stay out, as do maxima beyond the
+    list's range (excitation to 800 nm, emission to 850 nm)."""
+    out = []
+    for r in rows:
+        if r["family"].startswith(("tandem", "polymer")):
+            continue
+        name = re.sub(r"^(CF\d+\w*) dye$", r"\1", r["name"])
+        ex, em, src = int(r["ex_max_nm"]), int(r["em_max_nm"]), r["source"]
+        if src.startswith("Biotium"):
+            source = "Biotium spectra export 2023-12-18, peaks of the maker's curves (%s)" % EXTRACT
+        elif src.startswith("PhotochemCAD"):
+            source = "PhotochemCAD record %s, %s (%s)" % (record_of(src), r["condition"], EXTRACT)
+        elif r["check"] == "agree within 5 nm":
+            second = "PhotochemCAD record " + record_of(r["second_source"]) if r["second_source"].startswith(
+                "PhotochemCAD") else r["second_source"].split(" (")[0].split(",")[0]
+            source = "Flowgate probe list; %s %s/%s agrees within 5 nm (%s)" % (
+                second, r["second_ex_nm"], r["second_em_nm"], EXTRACT)
+        elif r["check"].startswith("DIFFERS") and r["second_source"].startswith("Biotium"):
+            ex, em = int(r["second_ex_nm"]), int(r["second_em_nm"])
+            source = "Biotium spectra export 2023-12-18, peaks of the maker's curves; the Flowgate list's %s/%s differs (%s)" % (
+                r["ex_max_nm"], r["em_max_nm"], EXTRACT)
+        elif name in MAKER_MAXIMA and max(abs(ex - MAKER_MAXIMA[name][0]), abs(em - MAKER_MAXIMA[name][1])) <= 5:
+            mex, mem, maker = MAKER_MAXIMA[name]
+            source = "Flowgate probe list; %s's published %d/%d agrees within 5 nm (%s)" % (maker, mex, mem, EXTRACT)
+        else:
+            continue
+        if ex > 800 or em > 850 or em <= ex:
+            continue
+        out.append({"dye": name, "l1": str(ex), "l2": str(em), "source": source})
+    return out
 
 
 def write_fluorochromes(out_dir: str) -> None:
     listed = os.path.join(here, "fluorescent_proteins.csv")
     path = os.path.join(out_dir, "Fluorochromes.csv")
-    with open(path, encoding="utf-8", newline="") as f:
-        current = list(csv.reader(f))
-    header, dyes = current[0], current[1:1 + DYES]
+    dyes = read_rows("dyes.csv")
+    extract = os.environ.get("DYES_NEW")
+    if extract:
+        with open(extract, encoding="utf-8", newline="") as f:
+            chosen = choose_dyes(list(csv.DictReader(f)))
+        dyes = sorted([d for d in dyes if not d["source"].endswith("(%s)" % EXTRACT)] + chosen,
+                      key=lambda d: name_key(d["dye"]))
+        write_table(os.path.join(here, "dyes.csv"), ["dye", "l1", "l2", "source"],
+                    [[d["dye"], d["l1"], d["l2"], d["source"]] for d in dyes])
+    dyes = [[d["dye"], d["l1"], d["l2"]] for d in dyes]
+    if [name_key(d[0]) for d in dyes] != sorted(name_key(d[0]) for d in dyes):
+        sys.exit("dyes.csv: not in alphabetical order")
     extract = os.environ.get("FPBASE_CSV")
     if extract:
         # The proteins listed so far keep their row as typed (each within 3 nm of FPbase).
-        typed = {r[0]: r[1:3] for r in current[1 + DYES:]}
+        with open(path, encoding="utf-8", newline="") as f:
+            typed = {r[0]: r[1:3] for r in list(csv.reader(f))[1 + len(dyes):]}
         with open(extract, encoding="utf-8", newline="") as f:
             records = list(csv.DictReader(f))
-        kept = [r["name"] for r in records if r["in_project"] and not r["state"]]
+        kept = [r["name"] for r in records if (r["in_project"] or r["name"] in DISTRIBUTED) and not r["state"]]
         out = []
         for r in choose_proteins(records, kept, [d[0] for d in dyes]):
             name = r["in_project"] or html.unescape(r["name"])
@@ -105,36 +231,56 @@ def write_fluorochromes(out_dir: str) -> None:
         keima = [r for r in records if r["name"] == "mKeima" and r["state"] == "pH7.4"][0]
         out.append(["mKeima", *typed["mKeima"], "mKeima (state pH7.4)", keima["source"], keima["primary_reference_doi"]])
         out.sort(key=lambda r: name_key(r[0]))
-        with open(listed, "w", encoding="utf-8", newline="") as f:
-            w = csv.writer(f, lineterminator="\n")
-            w.writerow(["dye", "l1", "l2", "fpbase_name", "record", "doi"])
-            w.writerows(out)
-    with open(listed, encoding="utf-8", newline="") as f:
-        proteins = [[r["dye"], r["l1"], r["l2"]] for r in csv.DictReader(f)]
+        write_table(listed, ["dye", "l1", "l2", "fpbase_name", "record", "doi"], out)
+    proteins = [[r["dye"], r["l1"], r["l2"]] for r in read_rows("fluorescent_proteins.csv")]
     if len(proteins) != PROTEINS:
         sys.exit("fluorescent_proteins.csv: %d proteins, the list holds %d" % (len(proteins), PROTEINS))
     names = [name_key(r[0]) for r in dyes + proteins]
     if len(set(names)) != len(names):
         sys.exit("Fluorochromes: a name is listed twice")
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(header)
-        w.writerows(dyes + sorted(proteins, key=lambda r: name_key(r[0])))
+    write_table(path, ["dye", "l1", "l2"], dyes + sorted(proteins, key=lambda r: name_key(r[0])))
+
+
+def range_key(zone: str) -> tuple:
+    low, high = zone.split("–")
+    return float(low), float(high)
+
+
+def write_indicators(out_dir: str) -> None:
+    """The two acid/base lists by rising range (lower bound, then upper; rows of one range
+    keep their typed order), then the fluorescence list as typed."""
+    rows = read_rows("indicators.csv")
+    lists = [[r for r in rows if r["list"] == str(n)] for n in (1, 2, 3)]
+    if sum(map(len, lists)) != len(rows):
+        sys.exit("indicators.csv: a row outside the three lists")
+    ordered = sorted(lists[0], key=lambda r: range_key(r["zone"])) + \
+        sorted(lists[1], key=lambda r: range_key(r["zone"])) + lists[2]
+    write_table(os.path.join(out_dir, "Indicateurscolores.csv"), ["indic", "zone", "color"],
+                [[r["indic"], r["zone"], r["color"]] for r in ordered])
+
+
+def write_couples(out_dir: str) -> None:
+    """The inorganic couples, then the organic ones, each in the typed order; the page reads
+    at most 51 and 92."""
+    rows = read_rows("acid_base_couples.csv")
+    kinds = [r["list"] for r in rows]
+    if kinds != sorted(kinds) or kinds.count("inorganic") > 51 or kinds.count("organic") > 92:
+        sys.exit("acid_base_couples.csv: inorganic rows first, at most 51 + 92")
+    write_table(os.path.join(out_dir, "Couplesacidebase.csv"), ["acid", "formula", "pKa1", "pKa2", "pKa3", "pKa4"],
+                [[r["acid"], r["formula"], r["pKa1"], r["pKa2"], r["pKa3"], r["pKa4"]] for r in rows])
 
 
 def main() -> None:
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "tables")
     write_fluorochromes(out_dir)
-    with open(os.path.join(here, "complexes_logbeta.csv"), encoding="utf-8", newline="") as f:
-        rows = list(csv.DictReader(f))
+    write_indicators(out_dir)
+    write_couples(out_dir)
+    rows = read_rows("complexes_logbeta.csv")
     names = [r["eq"] for r in rows]
     if len(set(names)) != len(names):
         sys.exit("complexes_logbeta.csv: an equilibrium is listed twice")
-    with open(os.path.join(out_dir, "Complexes.csv"), "w", encoding="utf-8", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["eq", "kf"])
-        for r in rows:
-            w.writerow([r["eq"], beta_text(float(r["logbeta"]))])
+    write_table(os.path.join(out_dir, "Complexes.csv"), ["eq", "kf"],
+                [[r["eq"], beta_text(float(r["logbeta"]))] for r in rows])
 
 
 if __name__ == "__main__":

@@ -109,12 +109,12 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(5, "RMN13C", "SELECT solvant,carbone,chloroform,acetone,dmso,benzene,acetonitrile,methanol,water FROM RMN13C", "ttppppppp"));
     v.push_back(table(6, "Constantes", "SELECT cst,abrev,valeur,unit FROM Constantes", "ttpt", 45, 0, {10, 6, 14, 11, 4}));
     v.push_back(table(7, "Unites", "SELECT nom,unites,ab,abd1,abd2 FROM Unites", "ttttt", 75, 0, {7, 13, 13, 8, 24, 4, 6}));
-    v.push_back(table(8, "Indicateurscolores", "SELECT indic,zone,color FROM Indicateurscolores", "ttt", 59, 0, {19, 30, 10}));
+    v.push_back(table(8, "Indicateurscolores", "SELECT indic,zone,color FROM Indicateurscolores", "ttt", 80, 0, {20, 50, 10}));
     v.push_back(table(9, "Dessiccation", "SELECT solvant,agent FROM Dessiccation", "tt"));
     v.push_back(table(10, "Refrigeration", "SELECT mixture,temp FROM Refrigeration", "tp"));
-    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttpppp", 120, 0, {45, 75}));
+    v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttpppp", 143, 0, {51, 92}));
     v.push_back(table(12, "Couplesredox", "SELECT reaction,pot FROM Couplesredox", "tp"));
-    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tpp", 386, 0, {68, 318}));
+    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tpp", 519, 0, {201, 318}));
     v.push_back(table(14, "Acidesamines", "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines", "tttpppppppp", 73, 0, {20, 53}));
     v.push_back(table(15, "Basesazotees", "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees", "ttppppp", 13, 0, {6, 7}));
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));
@@ -124,8 +124,8 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(19, "RMN1Hspectro", "SELECT motif FROM RMN1Hspectro", "t", 250));
     v.push_back(table(20, "RMN13Cspectro", "SELECT motif2 FROM RMN13Cspectro", "t", 418));
     v.push_back(table(21, "Sdspagedomain", "SELECT domaine,conc FROM Sdspagedomain", "tt", 4));
-    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttp", 20));
-    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 32, 0, {11, 21}));
+    v.push_back(table(22, "Sdspagekits", "SELECT kit,protein,mw FROM Sdspagekits", "ttp", 24));
+    v.push_back(table(23, "Sdspagestain", "SELECT produit,conc,qte FROM Sdspagestain", "ttt", 41, 0, {20, 21}));
     v.push_back(table(24, "Sdspagestock", "SELECT produit,conc,qte FROM Sdspagestock", "ttt", 44));
     v.push_back(table(25, "Sdspagegels", "SELECT nom, a, b, c, d, e FROM Sdspagegels", "tttttt", 70, 0, {42, 28}));
     v.push_back(table(26, "Solubilite", "SELECT nom, formule, ks FROM Solubilite", "ttp", 159));

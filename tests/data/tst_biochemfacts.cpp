@@ -460,6 +460,34 @@ private Q_SLOTS:
         }
     }
 
+    // A second statement of the classic standards' masses: a biochemistry textbook figure
+    // ("Estimating the molecular weight of a protein", as reproduced at barnardhealth.us)
+    // that lists the eight proteins with these values, read on the page.
+    void proteinStandardsSecondSource_data()
+    {
+        QTest::addColumn<QString>("protein");
+        QTest::addColumn<QString>("mw");
+        const struct { const char *protein, *mw; } second[] = {
+            {"Myosin (rabbit muscle)", "200000"}, {"beta-Galactosidase (E. coli)", "116250"},
+            {"Phosphorylase b (rabbit muscle)", "97400"}, {"Serum albumin (bovine)", "66200"},
+            {"Ovalbumin (hen egg white)", "45000"}, {"Carbonic anhydrase (bovine)", "31000"},
+            {"Trypsin inhibitor (soybean)", "21500"}, {"Lysozyme (hen egg white)", "14400"}};
+        for (const auto &s : second)
+            QTest::newRow(s.protein) << QString::fromUtf8(s.protein) << QString::fromUtf8(s.mw);
+    }
+    void proteinStandardsSecondSource()
+    {
+        QFETCH(QString, protein);
+        QFETCH(QString, mw);
+        int hits = 0;
+        for (const QStringList &row : rowsOf(QStringLiteral("Sdspagekits")))
+            if (row.at(1) == protein) {
+                ++hits;
+                QCOMPARE(row.at(2), mw);
+            }
+        QVERIFY(hits > 0);
+    }
+
     void gelRecipes_data()
     {
         QTest::addColumn<double>("total");

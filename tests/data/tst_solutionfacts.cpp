@@ -249,11 +249,12 @@ QStringList pKaOf(const QString &acid)
     return row.isEmpty() ? QStringList() : row.mid(2);
 }
 
-// Indicator names of the phthalein family: phenolphthalein, thymol blue, bromocresol green ...
+// Indicator names of the phthalein family: phenolphthalein, thymol blue, bromocresol green,
+// tetrabromophenolphthalein ethyl ester (potassium salt) ...
 bool isPhthalein(const QString &name)
 {
     static const QRegularExpression family(
-        QStringLiteral("(phenol|cresol|thymol|xylenol)(phthalein| (blue|red|purple|green))$"),
+        QStringLiteral("(phenol|cresol|thymol|xylenol)(phthalein| (blue|red|purple|green))( ethyl ester)?(, \\w+ salt)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return family.match(name).hasMatch();
 }
@@ -266,6 +267,9 @@ bool isInorganicFormula(const QString &formula)
     static const QRegularExpression carbon(QStringLiteral("C(?![a-z])")); // C, not Cl or Cr
     return !carbon.match(formula).hasMatch() || carbonInorganic.contains(formula);
 }
+
+// The dye list comes first in Fluorochromes, the fluorescent proteins after it.
+constexpr int dyeRows = 201;
 
 } // namespace
 
@@ -280,9 +284,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QList<int>>("sizes");
         QTest::newRow("indicators: phthaleins, other dyes, fluorescence")
-            << QStringLiteral("Indicateurscolores") << QList<int>{19, 30, 10};
-        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{45, 75};
-        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{68, 318};
+            << QStringLiteral("Indicateurscolores") << QList<int>{20, 50, 10};
+        QTest::newRow("acid/base couples: inorganic, organic") << QStringLiteral("Couplesacidebase") << QList<int>{51, 92};
+        QTest::newRow("fluorochromes: dyes, fluorescent proteins") << QStringLiteral("Fluorochromes") << QList<int>{dyeRows, 318};
     }
     void groups()
     {
@@ -314,8 +318,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("protein");
         for (const char *dye : {"Cy3", "Cy5", "DAPI (bound to DNA)", "Fluorescein isothiocyanate (FITC)", "Texas Red"})
             QTest::newRow(dye) << QString::fromUtf8(dye) << false;
+        // The proteins makers hand out under their name come before screening intermediates.
         for (const char *fp : {"EGFP", "mCherry", "tdTomato", "mNeonGreen", "Venus", "iRFP713", "StayGold", "TagBFP", "smURFP",
-                                "mScarlet3"})
+                                "mScarlet3", "AcGFP1", "ZsGreen", "DsRed2", "DsRed-Express2", "TagYFP", "Katushka", "EBFP",
+                                "Topaz", "KillerRed"})
             QTest::newRow(fp) << QString::fromUtf8(fp) << true;
     }
     void fluorochromeLists()
@@ -328,7 +334,23 @@ private Q_SLOTS:
             if (rows.at(r).at(0) == name)
                 at = r;
         QVERIFY2(at >= 0, qPrintable(name));
-        QCOMPARE(at >= 68, protein);
+        QCOMPARE(at >= dyeRows, protein);
+    }
+
+    // No engineering intermediate in the protein list: a point mutation in the name (mKate S158A,
+    // EYFP-Q69K, lanRFP-ΔS83l), a pre-release number (Gamillus0.2), or one protein twice under
+    // two names of the same publication (CGFP and ECGFP; laRFP and its deletion variant).
+    void fluorochromeNoIntermediates()
+    {
+        static const QRegularExpression variant(
+            QStringLiteral("(^|[\\s\\-(/_])Δ?[A-Z]\\d{1,3}[A-Za-z](?=$|[\\s\\-)/_,])|Δ|[A-Za-z]0\\.\\d+$"));
+        const Table rows = rowsOf(QStringLiteral("Fluorochromes"));
+        QSet<QString> names;
+        for (int r = dyeRows; r < rows.size(); ++r) {
+            QVERIFY2(!variant.match(rows.at(r).at(0)).hasMatch(), qPrintable(rows.at(r).at(0)));
+            names << rows.at(r).at(0);
+        }
+        QVERIFY(!(names.contains(QStringLiteral("CGFP")) && names.contains(QStringLiteral("ECGFP"))));
     }
 
     // Names are unique within a list and each list is in alphabetical order.
@@ -340,7 +362,7 @@ private Q_SLOTS:
             const QString name = rows.at(r).at(0);
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen << name;
-            if (r > 0 && r != 68)
+            if (r > 0 && r != dyeRows)
                 QVERIFY2(QString::compare(rows.at(r - 1).at(0), name, Qt::CaseInsensitive) < 0, qPrintable(name));
         }
     }
@@ -378,7 +400,13 @@ private Q_SLOTS:
             // Verkhusha, Nat. Methods 2013, 10, 751 (iRFP720); Hirano et al., Nat. Biotechnol. 2022, 40,
             // 1132 (StayGold); Chu et al., Nat. Methods 2014, 11, 572 (mCardinal).
             {"TagBFP", 402, 457}, {"mAmetrine", 406, 526}, {"mRuby3", 558, 592}, {"CyOFP1", 497, 589},
-            {"smURFP", 642, 670}, {"iRFP720", 702, 720}, {"StayGold", 496, 504}, {"mCardinal", 604, 659}};
+            {"smURFP", 642, 670}, {"iRFP720", 702, 720}, {"StayGold", 496, 504}, {"mCardinal", 604, 659},
+            // Dyes where two statements agree against the one first typed: TRITC on antibody
+            // (Jackson ImmunoResearch, 550/570), Hoechst 33258 on DNA (FPbase's stored spectra,
+            // 352/455); fluorescein dianion, Sjöback, Nygren & Kubista, Spectrochim. Acta A 1995,
+            // 51, L7 (490/514).
+            {"Tetramethylrhodamine isothiocyanate (TRITC)", 550, 570}, {"Hoechst 33258 (bound to DNA)", 352, 455},
+            {"Fluorescein (dianion, pH 9)", 490, 514}};
         for (const auto &p : published)
             QTest::newRow(p.name) << QString::fromUtf8(p.name) << p.ex << p.em;
     }
@@ -410,6 +438,55 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(at), qPrintable(at));
             seen << at;
         }
+    }
+
+    // One substance is one indicator: a second name for it (the leuco base of a dye, the dye
+    // of a natural mixture, a systematic name) must not add its colour changes again.
+    void indicatorUnderOneName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("malachite green") << QStringLiteral("Malachite green") << QStringLiteral("Leucomalachite green");
+        QTest::newRow("litmus") << QStringLiteral("Litmus") << QStringLiteral("Azolitmin");
+        QTest::newRow("tropaeolin O") << QStringLiteral("Tropaeolin O")
+                                      << QStringLiteral("p-(2,4-Dihydroxyphenylazo)benzenesulfonic acid, sodium salt (tropaeolin O)");
+    }
+    void indicatorUnderOneName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, other);
+        QSet<QString> names;
+        for (const QStringList &row : rowsOf(QStringLiteral("Indicateurscolores")))
+            names << row.at(0);
+        QVERIFY(names.contains(name));
+        QVERIFY(!names.contains(other));
+    }
+
+    // A second statement of the range: a maker's catalogue (Nile Chemicals, "Transition
+    // Range"). Transition ranges differ between sources by up to 0.4 pH at either end.
+    void indicatorSecondSource_data()
+    {
+        QTest::addColumn<QString>("indicator");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        const struct { const char *name; double low, high; } second[] = {
+            {"Alizarin Red S (sodium alizarinsulfonate)", 4.3, 6.3}, {"Phenol red", 6.5, 8.0},
+            {"Bromophenol blue", 3.0, 4.6}, {"Bromocresol purple", 5.2, 6.8}, {"Bromothymol blue", 5.8, 7.6},
+            {"Chlorophenol red", 4.8, 6.4}, {"o-Cresolphthalein", 8.2, 9.8}, {"Methyl red", 4.2, 6.2},
+            {"Neutral red", 6.8, 8.0}, {"Thymolphthalein", 9.3, 10.5}};
+        for (const auto &s : second)
+            QTest::newRow(s.name) << QString::fromUtf8(s.name) << s.low << s.high;
+    }
+    void indicatorSecondSource()
+    {
+        QFETCH(QString, indicator);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const QStringList row = rowByFirst(QStringLiteral("Indicateurscolores"), indicator);
+        QVERIFY2(!row.isEmpty(), qPrintable(indicator));
+        const QStringList bounds = row.at(1).split(QStringLiteral("–"));
+        QVERIFY2(std::abs(bounds.at(0).toDouble() - low) <= 0.4 && std::abs(bounds.at(1).toDouble() - high) <= 0.4,
+                 qPrintable(row.at(1)));
     }
 
     // An acid/base indicator changes colour around its own pKa.
@@ -478,7 +555,9 @@ private Q_SLOTS:
             {"Hydrogen sulfate ion", {1.99}}, {"Hydrogen peroxide", {11.65}}, {"Hydrazinium ion", {8.07}},
             {"Hydroxylammonium ion", {5.96}}, {"Piperidinium ion", {11.125}}, {"Morpholinium ion", {8.492}},
             {"Triethanolammonium ion", {7.762}}, {"EDTA", {2.0, 2.67, 6.16, 10.26}},
-            {"Arsenic acid", {2.24, 6.96, 11.50}}};
+            {"Arsenic acid", {2.24, 6.96, 11.50}}, {"Oxalic acid", {1.250, 4.266}},
+            // C. A. Vega, R. G. Bates, Anal. Chem. 1976, 48, 1293 (I = 0), for the NIST SRD 46 record.
+            {"HEPES (4-(2-hydroxyethyl)piperazine-1-ethanesulfonic acid)", {7.565}}};
         for (const auto &s : second)
             QTest::newRow(s.acid) << QString::fromUtf8(s.acid) << s.pKa;
     }
@@ -668,7 +747,7 @@ private Q_SLOTS:
             {"Barium arsenate", 1.1e-13}, {"Barium oxalate dihydrate", 1.1e-7}, {"Barium phosphate", 6.0e-39},
             {"Bismuth oxide chloride", 1.8e-31}, {"Bismuth oxide hydroxide", 4e-10}, {"Cadmium arsenate", 2.2e-33},
             {"Cadmium cyanide", 1.0e-8}, {"Cadmium sulfide", 1.0e-28}, {"Calcium chromate", 7.1e-4},
-            {"Calcium hydrogen phosphate", 2.7e-7}, {"Chromium(III) hydroxide", 6.7e-31},
+            {"Calcium hydrogen phosphate", 1e-7}, {"Chromium(III) hydroxide", 6.7e-31},
             {"Cobalt(II) arsenate", 7.6e-29}, {"Cobalt(II) sulfide (α)", 5.0e-22}, {"Cobalt(III) hydroxide", 2.5e-43},
             {"Copper(II) carbonate", 2.5e-10}, {"Copper(II) chromate", 3.6e-6}, {"Copper(II) hydroxide", 2.2e-20},
             {"Iron(II) sulfide", 6e-19}, {"Lead(II) chromate", 1.8e-14}, {"Manganese(II) hydroxide", 1.7e-13}};
@@ -684,6 +763,25 @@ private Q_SLOTS:
         QVERIFY(std::abs(std::log10(number(row.at(2))) - std::log10(ks)) <= 0.5);
     }
 
+    // Rows whose printed value was once mistyped or given to the wrong hydrate: as the CRC
+    // table "Solubility Product Constants" prints them, to the digit.
+    void solubilityAsPrinted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ks");
+        QTest::newRow("anhydrous") << QStringLiteral("Strontium iodate") << QStringLiteral("1.14e-7");
+        QTest::newRow("monohydrate") << QStringLiteral("Strontium iodate monohydrate") << QStringLiteral("3.77e-7");
+        QTest::newRow("hexahydrate") << QStringLiteral("Strontium iodate hexahydrate") << QStringLiteral("4.55e-7");
+    }
+    void solubilityAsPrinted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ks);
+        const QStringList row = rowByFirst(QStringLiteral("Solubilite"), name);
+        QVERIFY2(!row.isEmpty(), qPrintable(name));
+        QCOMPARE(row.at(2), ks);
+    }
+
     // A cumulative constant is the sum of the stepwise constants the compilation prints
     // (A. E. Martell, R. M. Smith, Critical Stability Constants; log K1 + log K2 + ...).
     void complexesStepwise_data()
@@ -696,6 +794,13 @@ private Q_SLOTS:
         QTest::newRow("[Zn(en)₃]²⁺") << QStringLiteral("Zn²⁺ + 3en ⇌ [Zn(en)₃]²⁺") << QList<double>{5.66, 4.98, 3.25};
         QTest::newRow("[Cd(en)₃]²⁺") << QStringLiteral("Cd²⁺ + 3en ⇌ [Cd(en)₃]²⁺") << QList<double>{5.41, 4.50, 2.78};
         QTest::newRow("Hg(CN)₂") << QStringLiteral("Hg²⁺ + 2CN⁻ ⇌ Hg(CN)₂") << QList<double>{17.00, 15.75};
+        // One series from one compilation (I = 0): a β4 from another medium than β1–β3 gives
+        // a fourth step no compilation allows.
+        QTest::newRow("[Cu(NH₃)]²⁺") << QStringLiteral("Cu²⁺ + NH₃ ⇌ [Cu(NH₃)]²⁺") << QList<double>{4.04};
+        QTest::newRow("[Cu(NH₃)₂]²⁺") << QStringLiteral("Cu²⁺ + 2NH₃ ⇌ [Cu(NH₃)₂]²⁺") << QList<double>{4.04, 3.43};
+        QTest::newRow("[Cu(NH₃)₃]²⁺") << QStringLiteral("Cu²⁺ + 3NH₃ ⇌ [Cu(NH₃)₃]²⁺") << QList<double>{4.04, 3.43, 2.80};
+        QTest::newRow("[Cu(NH₃)₄]²⁺") << QStringLiteral("Cu²⁺ + 4NH₃ ⇌ [Cu(NH₃)₄]²⁺")
+                                      << QList<double>{4.04, 3.43, 2.80, 1.48};
     }
     void complexesStepwise()
     {

@@ -7,4 +7,7 @@ function(labrik_add_tool_test name)
   add_test(NAME ${name} COMMAND /usr/bin/python3 ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
 
-labrik_add_tool_test(tool_massspectra tests/data/tools/test_massspectra.py)
+# How one mass-spectrum record is chosen among several.
+labrik_add_tool_test(tool_massspectra ${CMAKE_CURRENT_LIST_DIR}/test_massspectra.py)
+# The choice rules of the solution tables (fluorescent proteins, dyes).
+labrik_add_tool_test(tool_solutions ${CMAKE_CURRENT_LIST_DIR}/test_solutions.py)
