@@ -6,3 +6,6 @@ function(labrik_add_tool_test name)
   endif()
   add_test(NAME ${name} COMMAND /usr/bin/python3 ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endfunction()
+
+labrik_add_tool_test(tool_mechanisms data/tools/mechanisms.py --check)
+labrik_add_tool_test(tool_mechanisms_unit tests/data/tools/test_mechanisms.py)
