@@ -230,11 +230,20 @@ def arrow_curve(arrow, atoms, centres, bond):
     normal = (-dy / length, dx / length)
     bow = max(0.35 * length, 0.7 * bond)
     centre = centres[arrow.source[1][0]]
-    candidates = [(mid[0] + normal[0] * bow * sign, mid[1] + normal[1] * bow * sign) for sign in (1, -1)]
-    if centre == centres[ns[0]]:
-        c = max(candidates, key=lambda p: math.dist(p, centre))
-    else:
-        c = min(candidates, key=lambda p: p[1])  # between molecules: over the top
+    sides = sorted((1, -1), key=lambda sign: (
+        # Within a molecule away from its middle, between molecules over the top...
+        -math.dist((mid[0] + normal[0] * sign, mid[1] + normal[1] * sign), centre)
+        if centre == centres[ns[0]] else mid[1] + normal[1] * sign))
+    candidates = [(mid[0] + normal[0] * bow * f * sign, mid[1] + normal[1] * bow * f * sign)
+                  for f in (1, 1.8) for sign in sides]
+    ends = [p for p in atoms.values() if math.dist(p, s) < 0.6 * bond or math.dist(p, t) < 0.6 * bond]
+    others = [p for p in atoms.values() if p not in ends]
+
+    def crossings(c):
+        return sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in bezier(s, c, t, 12)))
+
+    # ...unless the other side, or a wider curve, passes over fewer atoms.
+    c = min(candidates, key=crossings)
     start = toward(s, c, 0.3 * bond if arrow.source[0] == "a" else 0.1 * bond)
     end = toward(t, c, 0.4 * bond if kind == "a" or t != at(arrow.target) else 0.15 * bond)
     return bezier(start, c, end), arrow.half
