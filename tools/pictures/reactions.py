@@ -145,23 +145,57 @@ def well_drawn(mol):
 
 
 def depict(mol, numbers, template):
-    """2D coordinates; where the species shares three or more atoms with a species of the other
-    side, those atoms take that species' places, so a ring about to close is drawn as the ring."""
+    """2D coordinates; where the species shares three or more atoms (or all of its two) with a
+    species of the other side, those atoms take that species' places, so a ring about to close
+    is drawn as the ring. True when they did."""
     shared = {idx: template[n] for n, idx in numbers.items() if n in template}
-    if len(shared) >= 3:
+    if len(shared) >= min(3, mol.GetNumAtoms()) > 1:
         rdDepictor.Compute2DCoords(mol, coordMap=shared)
         if well_drawn(mol):
-            return
+            return True
     rdDepictor.Compute2DCoords(mol)
+    return False
+
+
+def best_match(numbers, others):
+    """The index of the species of others that shares most atoms with numbers."""
+    return max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
 
 
 def template_for(numbers, others):
     """Positions by map number from the species of others that shares most atoms with numbers."""
-    best = max(others, key=lambda o: len(set(o[1]) & set(numbers)), default=None)
-    if best is None:
-        return {}
-    mol, theirs = best
-    return positions(mol, theirs)
+    best = best_match(numbers, others)
+    return {} if best is None else positions(*others[best])
+
+
+def together(species, bond=1.0):
+    """Species that come together into one product, drawn as one picture in their places in it,
+    moved a bond's length apart, as the texts draw a cycloaddition."""
+    mol, numbers = species[0][0], dict(species[0][1])
+    centres = []
+    for m, _ in species:
+        pos = m.GetConformer().GetPositions()
+        centres.append((pos[:, 0].mean(), pos[:, 1].mean()))
+    middle = (sum(c[0] for c in centres) / len(centres), sum(c[1] for c in centres) / len(centres))
+    shifts = []
+    for c in centres:
+        d = math.dist(c, middle) or 1
+        shifts.append(((c[0] - middle[0]) / d * bond / 2, (c[1] - middle[1]) / d * bond / 2))
+    coords = [(p[0] + shifts[0][0], p[1] + shifts[0][1]) for p in mol.GetConformer().GetPositions()]
+    for (m, nums), shift in zip(species[1:], shifts[1:]):
+        offset = mol.GetNumAtoms()
+        mol = Chem.CombineMols(mol, m)
+        numbers.update({n: i + offset for n, i in nums.items()})
+        coords += [(p[0] + shift[0], p[1] + shift[1]) for p in m.GetConformer().GetPositions()]
+    conf = Chem.Conformer(mol.GetNumAtoms())
+    for i, (x, y) in enumerate(coords):
+        conf.SetAtomPosition(i, (x, y, 0.0))
+    mol.RemoveAllConformers()
+    mol.AddConformer(conf)
+    apart = all(math.dist(coords[i], coords[j]) > 1.2 * bond
+                for a, b in zip(range(len(species)), range(1, len(species)))
+                for i in [numbers[n] for n in species[a][1]] for j in [numbers[n] for n in species[b][1]])
+    return (mol, numbers) if apart else None
 
 
 def label_picture(text):
@@ -267,8 +301,8 @@ def draw_arrows(img, curves, k=4):
 
 
 def lone_atom_picture(atom):
-    """An atom standing alone (H+, Na, Zn2+), which RDKit's fitted canvas cannot draw: its symbol
-    with the charge raised, and its one point at the symbol's middle."""
+    """An atom without hydrogens standing alone (H+, Na, Zn2+), which RDKit's fitted canvas
+    cannot draw: its symbol with the charge raised, and its one point at the symbol's middle."""
     k = 4
     base, small = common.font(13 * k), common.font(9 * k)
     charge = atom.GetFormalCharge()
@@ -289,10 +323,10 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
     for i, (mol, numbers) in enumerate(species):
         if i:
             items.append((sign_picture("+"), {}))
-        if mol.GetNumAtoms() == 1:
-            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
-        else:
+        try:
             img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
+        except RuntimeError:
+            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
@@ -335,14 +369,21 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     products = [drawable(m) for m in step.products]
     for mol, numbers in products:
         rdDepictor.Compute2DCoords(mol)
-    reactants = []
-    for m in step.reactants:
+    reactants, placed = [], {}
+    for i, m in enumerate(step.reactants):
         mol, numbers = drawable(m)
         if key(m) in drawn:
             rdDepictor.Compute2DCoords(mol, coordMap={numbers[n]: p for n, p in drawn[key(m)].items()})
-        else:
-            depict(mol, numbers, template_for(numbers, products))
+        elif depict(mol, numbers, template_for(numbers, products)):
+            placed.setdefault(best_match(numbers, products), []).append(i)
         reactants.append((mol, numbers))
+    for group in placed.values():
+        joined = together([reactants[i] for i in group]) if len(group) > 1 else None
+        if joined:
+            reactants[group[0]] = joined
+            for i in group[1:]:
+                reactants[i] = None
+    reactants = [r for r in reactants if r]
     for m, (mol, numbers) in zip(step.products, products):
         depict(mol, numbers, template_for(numbers, reactants))
         drawn[key(m)] = positions(mol, numbers)
