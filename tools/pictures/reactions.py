@@ -401,13 +401,15 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
 
 def intermediates(reaction_steps, equation):
     """Per step, the indices of its products that a later step takes and that are neither the
-    equation's molecules (up to protons) nor small reagents: the intermediates, in brackets."""
+    equation's molecules (up to protons) nor small or inorganic reagents (AlCl4-): the
+    intermediates, drawn in brackets."""
     shown = {mechanisms.neutral(s) for s in equation.replace(">>", ".").split(".")}
     result = []
     for i, step in enumerate(reaction_steps):
         later = {mechanisms.plain(m) for s in reaction_steps[i + 1:] for m in s.reactants}
         result.append({j for j, m in enumerate(step.products)
                         if mechanisms.plain(m) in later and m.GetNumHeavyAtoms() >= 4
+                        and any(a.GetSymbol() == "C" for a in m.GetAtoms())
                         and mechanisms.neutral(mechanisms.plain(m)) not in shown})
     return result
 
