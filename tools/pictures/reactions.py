@@ -11,6 +11,7 @@ the reactants, intermediates in brackets; the picture is as narrow as the equati
 as its steps need (the reactions page scrolls it). A reaction without steps there says plainly
 that its mechanism is not available.
 """
+import itertools
 import math
 import os
 import sys
@@ -192,9 +193,10 @@ def together(species, bond=1.0):
         conf.SetAtomPosition(i, (x, y, 0.0))
     mol.RemoveAllConformers()
     mol.AddConformer(conf)
+    # Given up where two of them would come closer than a bond and a fifth.
+    atoms = [[numbers[n] for n in nums] for _, nums in species]
     apart = all(math.dist(coords[i], coords[j]) > 1.2 * bond
-                for a, b in zip(range(len(species)), range(1, len(species)))
-                for i in [numbers[n] for n in species[a][1]] for j in [numbers[n] for n in species[b][1]])
+                for a, b in itertools.combinations(atoms, 2) for i in a for j in b)
     return (mol, numbers) if apart else None
 
 
