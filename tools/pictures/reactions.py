@@ -44,13 +44,13 @@ def sign_picture(text):
     return img
 
 
-def arrow_picture():
+def arrow_picture(width=ARROW_W):
     k = 4
-    img, d = common.supersampled((ARROW_W, 16), k, (255, 255, 255))
+    img, d = common.supersampled((width, 16), k, (255, 255, 255))
     y = 8 * k
-    d.line([(4 * k, y), ((ARROW_W - 6) * k, y)], fill=INK, width=round(1.6 * k))
-    d.polygon([((ARROW_W - 2) * k, y), ((ARROW_W - 12) * k, y - 5 * k), ((ARROW_W - 12) * k, y + 5 * k)], fill=INK)
-    return common.down(img, (ARROW_W, 16))
+    d.line([(4 * k, y), ((width - 6) * k, y)], fill=INK, width=round(1.6 * k))
+    d.polygon([((width - 2) * k, y), ((width - 12) * k, y - 5 * k), ((width - 12) * k, y + 5 * k)], fill=INK)
+    return common.down(img, (width, 16))
 
 
 def layout(items):
@@ -212,14 +212,14 @@ def label_picture(text):
             lines.append(w)
     width = max(ARROW_W, int(max(probe.textlength(t, font=f) for t in lines)) + 10)
     k = 4
-    height = 13 * len(lines) + 16
-    img, d = common.supersampled((width, height), k, (255, 255, 255))
+    text_height = 13 * len(lines)
+    img, d = common.supersampled((width, text_height), k, (255, 255, 255))
     for i, t in enumerate(lines):
         common.draw_centered(d, width * k / 2, (1 + 13 * i) * k, t, common.font(10 * k), INK)
-    y = (height - 8) * k
-    d.line([(2 * k, y), ((width - 6) * k, y)], fill=INK, width=round(1.6 * k))
-    d.polygon([((width - 2) * k, y), ((width - 12) * k, y - 5 * k), ((width - 12) * k, y + 5 * k)], fill=INK)
-    return common.down(img, (width, height)), height - 8
+    out = Image.new("RGB", (width, text_height + 16), (255, 255, 255))
+    out.paste(common.down(img, (width, text_height)), (0, 0))
+    out.paste(arrow_picture(width), (0, text_height))
+    return out, text_height + 8
 
 
 def bracketed(img):
