@@ -158,6 +158,20 @@ def depict(mol, numbers, template):
     return False
 
 
+def depict_closing(mol, numbers, formed):
+    """2D coordinates drawn with the bonds the step makes inside the species added for the
+    layout only, so the atoms about to close a ring (or to shift round one) already stand in it,
+    as the texts draw a ring closure or a sigmatropic shift."""
+    ring = Chem.RWMol(mol)
+    for n, m in formed:
+        ring.AddBond(numbers[n], numbers[m], Chem.BondType.SINGLE)
+    ring.UpdatePropertyCache(strict=False)
+    Chem.FastFindRings(ring)
+    rdDepictor.Compute2DCoords(ring)
+    mol.RemoveAllConformers()
+    mol.AddConformer(ring.GetConformer(), assignId=True)
+
+
 def best_match(numbers, others):
     """The index of the species of others that shares most atoms with numbers."""
     return max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
@@ -363,18 +377,23 @@ def positions(mol, numbers):
 def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     """The lines of one step: reactants, labelled arrow, products; the products go to a line of
     their own, led by the arrow, where one line would be too wide. A species an earlier step
-    drew (drawn: by SMILES and map numbers) is drawn again the same way; a new one takes the
-    shape of its product where it can, and the products take the reactants' shape."""
+    drew (drawn: by SMILES and map numbers) is drawn again the same way, unless the step closes
+    a bond inside it; a new one takes the shape of its product where it can, and the products
+    take the reactants' shape."""
     def key(m):
         return mechanisms.plain(m), frozenset(a.GetAtomMapNum() for a in m.GetAtoms())
 
     products = [drawable(m) for m in step.products]
     for mol, numbers in products:
         rdDepictor.Compute2DCoords(mol)
+    made = mechanisms.Side(step.products).bonds.keys() - mechanisms.Side(step.reactants).bonds.keys()
     reactants, placed = [], {}
     for i, m in enumerate(step.reactants):
         mol, numbers = drawable(m)
-        if key(m) in drawn:
+        closing = [(n, k) for n, k in made if n in numbers and k in numbers]
+        if closing:
+            depict_closing(mol, numbers, closing)
+        elif key(m) in drawn:
             rdDepictor.Compute2DCoords(mol, coordMap={numbers[n]: p for n, p in drawn[key(m)].items()})
         elif depict(mol, numbers, template_for(numbers, products)):
             placed.setdefault(best_match(numbers, products), []).append(i)
