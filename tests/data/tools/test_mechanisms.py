@@ -1,6 +1,7 @@
 """The mechanism checker finds the faults of a step and of a chain of steps, and passes good ones."""
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "tools"))
@@ -53,9 +54,8 @@ class StepTest(unittest.TestCase):
                         m.check_step(m.parse_step(smiles), m.parse_arrows(arrows))
 
 
-ALKYLATION = "[CH3:1][C:2](=[O:3])[CH3:4].[CH3:7][I:8]>>[CH3:1][C:2](=[O:3])[CH2:4][CH3:7]"
 CHAIN_EQUATION = "CC(C)=O.CI>>CCC(C)=O.I"
-# Enolate, then alkylation: checked as a chain only (steps are not checked against arrows here).
+# Enolate, then alkylation: checked as a chain only, the arrows left to StepTest.
 ENOLATE = "[CH3:1][C:2](=[O:3])[CH2:4][H:5].[OH-:6]>>[CH3:1][C:2]([O-:3])=[CH2:4].[H:5][OH:6]"
 ALKYLATE = "[CH3:1][C:2]([O-:3])=[CH2:4].[CH3:7][I:8]>>[CH3:1][C:2](=[O:3])[CH2:4][CH3:7].[I-:8]"
 STRAY = "[OH-:6].[H:5][Cl:9]>>[H:5][OH:6].[Cl-:9]"
@@ -83,7 +83,6 @@ class FileTest(unittest.TestCase):
     """Numbering and order of the rows, on small files written here."""
 
     def check_file(self, rows):
-        import tempfile
         with tempfile.TemporaryDirectory() as d:
             eq, mech = os.path.join(d, "eq.csv"), os.path.join(d, "mech.csv")
             with open(eq, "w", encoding="utf-8") as f:
