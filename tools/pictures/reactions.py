@@ -390,7 +390,9 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     reactants, placed = [], {}
     for i, m in enumerate(step.reactants):
         mol, numbers = drawable(m)
-        closing = [(n, k) for n, k in made if n in numbers and k in numbers]
+        # A three-membered "ring" is a 1,2-shift, which reads better drawn open.
+        closing = [(n, k) for n, k in made if n in numbers and k in numbers
+                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3]
         if closing:
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:
