@@ -18,11 +18,11 @@ import sys
 
 from PIL import Image, ImageDraw
 from rdkit import Chem
-from rdkit.Chem import rdDepictor
+from rdkit.Chem import rdDepictor, rdMolDescriptors
 from rdkit.Geometry import Point2D
 
 import common
-from molecules import draw_molecule_with_atoms, molecule_picture
+from molecules import draw_molecule_with_atoms, formula_picture, molecule_picture
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -333,6 +333,14 @@ def lone_atom_picture(atom):
     return common.down(img, size), [(4 + w / k / 2, 12)]
 
 
+def formula_with_atoms(mol):
+    """A molecule RDKit's fitted canvas cannot draw (H2) as its formula, as the equations write
+    it, its atoms spread along the text for the arrows."""
+    img = formula_picture(rdMolDescriptors.CalcMolFormula(mol))
+    n = mol.GetNumAtoms()
+    return img, [(img.width * (i + 1) / (n + 1), img.height / 2) for i in range(n)]
+
+
 def side_picture(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B", and the curved arrows over them."""
     items, atoms, centres = [], {}, {}
@@ -342,7 +350,7 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
         try:
             img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
         except RuntimeError:
-            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
+            img, points = lone_atom_picture(mol.GetAtomWithIdx(0)) if mol.GetNumAtoms() == 1 else formula_with_atoms(mol)
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
