@@ -11,3 +11,7 @@ endfunction()
 labrik_add_tool_test(tool_massspectra ${CMAKE_CURRENT_LIST_DIR}/test_massspectra.py)
 # The choice rules of the solution tables (fluorescent proteins, dyes).
 labrik_add_tool_test(tool_solutions ${CMAKE_CURRENT_LIST_DIR}/test_solutions.py)
+# Every step of the reaction mechanisms, the checker's own rules, and the pictures drawn from them.
+labrik_add_tool_test(tool_mechanisms data/tools/mechanisms.py --check)
+labrik_add_tool_test(tool_mechanisms_unit ${CMAKE_CURRENT_LIST_DIR}/test_mechanisms.py)
+labrik_add_tool_test(tool_mechanism_pictures ${CMAKE_CURRENT_LIST_DIR}/test_mechanism_pictures.py)

@@ -1,0 +1,302 @@
+#!/usr/bin/python3
+"""Check data/reactions-mechanisms.csv, the reaction mechanisms drawn as <n>m.gif, with RDKit
+(python3-rdkit). The format and the rules are described in data/README.md.
+
+Run from the repository root:
+  /usr/bin/python3 data/tools/mechanisms.py --check   check every step; stop at the first fault,
+                                                     naming the reaction, step and line
+The picture generator (tools/pictures/reactions.py) reads the steps through read() and
+parse_step() here, so what is drawn is what was checked.
+"""
+import collections
+import csv
+import os
+import re
+import sys
+
+from rdkit import Chem, RDLogger
+from rdkit.Chem.MolStandardize import rdMolStandardize
+
+RDLogger.DisableLog("rdApp.*")
+_UNCHARGER = rdMolStandardize.Uncharger()
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+MECHANISMS = os.path.join(REPO, "data", "reactions-mechanisms.csv")
+EQUATIONS = os.path.join(REPO, "data", "reactions-smiles.csv")
+HEADER = ["orga", "step", "smiles", "arrows", "label", "source"]
+
+Arrow = collections.namedtuple("Arrow", "source target half")
+Step = collections.namedtuple("Step", "reactants products")
+
+_ENDPOINT = r"(?:a\d+|b\d+-\d+)"
+_ARROW = re.compile(r"^(%s)(~?>)(%s)$" % (_ENDPOINT, _ENDPOINT))
+
+
+class MechanismError(Exception):
+    pass
+
+
+def endpoint(text):
+    """("a", (n,)) for an atom, ("b", (n, m)) with n < m for a bond."""
+    if text[0] == "a":
+        return "a", (int(text[1:]),)
+    n, m = sorted(int(x) for x in text[1:].split("-"))
+    if n == m:
+        raise MechanismError("bond %s joins an atom to itself" % text)
+    return "b", (n, m)
+
+
+def parse_arrows(text):
+    arrows = []
+    for word in text.split():
+        m = _ARROW.match(word)
+        if not m:
+            raise MechanismError("unreadable arrow %r" % word)
+        arrows.append(Arrow(endpoint(m.group(1)), endpoint(m.group(3)), m.group(2) == "~>"))
+    return arrows
+
+
+def parse_species(smiles):
+    """One species as written: its bonds keep the orders given (an aromatic ring written in lower
+    case keeps order 1.5, a Kekulé ring its single and double bonds), and a sanitised copy gives
+    the hydrogens RDKit adds."""
+    params = Chem.SmilesParserParams()
+    params.removeHs = False
+    params.sanitize = False
+    mol = Chem.MolFromSmiles(smiles, params)
+    if mol is None:
+        raise MechanismError("unreadable SMILES %r" % smiles)
+    full = Chem.Mol(mol)
+    try:
+        Chem.SanitizeMol(full)
+    except Exception as e:  # RDKit raises several kinds, all meaning a structure it rejects
+        raise MechanismError("impossible structure %r: %s" % (smiles, e))
+    for a, b in zip(mol.GetAtoms(), full.GetAtoms()):
+        if not a.GetAtomMapNum():
+            raise MechanismError("atom %s without a map number in %r" % (a.GetSymbol(), smiles))
+        a.SetIntProp("hydrogens", b.GetTotalNumHs())
+    return mol
+
+
+def parse_step(smiles):
+    if smiles.count(">>") != 1:
+        raise MechanismError("a step is written reactants>>products")
+    sides = smiles.split(">>")
+    if not all(sides):
+        raise MechanismError("a side of the step is empty")
+    step = Step(*[[parse_species(s) for s in side.split(".")] for side in sides])
+    for name, side in (("reactants", step.reactants), ("products", step.products)):
+        numbers = [a.GetAtomMapNum() for m in side for a in m.GetAtoms()]
+        twice = sorted({n for n in numbers if numbers.count(n) > 1})
+        if twice:
+            raise MechanismError("map number %d used twice among the %s" % (twice[0], name))
+    return step
+
+
+class Side:
+    """What the checks need of one side of a step, by map number."""
+
+    def __init__(self, species):
+        self.element, self.charge, self.hydrogens, self.valence = {}, {}, {}, {}
+        self.bonds = {}
+        for mol in species:
+            for a in mol.GetAtoms():
+                n = a.GetAtomMapNum()
+                self.element[n] = a.GetSymbol()
+                self.charge[n] = a.GetFormalCharge()
+                self.hydrogens[n] = a.GetIntProp("hydrogens")
+                self.valence[n] = a.GetIntProp("hydrogens")
+            for b in mol.GetBonds():
+                pair = tuple(sorted((b.GetBeginAtom().GetAtomMapNum(), b.GetEndAtom().GetAtomMapNum())))
+                order = b.GetBondTypeAsDouble()
+                self.bonds[pair] = order
+                for n in pair:
+                    self.valence[n] += order
+
+    def order(self, pair):
+        return self.bonds.get(pair, 0)
+
+    def nonbonding(self, n):
+        """Non-bonding electrons less the atom's valence electrons, which cancel between sides."""
+        return -self.charge[n] - self.valence[n]
+
+
+def name(pair):
+    return "%d-%d" % pair
+
+
+def check_step(step, arrows):
+    """Balance, then every change of bond order and of non-bonding electrons against the arrows."""
+    left, right = Side(step.reactants), Side(step.products)
+    if set(left.element) != set(right.element):
+        only = sorted(set(left.element) ^ set(right.element))[0]
+        raise MechanismError("atom %d is on one side only: atoms do not balance" % only)
+    for n in left.element:
+        if left.element[n] != right.element[n]:
+            raise MechanismError("atom %d is %s on the left and %s on the right" % (n, left.element[n], right.element[n]))
+        if left.hydrogens[n] != right.hydrogens[n]:
+            raise MechanismError("atom %d has %d hydrogens on the left and %d on the right: a hydrogen that moves is "
+                                 "written as a mapped atom" % (n, left.hydrogens[n], right.hydrogens[n]))
+    if sum(left.charge.values()) != sum(right.charge.values()):
+        raise MechanismError("charge does not balance: %+d on the left, %+d on the right"
+                             % (sum(left.charge.values()), sum(right.charge.values())))
+
+    bond_change = collections.defaultdict(float)
+    electron_change = collections.defaultdict(float)
+    for arrow in arrows:
+        unit = 1 if arrow.half else 2  # electrons moved
+        for end, sign in ((arrow.source, -1), (arrow.target, 1)):
+            kind, atoms = end
+            for n in atoms:
+                if n not in left.element:
+                    raise MechanismError("arrow names atom %d, which the step does not have" % n)
+            if kind == "a":
+                electron_change[atoms[0]] += sign * unit
+            else:
+                bond_change[atoms] += sign * unit / 2
+        if arrow.source[0] == "b" and not left.order(arrow.source[1]):
+            raise MechanismError("arrow starts at bond %s, which the reactants do not have" % name(arrow.source[1]))
+        if arrow.source[0] == "a" and arrow.source == arrow.target:
+            raise MechanismError("arrow from atom %d to itself" % arrow.source[1][0])
+    for arrow in arrows:
+        for kind, atoms in (arrow.source, arrow.target):
+            if kind == "b" and not bond_change[atoms]:
+                raise MechanismError("arrow at bond %s, which does not change" % name(atoms))
+
+    for pair in sorted(set(left.bonds) | set(right.bonds) | set(bond_change)):
+        actual = right.order(pair) - left.order(pair)
+        if actual != bond_change[pair]:
+            what = ("made" if not left.order(pair) else "broken" if not right.order(pair) else
+                    "changed from order %g to %g" % (left.order(pair), right.order(pair)))
+            if not actual:
+                raise MechanismError("arrows change bond %s, which stays as it is" % name(pair))
+            if not bond_change[pair]:
+                raise MechanismError("bond %s is %s without an arrow" % (name(pair), what))
+            raise MechanismError("bond %s is %s, but the arrows change its order by %+g"
+                                 % (name(pair), what, bond_change[pair]))
+    for n in sorted(left.element):
+        actual = right.nonbonding(n) - left.nonbonding(n)
+        if actual != electron_change[n]:
+            raise MechanismError("atom %d gains %+g non-bonding electrons, but the arrows give it %+g"
+                                 % (n, actual, electron_change[n]))
+
+
+def plain(mol):
+    """Canonical SMILES of a species without its map numbers and written hydrogens."""
+    m = Chem.Mol(mol)
+    for a in m.GetAtoms():
+        a.SetAtomMapNum(0)
+    m = Chem.RemoveHs(m, sanitize=False)
+    Chem.SanitizeMol(m)
+    return Chem.MolToSmiles(m)
+
+
+def plain_smiles(smiles):
+    return Chem.MolToSmiles(Chem.MolFromSmiles(smiles))
+
+
+def neutral(smiles):
+    """A species up to its protons: the neutral form RDKit's uncharger gives (Cl- and HCl alike)."""
+    return Chem.MolToSmiles(_UNCHARGER.uncharge(Chem.MolFromSmiles(smiles)))
+
+
+def check_reaction(orga, steps, equation):
+    """Steps: (step number, line, Step) in order. Raises MechanismError naming the step.
+
+    The first step takes one of the equation's reactants; every later step takes something an
+    earlier step made (what else a step takes is a stated reagent: acid, base, catalyst, metal);
+    the last step makes one of the equation's products exactly; every reactant of the equation
+    is taken and every product made by some step up to protons, so a by-product written HCl may
+    be made as chloride beside the base's conjugate acid."""
+    left, right = [[plain_smiles(s) for s in side.split(".")] for side in equation.split(">>")]
+    made, taken = set(), set()
+    for index, (number, line, step) in enumerate(steps):
+        where = "%s, step %d (line %d): " % (orga, number, line)
+        reactants = [plain(m) for m in step.reactants]
+        if index == 0:
+            if not set(reactants) & set(left):
+                raise MechanismError(where + "the first step takes none of the equation's reactants")
+        elif not set(reactants) & made:
+            raise MechanismError(where + "takes nothing an earlier step made: the step does not connect")
+        taken.update(reactants)
+        made.update(plain(m) for m in step.products)
+    number, line, last = steps[-1]
+    where = "%s, step %d (line %d): " % (orga, number, line)
+    if not {plain(m) for m in last.products} & set(right):
+        raise MechanismError(where + "the last step makes none of the equation's products")
+    made, taken = {neutral(s) for s in made}, {neutral(s) for s in taken}
+    for s in right:
+        if neutral(s) not in made:
+            raise MechanismError(where + "no step makes the equation's product %s" % s)
+    for s in left:
+        if neutral(s) not in taken:
+            raise MechanismError(where + "no step takes the equation's reactant %s" % s)
+
+
+def read(path=MECHANISMS):
+    """The rows grouped by reaction: {orga: [(step number, line, row)]}, in file order."""
+    with open(path, newline="", encoding="utf-8") as f:
+        reader = csv.reader(f)
+        header = next(reader, None)
+        if header != HEADER:
+            raise MechanismError("%s: the header must be %s" % (path, ",".join(HEADER)))
+        grouped = collections.OrderedDict()
+        for line, fields in enumerate(reader, start=2):
+            if len(fields) != len(HEADER):
+                raise MechanismError("line %d: %d fields, not %d" % (line, len(fields), len(HEADER)))
+            row = dict(zip(HEADER, fields))
+            if not row["step"].isdigit():
+                raise MechanismError("line %d: step %r is not a number" % (line, row["step"]))
+            grouped.setdefault(row["orga"], []).append((int(row["step"]), line, row))
+    return grouped
+
+
+def equations(path=EQUATIONS):
+    with open(path, newline="", encoding="utf-8") as f:
+        return collections.OrderedDict((r["orga"], r["smiles"]) for r in csv.DictReader(f))
+
+
+def check(path=MECHANISMS, equations_path=EQUATIONS):
+    """Every reaction of the file checked; returns the number of reactions and of steps."""
+    known = equations(equations_path)
+    grouped = read(path)
+    order = list(known)
+    positions = [order.index(o) if o in known else -1 for o in grouped]
+    for o, p in zip(grouped, positions):
+        if p < 0:
+            raise MechanismError("%s: no such reaction in data/reactions-smiles.csv" % o)
+    if positions != sorted(positions):
+        raise MechanismError("the reactions are not in the order of data/tables/Reaction.csv")
+    total = 0
+    for orga, rows in grouped.items():
+        steps = []
+        for expected, (number, line, row) in enumerate(rows, start=1):
+            where = "%s, step %d (line %d): " % (orga, number, line)
+            if number != expected:
+                raise MechanismError(where + "steps must run 1, 2, ... in order (expected %d)" % expected)
+            for field in ("label", "source"):
+                if not row[field].strip():
+                    raise MechanismError(where + "the %s is empty" % field)
+            try:
+                step = parse_step(row["smiles"])
+                check_step(step, parse_arrows(row["arrows"]))
+            except MechanismError as e:
+                raise MechanismError(where + str(e))
+            steps.append((number, line, step))
+        check_reaction(orga, steps, known[orga])
+        total += len(steps)
+    return len(grouped), total
+
+
+def main(argv):
+    if argv[1:] != ["--check"]:
+        sys.exit("usage: data/tools/mechanisms.py --check")
+    try:
+        reactions, steps = check()
+    except MechanismError as e:
+        sys.exit("reactions-mechanisms.csv: %s" % e)
+    print("mechanisms: %d reactions, %d steps checked" % (reactions, steps))
+
+
+if __name__ == "__main__":
+    main(sys.argv)

@@ -1,0 +1,115 @@
+"""The mechanism checker finds the faults of a step and of a chain of steps, and passes good ones."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "data", "tools"))
+import mechanisms as m  # noqa: E402
+
+# Hydroxide takes a proton of acetone's methyl group: the enolate and water.
+DEPROTONATION = "[CH3:1][C:2](=[O:3])[CH2:4][H:5].[OH-:6]>>[CH3:1][C:2]([O-:3])=[CH2:4].[H:5][OH:6]"
+DEPROTONATION_ARROWS = "a6>b5-6 b4-5>b2-4 b2-3>a3"
+
+STEPS = [
+    # (what, step, arrows, fault named or None)
+    ("deprotonation", DEPROTONATION, DEPROTONATION_ARROWS, None),
+    ("homolysis with fishhooks", "[Cl:1][Cl:2]>>[Cl:1].[Cl:2]", "b1-2~>a1 b1-2~>a2", None),
+    ("electron given to a pi bond", "[Na:9].[CH2:1]=[CH2:2]>>[Na+:9].[CH2-:1][CH2:2]",
+     "a9~>a1 b1-2~>a1 b1-2~>a2", None),
+    ("SN2 on chloromethane", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "a1>b1-2 b2-3>a3", None),
+    ("charge does not balance", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl:3]", "a1>b1-2 b2-3>a3",
+     "charge does not balance"),
+    ("an atom lost", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2]", "a1>b1-2", "one side only"),
+    ("a hydrogen moved without being written",
+     "[CH3:1][C:2](=[O:3])[CH3:4].[OH-:6]>>[CH3:1][C:2]([O-:3])=[CH2:4].[OH2:6]", "a6>b4-6", "hydrogens"),
+    ("bond broken without an arrow", DEPROTONATION, "a6>b5-6 b2-3>a3 b4-5>a4", "bond 2-4 is changed"),
+    ("bond made without an arrow", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "b2-3>a3",
+     "bond 1-2 is made without an arrow"),
+    ("arrow to a bond that does not change", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]",
+     "a1>b1-2 b2-3>a3 a1>b1-3", "stays as it is"),
+    ("arrow from the wrong atom", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "a2>b1-2 b2-3>a3",
+     "non-bonding electrons"),
+    ("pair arrow where fishhooks are meant", "[Cl:1][Cl:2]>>[Cl:1].[Cl:2]", "b1-2>a1", "non-bonding electrons"),
+    ("arrow from a bond the reactants lack", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]",
+     "a1>b1-2 b1-3>a3", "do not have"),
+    ("arrow at an atom the step lacks", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]",
+     "a1>b1-2 b2-3>a7", "does not have"),
+    ("atom without a map number", "[OH-:1].C[Cl:3]>>[OH:1]C.[Cl-:3]", "", "without a map number"),
+    ("map number twice", "[OH-:1].[CH3:1][Cl:3]>>[OH:1][CH3:1].[Cl-:3]", "", "used twice"),
+    ("element changes under one number", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Br-:3]", "", "is Cl on the left"),
+    ("unreadable arrow", DEPROTONATION, "a6->b5-6", "unreadable arrow"),
+    ("hypervalent carbon", "[CH3:1][CH3:2]>>[CH3:1]=[CH3:2]", "", "impossible structure"),
+]
+
+
+class StepTest(unittest.TestCase):
+    def test_steps(self):
+        for what, smiles, arrows, fault in STEPS:
+            with self.subTest(what):
+                if fault is None:
+                    m.check_step(m.parse_step(smiles), m.parse_arrows(arrows))
+                else:
+                    with self.assertRaisesRegex(m.MechanismError, fault):
+                        m.check_step(m.parse_step(smiles), m.parse_arrows(arrows))
+
+
+CHAIN_EQUATION = "CC(C)=O.CI>>CCC(C)=O.I"
+# Enolate, then alkylation: checked as a chain only, the arrows left to StepTest.
+ENOLATE = "[CH3:1][C:2](=[O:3])[CH2:4][H:5].[OH-:6]>>[CH3:1][C:2]([O-:3])=[CH2:4].[H:5][OH:6]"
+ALKYLATE = "[CH3:1][C:2]([O-:3])=[CH2:4].[CH3:7][I:8]>>[CH3:1][C:2](=[O:3])[CH2:4][CH3:7].[I-:8]"
+STRAY = "[OH-:6].[H:5][Cl:9]>>[H:5][OH:6].[Cl-:9]"
+CHAINS = [
+    ("enolate then alkylation; iodide stands for HI", [ENOLATE, ALKYLATE], None),
+    ("first step takes none of the reactants", [STRAY, ALKYLATE], "step 1 .*none of the equation's reactants"),
+    ("second step does not connect", [ENOLATE, STRAY], "step 2 .*does not connect"),
+    ("product never made", [ENOLATE], "step 1 .*makes none of the equation's products"),
+]
+
+
+class ChainTest(unittest.TestCase):
+    def test_chains(self):
+        for what, smiles, fault in CHAINS:
+            steps = [(i, i + 1, m.parse_step(s)) for i, s in enumerate(smiles, start=1)]
+            with self.subTest(what):
+                if fault is None:
+                    m.check_reaction("Alkylation", steps, CHAIN_EQUATION)
+                else:
+                    with self.assertRaisesRegex(m.MechanismError, fault):
+                        m.check_reaction("Alkylation", steps, CHAIN_EQUATION)
+
+
+class FileTest(unittest.TestCase):
+    """Numbering and order of the rows, on small files written here."""
+
+    def check_file(self, rows):
+        with tempfile.TemporaryDirectory() as d:
+            eq, mech = os.path.join(d, "eq.csv"), os.path.join(d, "mech.csv")
+            with open(eq, "w", encoding="utf-8") as f:
+                f.write("orga,smiles\nAlkylation,%s\nOther,%s\n" % (CHAIN_EQUATION, CHAIN_EQUATION))
+            with open(mech, "w", encoding="utf-8") as f:
+                f.write(",".join(m.HEADER) + "\n")
+                for orga, number, smiles, arrows in rows:
+                    f.write("%s,%s,%s,%s,label,source\n" % (orga, number, smiles, arrows))
+            return m.check(mech, eq)
+
+    def test_files(self):
+        good = [("Alkylation", 1, ENOLATE, "a6>b5-6 b4-5>b2-4 b2-3>a3"),
+                ("Alkylation", 2, ALKYLATE, "a3>b2-3 b2-4>b4-7 b7-8>a8")]
+        cases = [
+            ("good", good, None),
+            ("steps out of order", good[::-1], "expected 1"),
+            ("reactions out of order", [("Other",) + good[0][1:], ("Other",) + good[1][1:]] + good, "order"),
+            ("unknown reaction", [("Nothing",) + good[0][1:]], "no such reaction"),
+        ]
+        for what, rows, fault in cases:
+            with self.subTest(what):
+                if fault is None:
+                    self.assertEqual(self.check_file(rows), (1, 2))
+                else:
+                    with self.assertRaisesRegex(m.MechanismError, fault):
+                        self.check_file(rows)
+
+
+if __name__ == "__main__":
+    unittest.main()
