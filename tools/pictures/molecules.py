@@ -15,6 +15,11 @@ rdDepictor.SetPreferCoordGen(True)
 
 
 def draw_molecule(mol, width, height, bond_px):
+    return draw_molecule_with_atoms(mol, width, height, bond_px)[0]
+
+
+def draw_molecule_with_atoms(mol, width, height, bond_px):
+    """The picture and the pixel position of each atom, by atom index."""
     d = rdMolDraw2D.MolDraw2DCairo(width, height)
     o = d.drawOptions()
     o.fixedBondLength = bond_px
@@ -23,7 +28,8 @@ def draw_molecule(mol, width, height, bond_px):
     o.bondLineWidth = 1
     d.DrawMolecule(mol)
     d.FinishDrawing()
-    return Image.open(io.BytesIO(d.GetDrawingText())).convert("RGB")
+    atoms = [(p.x, p.y) for p in (d.GetDrawCoords(i) for i in range(mol.GetNumAtoms()))]
+    return Image.open(io.BytesIO(d.GetDrawingText())).convert("RGB"), atoms
 
 
 def formula_picture(formula):

@@ -3,16 +3,28 @@ the reactions list, numbered from 1 in the order of data/tables/Reaction.csv.
 
 The overall equation is drawn from the reaction SMILES of data/reactions-smiles.csv: each
 molecule by RDKit at one fixed bond length, laid out as "A + B -> C + D" and wrapped onto further
-lines where the reactions page would cut it off. No mechanism is drawn from data we do not hold:
-every <n>m.gif says plainly that the mechanism is not available.
+lines where the reactions page would cut it off.
+
+The mechanism is drawn from data/reactions-mechanisms.csv, read and checked by
+data/tools/mechanisms.py: one row per step, "reactants -label-> products", the curved arrows on
+the reactants, intermediates in brackets; the picture is as narrow as the equations and as tall
+as its steps need (the reactions page scrolls it). A reaction without steps there says plainly
+that its mechanism is not available.
 """
+import math
 import os
 import sys
 
 from PIL import Image, ImageDraw
+from rdkit import Chem
+from rdkit.Chem import rdDepictor
+from rdkit.Geometry import Point2D
 
 import common
-from molecules import molecule_picture
+from molecules import draw_molecule_with_atoms, molecule_picture
+
+sys.path.insert(0, os.path.join(common.REPO, "data", "tools"))
+import mechanisms  # noqa: E402
 
 MAX_WIDTH = 510  # the reactions canvas shows about 513 pixels from the picture's left edge
 MARGIN = 8
@@ -98,17 +110,266 @@ def no_mechanism_picture():
     return common.down(img, (W, H))
 
 
+ARROW_INK = (0xC0, 0x10, 0x50)  # curved arrows, apart from the black of bonds and reaction arrows
+MIN_BOND_PX = 12
+BRACKET = 4
+
+
+def drawable(mol):
+    """A copy to draw and its atom index by map number: no map numbers shown, bonds as written
+    (a Kekulé ring keeps the structure the arrows are drawn on), ligands shown as "L"."""
+    m = Chem.Mol(mol)
+    numbers = {}
+    for a in m.GetAtoms():
+        numbers[a.GetAtomMapNum()] = a.GetIdx()
+        a.SetAtomMapNum(0)
+        if a.GetAtomicNum() == 0:
+            a.SetProp("atomLabel", "L")
+    Chem.SanitizeMol(m, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_SETAROMATICITY)
+    return m, numbers
+
+
+def well_drawn(mol):
+    """No bond stretched or squeezed, no two atoms on top of each other."""
+    pos = mol.GetConformer().GetPositions()
+    lengths = [math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds()]
+    if not lengths:
+        return True
+    typical = sorted(lengths)[len(lengths) // 2]
+    if any(not 0.7 * typical < x < 1.4 * typical for x in lengths):
+        return False
+    n = len(pos)
+    return all(math.dist(pos[i][:2], pos[j][:2]) > 0.5 * typical for i in range(n) for j in range(i + 1, n))
+
+
+def depict(mol, numbers, template):
+    """2D coordinates; where the species shares three or more atoms with a species of the other
+    side, those atoms take that species' places, so a ring about to close is drawn as the ring."""
+    shared = {idx: template[n] for n, idx in numbers.items() if n in template}
+    if len(shared) >= 3:
+        rdDepictor.Compute2DCoords(mol, coordMap=shared)
+        if well_drawn(mol):
+            return
+    rdDepictor.Compute2DCoords(mol)
+
+
+def template_for(numbers, others):
+    """Positions by map number from the species of others that shares most atoms with numbers."""
+    best = max(others, key=lambda o: len(set(o[1]) & set(numbers)), default=None)
+    if best is None:
+        return {}
+    mol, theirs = best
+    conf = mol.GetConformer()
+    return {n: Point2D(conf.GetAtomPosition(i).x, conf.GetAtomPosition(i).y) for n, i in theirs.items()}
+
+
+def label_picture(text):
+    """The step's label over a reaction arrow as long as the label needs, on two lines if long."""
+    f = common.font(10)
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    words, lines = text.split(), []
+    for w in words:
+        if lines and probe.textlength(lines[-1] + " " + w, font=f) <= 120:
+            lines[-1] += " " + w
+        else:
+            lines.append(w)
+    width = max(ARROW_W, int(max(probe.textlength(t, font=f) for t in lines)) + 10)
+    k = 4
+    height = 13 * len(lines) + 16
+    img, d = common.supersampled((width, height), k, (255, 255, 255))
+    for i, t in enumerate(lines):
+        common.draw_centered(d, width * k / 2, (1 + 13 * i) * k, t, common.font(10 * k), INK)
+    y = (height - 8) * k
+    d.line([(2 * k, y), ((width - 6) * k, y)], fill=INK, width=round(1.6 * k))
+    d.polygon([((width - 2) * k, y), ((width - 12) * k, y - 5 * k), ((width - 12) * k, y + 5 * k)], fill=INK)
+    return common.down(img, (width, height)), height - 8
+
+
+def bracketed(img):
+    """The picture between square brackets, as the texts mark an intermediate."""
+    w, h = img.size
+    out = Image.new("RGB", (w + 2 * BRACKET + 2, h), (255, 255, 255))
+    out.paste(img, (BRACKET + 1, 0))
+    d = ImageDraw.Draw(out)
+    for x, tick in ((0, BRACKET), (w + 2 * BRACKET + 1, -BRACKET)):
+        d.line([(x + tick, 2), (x, 2), (x, h - 3), (x + tick, h - 3)], fill=INK, width=1)
+    return out
+
+
+def bezier(p0, c, p1, n=24):
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]) for t in (i / n for i in range(n + 1))]
+
+
+def toward(p, q, d):
+    """The point d from p on the way to q."""
+    length = math.dist(p, q) or 1
+    return p[0] + (q[0] - p[0]) * d / length, p[1] + (q[1] - p[1]) * d / length
+
+
+def arrow_curve(arrow, atoms, centres, bond):
+    """Points of one curved arrow from its source to its target, bowed away from the source's
+    molecule, and whether its head is a fishhook's."""
+    def at(end):
+        kind, ns = end
+        pts = [atoms[n] for n in ns]
+        return (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
+
+    s = at(arrow.source)
+    kind, ns = arrow.target
+    t = at(arrow.target)
+    if kind == "b" and math.dist(atoms[ns[0]], atoms[ns[1]]) > 1.3 * bond:
+        # A bond still to be made: the arrow points at the atom that receives it.
+        source_atoms = set(arrow.source[1])
+        far = [n for n in ns if n not in source_atoms] or list(ns)
+        t = atoms[max(far, key=lambda n: math.dist(atoms[n], s))]
+    mid = ((s[0] + t[0]) / 2, (s[1] + t[1]) / 2)
+    dx, dy = t[0] - s[0], t[1] - s[1]
+    length = math.hypot(dx, dy) or 1
+    normal = (-dy / length, dx / length)
+    bow = max(0.35 * length, 0.7 * bond)
+    centre = centres[arrow.source[1][0]]
+    candidates = [(mid[0] + normal[0] * bow * sign, mid[1] + normal[1] * bow * sign) for sign in (1, -1)]
+    if centre == centres[ns[0]]:
+        c = max(candidates, key=lambda p: math.dist(p, centre))
+    else:
+        c = min(candidates, key=lambda p: p[1])  # between molecules: over the top
+    start = toward(s, c, 0.3 * bond if arrow.source[0] == "a" else 0.1 * bond)
+    end = toward(t, c, 0.4 * bond if kind == "a" or t != at(arrow.target) else 0.15 * bond)
+    return bezier(start, c, end), arrow.half
+
+
+def draw_arrows(img, curves, k=4):
+    """The curved arrows over the picture, smoothed by drawing them four times larger."""
+    mask = Image.new("L", (img.width * k, img.height * k), 0)
+    d = ImageDraw.Draw(mask)
+    for points, half in curves:
+        pts = [(x * k, y * k) for x, y in points]
+        d.line(pts, fill=255, width=round(1.3 * k), joint="curve")
+        (x0, y0), (x1, y1) = pts[-3], pts[-1]
+        a = math.atan2(y1 - y0, x1 - x0)
+        barb = 6 * k
+        left = (x1 - barb * math.cos(a - 0.45), y1 - barb * math.sin(a - 0.45))
+        right = (x1 - barb * math.cos(a + 0.45), y1 - barb * math.sin(a + 0.45))
+        d.polygon([(x1, y1), left, toward((x1, y1), (x0, y0), 3 * k)] + ([] if half else [right]), fill=255)
+    mask = mask.resize(img.size, Image.Resampling.LANCZOS)
+    return Image.composite(Image.new("RGB", img.size, ARROW_INK), img, mask)
+
+
+def side_picture(species, bond_px, arrows=(), brackets=()):
+    """The species of one side as "A + B", and the curved arrows over them."""
+    items, atoms, centres = [], {}, {}
+    for i, (mol, numbers) in enumerate(species):
+        if i:
+            items.append((sign_picture("+"), {}))
+        img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
+        if i in brackets:
+            img = bracketed(img)
+            points = [(x + BRACKET + 1, y) for x, y in points]
+        items.append((img, {n: points[idx] for n, idx in numbers.items()}))
+    height = max(img.height for img, _ in items)
+    x = 0
+    for img, points in items:
+        y = (height - img.height) // 2
+        for n, (px, py) in points.items():
+            atoms[n] = (x + px, y + py)
+            centres[n] = (x + img.width / 2, y + img.height / 2)
+        x += img.width + GAP
+    curves = [arrow_curve(a, atoms, centres, bond_px) for a in arrows]
+    xs = [p[0] for c, _ in curves for p in c]
+    ys = [p[1] for c, _ in curves for p in c]
+    left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
+    right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
+    out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
+    x = 0
+    for img, _ in items:
+        out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
+        x += img.width + GAP
+    shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
+    return draw_arrows(out, shifted) if shifted else out, height / 2 - top
+
+
+def step_rows(step, arrows, label, brackets, bond_px, limit):
+    """The lines of one step: reactants, labelled arrow, products; the products go to a line of
+    their own, led by the arrow, where one line would be too wide."""
+    products = [drawable(m) for m in step.products]
+    for mol, numbers in products:
+        rdDepictor.Compute2DCoords(mol)
+    reactants = []
+    for m in step.reactants:
+        mol, numbers = drawable(m)
+        depict(mol, numbers, template_for(numbers, products))
+        reactants.append((mol, numbers))
+    arrow, arrow_y = label_picture(label)
+    while True:
+        left, left_mid = side_picture(reactants, bond_px, arrows)
+        right, right_mid = side_picture(products, bond_px, brackets=brackets)
+        if max(left.width, right.width + arrow.width + GAP) <= limit or bond_px <= MIN_BOND_PX:
+            break
+        bond_px -= 2
+    if left.width + right.width + arrow.width + 2 * GAP <= limit:
+        return [[(left, left_mid), (arrow, arrow_y), (right, right_mid)]]
+    return [[(left, left_mid)], [(arrow, arrow_y), (right, right_mid)]]
+
+
+def intermediates(reaction_steps, equation):
+    """Per step, the indices of its products that a later step takes and that are neither the
+    equation's molecules nor small reagents: the intermediates, drawn in brackets."""
+    shown = {mechanisms.plain_smiles(s) for s in equation.replace(">>", ".").split(".")}
+    result = []
+    for i, step in enumerate(reaction_steps):
+        later = {mechanisms.plain(m) for s in reaction_steps[i + 1:] for m in s.reactants}
+        result.append({j for j, m in enumerate(step.products)
+                        if mechanisms.plain(m) in later and mechanisms.plain(m) not in shown
+                        and m.GetNumHeavyAtoms() >= 4})
+    return result
+
+
+def mechanism_picture(rows, equation):
+    """Each step on a line of its own (two where it is wide), one below the other."""
+    steps = [mechanisms.parse_step(r["smiles"]) for _, _, r in rows]
+    lines = []
+    if any("proposal" in r["source"] for _, _, r in rows):
+        note = Image.new("RGB", (MAX_WIDTH - 2 * MARGIN, 18), (255, 255, 255))
+        common.draw_centered(ImageDraw.Draw(note), note.width / 2, 3,
+                             "A proposal: the texts do not call this mechanism established.",
+                             common.font(11, True), INK)
+        lines.append([(note, 9)])
+    for (_, _, row), step, brackets in zip(rows, steps, intermediates(steps, equation)):
+        lines += step_rows(step, mechanisms.parse_arrows(row["arrows"]), row["label"], brackets,
+                           BOND_PX, MAX_WIDTH - 2 * MARGIN)
+    widths = [sum(p.width for p, _ in line) + GAP * (len(line) - 1) for line in lines]
+    # Each line's pictures are lined up on their middles (the reaction arrow on the molecules').
+    ups = [max(mid for _, mid in line) for line in lines]
+    downs = [max(p.height - mid for p, mid in line) for line in lines]
+    W = max(widths) + 2 * MARGIN
+    H = sum(u + d for u, d in zip(ups, downs)) + ROW_GAP * (len(lines) - 1) + 2 * MARGIN
+    img = Image.new("RGB", (int(W), int(H)), (255, 255, 255))
+    y = MARGIN
+    for line, w, up, down in zip(lines, widths, ups, downs):
+        x = MARGIN + (W - 2 * MARGIN - w) // 2
+        for p, mid in line:
+            img.paste(p, (int(x), int(y + up - mid)))
+            x += p.width + GAP
+        y += up + down + ROW_GAP
+    return img
+
+
 def main(out_root):
     out = common.out_dir(out_root, "orga")
     names = [r["orga"] for r in common.read_table("Reaction")]
     smiles = common.read_csv(os.path.join(common.REPO, "data", "reactions-smiles.csv"))
     if [r["orga"] for r in smiles] != names:
         sys.exit("reactions: data/reactions-smiles.csv does not follow the rows of Reaction.csv")
+    steps = mechanisms.read()
     none = no_mechanism_picture()
     for n, row in enumerate(smiles, start=1):
         common.save_gif(equation_picture(row["smiles"]), "%s/%d.gif" % (out, n), colors=32)
-        common.save_gif(none, "%s/%dm.gif" % (out, n), colors=8)
-    print("reactions: %d equations, %d mechanism pictures" % (len(smiles), len(smiles)))
+        if row["orga"] in steps:
+            common.save_gif(mechanism_picture(steps[row["orga"]], row["smiles"]), "%s/%dm.gif" % (out, n), colors=64)
+        else:
+            common.save_gif(none, "%s/%dm.gif" % (out, n), colors=8)
+    print("reactions: %d equations, %d mechanisms drawn" % (len(smiles), len(steps)))
 
 
 if __name__ == "__main__":
