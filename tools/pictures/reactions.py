@@ -27,6 +27,8 @@ sys.path.insert(0, os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
 
 MAX_WIDTH = 510  # the reactions canvas shows about 513 pixels from the picture's left edge
+# A mechanism stays whole in the viewport, centred there by the page: left edge not below 0.
+MECHANISM_WIDTH = 500
 MARGIN = 8
 GAP = 10
 ROW_GAP = 14
@@ -159,8 +161,7 @@ def template_for(numbers, others):
     if best is None:
         return {}
     mol, theirs = best
-    conf = mol.GetConformer()
-    return {n: Point2D(conf.GetAtomPosition(i).x, conf.GetAtomPosition(i).y) for n, i in theirs.items()}
+    return positions(mol, theirs)
 
 
 def label_picture(text):
@@ -256,13 +257,33 @@ def draw_arrows(img, curves, k=4):
     return Image.composite(Image.new("RGB", img.size, ARROW_INK), img, mask)
 
 
+def lone_atom_picture(atom):
+    """An atom standing alone (H+, Na, Zn2+), which RDKit's fitted canvas cannot draw: its symbol
+    with the charge raised, and its one point at the symbol's middle."""
+    k = 4
+    base, small = common.font(13 * k), common.font(9 * k)
+    charge = atom.GetFormalCharge()
+    sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    symbol = atom.GetSymbol()
+    w = probe.textlength(symbol, font=base)
+    size = (int(w + probe.textlength(sign, font=small)) // k + 8, 24)
+    img, d = common.supersampled(size, k, (255, 255, 255))
+    d.text((4 * k, 4 * k), symbol, font=base, fill=INK)
+    d.text((4 * k + w, 1 * k), sign, font=small, fill=INK)
+    return common.down(img, size), [(4 + w / k / 2, 12)]
+
+
 def side_picture(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B", and the curved arrows over them."""
     items, atoms, centres = [], {}, {}
     for i, (mol, numbers) in enumerate(species):
         if i:
             items.append((sign_picture("+"), {}))
-        img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
+        if mol.GetNumAtoms() == 1:
+            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
+        else:
+            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
@@ -289,17 +310,33 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
     return draw_arrows(out, shifted) if shifted else out, height / 2 - top
 
 
-def step_rows(step, arrows, label, brackets, bond_px, limit):
+def positions(mol, numbers):
+    conf = mol.GetConformer()
+    return {n: Point2D(conf.GetAtomPosition(i).x, conf.GetAtomPosition(i).y) for n, i in numbers.items()}
+
+
+def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     """The lines of one step: reactants, labelled arrow, products; the products go to a line of
-    their own, led by the arrow, where one line would be too wide."""
+    their own, led by the arrow, where one line would be too wide. A species an earlier step
+    drew (drawn: by SMILES and map numbers) is drawn again the same way; a new one takes the
+    shape of its product where it can, and the products take the reactants' shape."""
+    def key(m):
+        return mechanisms.plain(m), frozenset(a.GetAtomMapNum() for a in m.GetAtoms())
+
     products = [drawable(m) for m in step.products]
     for mol, numbers in products:
         rdDepictor.Compute2DCoords(mol)
     reactants = []
     for m in step.reactants:
         mol, numbers = drawable(m)
-        depict(mol, numbers, template_for(numbers, products))
+        if key(m) in drawn:
+            rdDepictor.Compute2DCoords(mol, coordMap={numbers[n]: p for n, p in drawn[key(m)].items()})
+        else:
+            depict(mol, numbers, template_for(numbers, products))
         reactants.append((mol, numbers))
+    for m, (mol, numbers) in zip(step.products, products):
+        depict(mol, numbers, template_for(numbers, reactants))
+        drawn[key(m)] = positions(mol, numbers)
     arrow, arrow_y = label_picture(label)
     while True:
         left, left_mid = side_picture(reactants, bond_px, arrows)
@@ -314,14 +351,14 @@ def step_rows(step, arrows, label, brackets, bond_px, limit):
 
 def intermediates(reaction_steps, equation):
     """Per step, the indices of its products that a later step takes and that are neither the
-    equation's molecules nor small reagents: the intermediates, drawn in brackets."""
-    shown = {mechanisms.plain_smiles(s) for s in equation.replace(">>", ".").split(".")}
+    equation's molecules (up to protons) nor small reagents: the intermediates, in brackets."""
+    shown = {mechanisms.neutral(s) for s in equation.replace(">>", ".").split(".")}
     result = []
     for i, step in enumerate(reaction_steps):
         later = {mechanisms.plain(m) for s in reaction_steps[i + 1:] for m in s.reactants}
         result.append({j for j, m in enumerate(step.products)
-                        if mechanisms.plain(m) in later and mechanisms.plain(m) not in shown
-                        and m.GetNumHeavyAtoms() >= 4})
+                        if mechanisms.plain(m) in later and m.GetNumHeavyAtoms() >= 4
+                        and mechanisms.neutral(mechanisms.plain(m)) not in shown})
     return result
 
 
@@ -330,14 +367,15 @@ def mechanism_picture(rows, equation):
     steps = [mechanisms.parse_step(r["smiles"]) for _, _, r in rows]
     lines = []
     if any("proposal" in r["source"] for _, _, r in rows):
-        note = Image.new("RGB", (MAX_WIDTH - 2 * MARGIN, 18), (255, 255, 255))
+        note = Image.new("RGB", (MECHANISM_WIDTH - 2 * MARGIN, 18), (255, 255, 255))
         common.draw_centered(ImageDraw.Draw(note), note.width / 2, 3,
                              "A proposal: the texts do not call this mechanism established.",
                              common.font(11, True), INK)
         lines.append([(note, 9)])
+    drawn = {}
     for (_, _, row), step, brackets in zip(rows, steps, intermediates(steps, equation)):
         lines += step_rows(step, mechanisms.parse_arrows(row["arrows"]), row["label"], brackets,
-                           BOND_PX, MAX_WIDTH - 2 * MARGIN)
+                           BOND_PX, MECHANISM_WIDTH - 2 * MARGIN, drawn)
     widths = [sum(p.width for p, _ in line) + GAP * (len(line) - 1) for line in lines]
     # Each line's pictures are lined up on their middles (the reaction arrow on the molecules').
     ups = [max(mid for _, mid in line) for line in lines]
