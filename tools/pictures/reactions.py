@@ -23,7 +23,7 @@ from rdkit.Geometry import Point2D
 import common
 from molecules import draw_molecule_with_atoms, molecule_picture
 
-sys.path.insert(0, os.path.join(common.REPO, "data", "tools"))
+sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
 
 MAX_WIDTH = 510  # the reactions canvas shows about 513 pixels from the picture's left edge

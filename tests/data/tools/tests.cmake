@@ -9,3 +9,4 @@ endfunction()
 
 labrik_add_tool_test(tool_mechanisms data/tools/mechanisms.py --check)
 labrik_add_tool_test(tool_mechanisms_unit tests/data/tools/test_mechanisms.py)
+labrik_add_tool_test(tool_mechanism_pictures tests/data/tools/test_mechanism_pictures.py)
