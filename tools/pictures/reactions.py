@@ -18,7 +18,7 @@ import sys
 from PIL import Image, ImageDraw
 from rdkit import Chem
 from rdkit.Chem import rdDepictor
-from rdkit.Geometry import Point2D
+from rdkit.Geometry import Point2D, Point3D
 
 import common
 from molecules import draw_molecule_with_atoms, molecule_picture
@@ -257,21 +257,45 @@ def draw_arrows(img, curves, k=4):
     return Image.composite(Image.new("RGB", img.size, ARROW_INK), img, mask)
 
 
+# Hydrogens go before these symbols, as formulas are written (H2O, HO-, H3O+, HCl), and after
+# the others (NH3, NH4+).
+HYDROGEN_FIRST = {"O", "S", "Se", "F", "Cl", "Br", "I"}
+
+
 def lone_atom_picture(atom):
-    """An atom standing alone (H+, Na, Zn2+), which RDKit's fitted canvas cannot draw: its symbol
-    with the charge raised, and its one point at the symbol's middle."""
+    """An atom standing alone (H+, Na, Zn2+, H2O, HO-), which RDKit's fitted canvas cannot draw:
+    its symbol with its hydrogens and their count lowered, the charge raised, and its one point at
+    the symbol's middle."""
     k = 4
     base, small = common.font(13 * k), common.font(9 * k)
     charge = atom.GetFormalCharge()
     sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
-    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
     symbol = atom.GetSymbol()
-    w = probe.textlength(symbol, font=base)
-    size = (int(w + probe.textlength(sign, font=small)) // k + 8, 24)
+    h = atom.GetTotalNumHs()
+    hydrogens = [("H", base)] + ([("%d" % h, small)] if h > 1 else []) if h else []
+    symbol_run = [(symbol, base)]
+    runs = hydrogens + symbol_run if symbol in HYDROGEN_FIRST else symbol_run + hydrogens
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    width = sum(probe.textlength(t, font=f) for t, f in runs)
+    size = (int(width + probe.textlength(sign, font=small)) // k + 8, 24)
     img, d = common.supersampled(size, k, (255, 255, 255))
-    d.text((4 * k, 4 * k), symbol, font=base, fill=INK)
-    d.text((4 * k + w, 1 * k), sign, font=small, fill=INK)
-    return common.down(img, size), [(4 + w / k / 2, 12)]
+    x, middle = 4 * k, 0
+    for t, f in runs:
+        w = probe.textlength(t, font=f)
+        if t == symbol:
+            middle = x + w / 2
+        d.text((x, (4 + (5 if f is small else 0)) * k), t, font=f, fill=INK)
+        x += w
+    d.text((x, 1 * k), sign, font=small, fill=INK)
+    return common.down(img, size), [(middle / k, 12)]
+
+
+def lay_out_hydrogens(mol):
+    """RDKit gives a molecule of hydrogens alone (H2) no coordinates: its atoms in a row."""
+    conf = mol.GetConformer()
+    if all(a.GetAtomicNum() == 1 for a in mol.GetAtoms()):
+        for i in range(mol.GetNumAtoms()):
+            conf.SetAtomPosition(i, Point3D(1.5 * i, 0, 0))
 
 
 def side_picture(species, bond_px, arrows=(), brackets=()):
@@ -283,6 +307,7 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
         if mol.GetNumAtoms() == 1:
             img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
         else:
+            lay_out_hydrogens(mol)
             img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
         if i in brackets:
             img = bracketed(img)
