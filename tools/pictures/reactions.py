@@ -117,6 +117,9 @@ MIN_BOND_PX = 12
 BRACKET = 4
 
 
+NONMETALS = {"H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "Se", "Br", "I", "*"}
+
+
 def drawable(mol):
     """A copy to draw and its atom index by map number: no map numbers shown, bonds as written
     (a Kekulé ring keeps the structure the arrows are drawn on), ligands shown as "L"."""
@@ -128,6 +131,11 @@ def drawable(mol):
         if a.GetAtomicNum() == 0:
             a.SetProp("atomLabel", "L")
     Chem.SanitizeMol(m, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_SETAROMATICITY)
+    for a in m.GetAtoms():
+        # RDKit counts a metal's unused valence as radical electrons (Cu-Cl, Ag-O, BrZn+ drawn
+        # with a dot); a bonded metal is not drawn as a radical.
+        if a.GetSymbol() not in NONMETALS and a.GetDegree():
+            a.SetNumRadicalElectrons(0)
     return m, numbers
 
 
