@@ -18,11 +18,11 @@ import sys
 
 from PIL import Image, ImageDraw
 from rdkit import Chem
-from rdkit.Chem import rdDepictor, rdMolDescriptors
-from rdkit.Geometry import Point2D
+from rdkit.Chem import rdDepictor
+from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import draw_molecule_with_atoms, formula_picture, molecule_picture
+from molecules import draw_molecule_with_atoms, molecule_picture
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -118,6 +118,9 @@ MIN_BOND_PX = 12
 BRACKET = 4
 
 
+NONMETALS = {"H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "Se", "Br", "I", "*"}
+
+
 def drawable(mol):
     """A copy to draw and its atom index by map number: no map numbers shown, bonds as written
     (a Kekulé ring keeps the structure the arrows are drawn on), ligands shown as "L"."""
@@ -129,6 +132,11 @@ def drawable(mol):
         if a.GetAtomicNum() == 0:
             a.SetProp("atomLabel", "L")
     Chem.SanitizeMol(m, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_SETAROMATICITY)
+    for a in m.GetAtoms():
+        # RDKit counts a metal's unused valence as radical electrons (Cu-Cl, Ag-O, BrZn+ drawn
+        # with a dot); a bonded metal is not drawn as a radical.
+        if a.GetSymbol() not in NONMETALS and a.GetDegree():
+            a.SetNumRadicalElectrons(0)
     return m, numbers
 
 
@@ -316,29 +324,45 @@ def draw_arrows(img, curves, k=4):
     return Image.composite(Image.new("RGB", img.size, ARROW_INK), img, mask)
 
 
+# Hydrogens go before these symbols, as formulas are written (H2O, HO-, H3O+, HCl), and after
+# the others (NH3, NH4+).
+HYDROGEN_FIRST = {"O", "S", "Se", "F", "Cl", "Br", "I"}
+
+
 def lone_atom_picture(atom):
-    """An atom without hydrogens standing alone (H+, Na, Zn2+), which RDKit's fitted canvas
-    cannot draw: its symbol with the charge raised, and its one point at the symbol's middle."""
+    """An atom standing alone (H+, Na, Zn2+, H2O, HO-), which RDKit's fitted canvas cannot draw:
+    its symbol with its hydrogens and their count lowered, the charge raised, and its one point at
+    the symbol's middle."""
     k = 4
     base, small = common.font(13 * k), common.font(9 * k)
     charge = atom.GetFormalCharge()
     sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
-    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
     symbol = atom.GetSymbol()
-    w = probe.textlength(symbol, font=base)
-    size = (int(w + probe.textlength(sign, font=small)) // k + 8, 24)
+    h = atom.GetTotalNumHs()
+    hydrogens = [("H", base)] + ([("%d" % h, small)] if h > 1 else []) if h else []
+    symbol_run = [(symbol, base)]
+    runs = hydrogens + symbol_run if symbol in HYDROGEN_FIRST else symbol_run + hydrogens
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    width = sum(probe.textlength(t, font=f) for t, f in runs)
+    size = (int(width + probe.textlength(sign, font=small)) // k + 8, 24)
     img, d = common.supersampled(size, k, (255, 255, 255))
-    d.text((4 * k, 4 * k), symbol, font=base, fill=INK)
-    d.text((4 * k + w, 1 * k), sign, font=small, fill=INK)
-    return common.down(img, size), [(4 + w / k / 2, 12)]
+    x, middle = 4 * k, 0
+    for t, f in runs:
+        w = probe.textlength(t, font=f)
+        if t == symbol:
+            middle = x + w / 2
+        d.text((x, (4 + (5 if f is small else 0)) * k), t, font=f, fill=INK)
+        x += w
+    d.text((x, 1 * k), sign, font=small, fill=INK)
+    return common.down(img, size), [(middle / k, 12)]
 
 
-def formula_with_atoms(mol):
-    """A molecule RDKit's fitted canvas cannot draw (H2) as its formula, as the equations write
-    it, its atoms spread along the text for the arrows."""
-    img = formula_picture(rdMolDescriptors.CalcMolFormula(mol))
-    n = mol.GetNumAtoms()
-    return img, [(img.width * (i + 1) / (n + 1), img.height / 2) for i in range(n)]
+def lay_out_hydrogens(mol):
+    """RDKit gives a molecule of hydrogens alone (H2) no coordinates: its atoms in a row."""
+    conf = mol.GetConformer()
+    if all(a.GetAtomicNum() == 1 for a in mol.GetAtoms()):
+        for i in range(mol.GetNumAtoms()):
+            conf.SetAtomPosition(i, Point3D(1.5 * i, 0, 0))
 
 
 def side_picture(species, bond_px, arrows=(), brackets=()):
@@ -347,10 +371,11 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
     for i, (mol, numbers) in enumerate(species):
         if i:
             items.append((sign_picture("+"), {}))
-        try:
+        if mol.GetNumAtoms() == 1:
+            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
+        else:
+            lay_out_hydrogens(mol)
             img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
-        except RuntimeError:
-            img, points = lone_atom_picture(mol.GetAtomWithIdx(0)) if mol.GetNumAtoms() == 1 else formula_with_atoms(mol)
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]

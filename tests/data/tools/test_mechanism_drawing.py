@@ -1,0 +1,47 @@
+"""How the mechanism pictures draw a species: a lone atom with its hydrogens, hydrogen alone
+(H2) with its bond, and a bonded metal without the radical dot RDKit would give it."""
+import os
+import sys
+import unittest
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+sys.path.insert(0, os.path.join(REPO, "tools", "pictures"))
+# Appended, so that "reactions" stays the picture generator and not the data tool of that name.
+sys.path.append(os.path.join(REPO, "data", "tools"))
+import mechanisms  # noqa: E402
+import reactions  # noqa: E402
+from rdkit.Chem import rdDepictor  # noqa: E402
+
+
+def species(smiles):
+    mol, numbers = reactions.drawable(mechanisms.parse_species(smiles))
+    rdDepictor.Compute2DCoords(mol)
+    return mol, numbers
+
+
+class DrawingTest(unittest.TestCase):
+    def test_lone_atom_shows_its_hydrogens(self):
+        for with_h, bare in (("[OH2:1]", "[O:1]"), ("[OH-:1]", "[O-:1]"), ("[OH3+:1]", "[O+:1]"),
+                             ("[NH3:1]", "[N:1]")):
+            with self.subTest(with_h):
+                drawn = reactions.lone_atom_picture(species(with_h)[0].GetAtomWithIdx(0))[0]
+                plain = reactions.lone_atom_picture(species(bare)[0].GetAtomWithIdx(0))[0]
+                self.assertGreater(drawn.width, plain.width)
+
+    def test_hydrogen_alone_is_drawn_with_arrows(self):
+        # RDKit gives H2 no coordinates; the step that breaks it must still draw.
+        img, _ = reactions.side_picture([species("[H:1][H:2]"), species("[Cl:3][Pd:4]")], reactions.BOND_PX,
+                                        mechanisms.parse_arrows("b1-2>b1-4 b3-4>b2-3"))
+        self.assertGreater(img.width, 40)
+
+    def test_radical_dots(self):
+        for smiles, number, radicals in (("[Cl:1][Cu:2]", 2, 0), ("[Br:1][Zn+:2]", 2, 0),
+                                         ("[CH3:1][CH2:2]", 2, 1), ("[N:1]=[N:2]c1ccccc1", 1, 1)):
+            with self.subTest(smiles):
+                smiles = smiles.replace("c1ccccc1", "[c:3]1[cH:4][cH:5][cH:6][cH:7][cH:8]1")
+                mol, numbers = species(smiles)
+                self.assertEqual(mol.GetAtomWithIdx(numbers[number]).GetNumRadicalElectrons(), radicals)
+
+
+if __name__ == "__main__":
+    unittest.main()
