@@ -77,22 +77,6 @@ def ppm(v, step):
     return "%.*f" % (decimals, v)
 
 
-def wrap(d, text, fnt, width):
-    """Lines of text no wider than width, broken at spaces where possible."""
-    out = []
-    for para in text.split("\n"):
-        words, line = para.split(" "), ""
-        for w in words:
-            trial = (line + " " + w).strip()
-            if common.text_size(d, trial, fnt)[0] <= width or not line:
-                line = trial
-            else:
-                out.append(line)
-                line = w
-        out.append(line)
-    return out
-
-
 def example(label):
     """(molecule without map numbers, index of the atom meant, solvent and record text) of a
     database example label such as 'CC(=O)[CH3:1] (CDCl3, 10020694)'."""
@@ -137,9 +121,9 @@ def rows_of(d, lines, names):
         text, caption = ln["label"], []
         if ln["kind"] == "measured":
             text, _, caption = text.partition(": ")
-            caption = wrap(d, "%s; 5\u201395 %% %s\u2013%s ppm" % (caption, ln["low"], ln["high"]),
+            caption = common.wrap_words(d, "%s; 5\u201395 %% %s\u2013%s ppm" % (caption, ln["low"], ln["high"]),
                            small_font(), WIDTH - 20)
-        wrapped = wrap(d, text, label_font(), LABEL_W - 4)
+        wrapped = common.wrap_words(d, text, label_font(), LABEL_W - 4)
         height = max(ROW_H, 15 * len(wrapped) + 6) + CAPTION_H * len(caption)
         out.append(Row(ln, height, wrapped, caption=caption))
     return out
