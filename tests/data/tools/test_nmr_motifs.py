@@ -55,6 +55,24 @@ CASES = [
     ('13C', 'C=O of ester (C–CO–O–C)', ['CO[C:1](C)=O'], ['O[C:1](C)=O', 'CN[C:1](C)=O']),
     ('1H', 'H–C=O (aldehyde)', ['C[CH:1]=O', 'c1ccccc1[CH:1]=O'], ['CO[CH:1]=O', 'CN(C)[CH:1]=O']),
     ('1H', 'CH3–N (N-methyl)', ['[CH3:1]N(C)C', '[CH3:1]NC(C)=O'], ['[CH3:1]OC', '[CH3:1]n1ccnc1']),
+    # The rest, for the neighbour or ring position each one tells apart from its siblings.
+    ('1H', 'CH3–C (alkyl)', ['CC[CH3:1]'], ['OC[CH3:1]', '[CH3:1]c1ccccc1']),
+    ('1H', 'CH3–aryl', ['[CH3:1]c1ccccc1'], ['[CH3:1]Cc1ccccc1']),
+    ('1H', 'CH3–COOR', ['[CH3:1]C(=O)OC'], ['[CH3:1]C(=O)O', '[CH3:1]C(=O)NC']),
+    ('1H', 'CH3–OAr', ['[CH3:1]Oc1ccccc1'], ['[CH3:1]OCC', '[CH3:1]OC(C)=O']),
+    ('1H', 'Pyridine H-2', ['[cH:1]1ccccn1'], ['[cH:1]1cccnc1']),
+    ('1H', 'Furan H-2', ['[cH:1]1ccco1'], ['[cH:1]1ccoc1']),
+    ('1H', 'Indole H-3', ['[cH:1]1c[nH]c2ccccc12'], ['[cH:1]1[nH]c2ccccc2c1']),
+    ('1H', 'COOH (carboxylic acid)', ['CC(=O)[OH:1]'], ['CC[OH:1]', 'c1ccccc1[OH:1]']),
+    ('1H', 'NH, secondary amide (alkyl)', ['C[NH:1]C(C)=O'], ['c1ccccc1[NH:1]C(C)=O', 'C[NH:1]C']),
+    ('13C', 'Naphthalene C-1 (CH)', ['[cH:1]1cccc2ccccc12'], ['[cH:1]1ccc2ccccc2c1']),
+    ('13C', 'C=O, aldehyde, aryl', ['c1ccccc1[CH:1]=O'], ['C[CH:1]=O']),
+    ('13C', 'C=O, cyclohexanone', ['O=[C:1]1CCCCC1'], ['O=[C:1]1CCCC1', 'O=[C:1]1C=CCCC1']),
+    ('13C', 'C=O, γ-lactone', ['O=[C:1]1CCCO1'], ['O=[C:1]1CCCCO1']),
+    ('13C', 'C=O, δ-lactone', ['O=[C:1]1CCCCO1'], ['O=[C:1]1CCCO1']),
+    ('13C', 'C=O, malonate', ['CCO[C:1](=O)CC(=O)OCC'], ['CCO[C:1](=O)CC(C)=O']),
+    ('13C', 'C=O, β-keto ester', ['CCO[C:1](=O)CC(C)=O'], ['CCO[C:1](=O)CC(=O)OCC']),
+    ('13C', 'C=O, Boc carbamate', ['CC(C)(C)O[C:1](=O)NC'], ['CO[C:1](=O)NC']),
 ]
 
 
