@@ -40,7 +40,7 @@ GREY = (0x70, 0x70, 0x70)
 GRID = (0xE4, 0xE4, 0xE4)
 WINDOW = (0xF0, 0xE0, 0x90)          # the zoomed part on the full-scale strip
 HIGHLIGHT = (0xF4, 0xA0, 0xA0)       # the atom meant in an example compound
-TOO_FEW = "Too few shifts measured for a range (10 from 8 compounds): the compounds alone"
+TOO_FEW = "Fewer than 10 shifts from 8 compounds measured: no range, the compounds alone"
 
 
 def label_font():
