@@ -322,6 +322,45 @@ private Q_SLOTS:
         QVERIFY2(unbarred * 20 < measured, "many motifs without a measured range");
     }
 
+    // Motifs that once took atoms their labels do not name (an ester beside a "diketone", an
+    // O- or Cl-bearing carbon beside a "benzylic" CH2, any fused ring for naphthalene's) had
+    // bars far from where such atoms absorb; each bar must stay where the chemistry puts it.
+    void nmrMeasuredWhereTheLabelSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<double>("lowest");  // of the bar's lower end and of the median
+        QTest::addColumn<double>("highest"); // of the median and of the bar's upper end
+        QTest::newRow("diketone C=O") << u"RMN13Cspectro"_qs << u"C=O, 1,3-diketone"_qs << 180.0 << 220.0;
+        QTest::newRow("naphthalene C-4a") << u"RMN13Cspectro"_qs << u"Ring-fusion C (naphthalene C-4a)"_qs << 110.0 << 140.0;
+        QTest::newRow("N-tert-butyl C") << u"RMN13Cspectro"_qs << u"C(CH3)3–N (tBu amine, amide)"_qs << 45.0 << 65.0;
+        QTest::newRow("benzylic H") << u"RMN1Hspectro"_qs << u"ArCH3, ArCH2 (benzylic)"_qs << 1.8 << 3.3;
+        QTest::newRow("allylic H") << u"RMN1Hspectro"_qs << u"C=C–CH (allylic)"_qs << 1.4 << 3.3;
+        QTest::newRow("H next to C=O") << u"RMN1Hspectro"_qs << u"CH3–C=O, CH2–C=O"_qs << 1.8 << 3.3;
+        QTest::newRow("amide N-CH") << u"RMN1Hspectro"_qs << u">CH–N–C=O (amide N)"_qs << 3.0 << 5.8;
+        QTest::newRow("alkyl aldehyde H") << u"RMN1Hspectro"_qs << u"CHO, alkyl aldehyde"_qs << 8.5 << 10.2;
+    }
+
+    void nmrMeasuredWhereTheLabelSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, motif);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        static const QRegularExpression median(QStringLiteral("median (\\d+\\.\\d+)"));
+        int bars = 0;
+        for (const Line &l : lines(chart(name))) {
+            if (l["motif"] != motif || l["kind"] != u"measured"_qs)
+                continue;
+            const double m = median.match(l["label"]).captured(1).toDouble();
+            QVERIFY2(lowest <= l.num("low") && l.num("high") <= highest,
+                     qPrintable(QStringLiteral("%1-%2 ppm").arg(l["low"], l["high"])));
+            QVERIFY2(lowest <= m && m <= highest, qPrintable(QStringLiteral("median %1").arg(m)));
+            ++bars;
+        }
+        QCOMPARE(bars, 1);
+    }
+
     // A second computation from the same spectra (the motif check that came with the subset,
     // data/tools/nmr_motif_check.csv): the chart's bar for each checked motif has its median
     // and count. The chart leaves out single outliers that the check keeps, so it may count a
