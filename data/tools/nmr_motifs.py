@@ -14,9 +14,13 @@ from the literature), which are recognised by not citing the database. Entries a
 the order of the motif file. Then spectro.py numbers the lists and writes the tables.
 
 Left out before any statistic: carbons that the subset's authors flagged as experiment-DFT
-outliers, and single outliers of a motif (more than three interquartile ranges beyond the
-quartiles; misassignments in the source). A motif is taken only with at least 10 shifts from
-at least 5 compounds after that, and only if its range lies on the chart's scale.
+outliers, the shifts nmr_misassigned.csv lists (each with the reason it cannot be the atom's
+shift), and single outliers of a motif (more than three interquartile ranges beyond the
+quartiles; misassignments in the source). No scaffold may then carry more than a third of a
+bar: a series of related compounds from one paper would otherwise set it. A bar needs at
+least 10 shifts from at least 8 compounds; an entry with fewer keeps its typed lines and its
+examples, and its range must lie on the chart's scale. O-H and N-H entries also get a bar of
+their own for CDCl3 and for DMSO-d6 where that solvent alone reaches the same counts.
 
 The script also recomputes the 18 motifs of nmr_motif_check.csv (counts, median, 5 and 95 %
 quantiles, minimum and maximum, flagged carbons left out, nothing else) and stops on any
@@ -25,10 +29,12 @@ difference: the file was computed independently from the same data.
 Run: /usr/bin/python3 data/tools/nmr_motifs.py   (from the repository root; needs python3-rdkit)
 """
 import csv
+import functools
 import os
 import sys
 
 from rdkit import Chem, RDLogger
+from rdkit.Chem.Scaffolds import MurckoScaffold
 
 import spectro
 
@@ -38,13 +44,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SPECTRO = spectro.SPECTRO
 SUBSET = os.environ.get('NMRSHIFTDB2_SUBSET', '/work/shared/sources/nmr/nmrshiftdb2-subset-shifts.csv')
 CHECK = os.path.join(HERE, 'nmr_motif_check.csv')
+MISASSIGNED = os.path.join(HERE, 'nmr_misassigned.csv')
 
 # Source codes every measured line cites (sources.csv): the database and its paper, and
 # the paper whose subset of records the file holds.
 DB_SOURCES = 'nmrshiftdb2;Magn. Reson. Chem. 2015, 53, 582'
 SCALE = {'1H': 15.0, '13C': 230.0}
 DIGITS = {'1H': 2, '13C': 1}
-MIN_SHIFTS, MIN_COMPOUNDS = 10, 5
+MIN_SHIFTS, MIN_COMPOUNDS = 10, 8
+FAMILY_SHARE = 3                         # one scaffold gives at most 1/3 of a bar
 FENCE = 3.0                              # interquartile ranges beyond the quartiles
 MIN_SPREAD = {'1H': 0.1, '13C': 1.0}     # floor of the interquartile range for the fence
 EXAMPLE_ATOMS, EXAMPLE_SMILES = 12, 18   # small enough for the chart's label column
@@ -53,6 +61,9 @@ SOLVENTS = [('CDCl3', 'CDCl3'), ('DMSO', 'DMSO-d6'), ('D2O', 'D2O'), ('CD3OD', '
             ('Methanol', 'CD3OD'), ('Acetone', 'acetone-d6'), ('C6D6', 'C6D6'), ('Benzene', 'C6D6'),
             ('CD3CN', 'CD3CN'), ('Acetonitrile', 'CD3CN'), ('Pyridine', 'pyridine-d5'),
             ('THF', 'THF-d8'), ('CD2Cl2', 'CD2Cl2'), ('Dichloromethane', 'CD2Cl2')]
+# Exchangeable protons move with solvent and concentration; these get a bar per solvent.
+SOLVENT_CLASSES = {'O–H', 'N–H'}
+SOLVENT_BARS = ('CDCl3', 'DMSO-d6')
 
 
 def fail(msg):
@@ -74,7 +85,13 @@ def solvent(text):
 
 
 class Record:
-    __slots__ = ('id', 'nucleus', 'solvent', 'mol', 'smiles', 'shifts', 'flagged')
+    __slots__ = ('id', 'nucleus', 'solvent', 'mol', 'smiles', 'shifts', 'flagged', 'family')
+
+
+def family(mol, rid):
+    """The ring scaffold (Bemis-Murcko) of a compound; an acyclic compound is a family of its own."""
+    scaffold = MurckoScaffold.MurckoScaffoldSmiles(mol=mol)
+    return scaffold or 'acyclic ' + rid
 
 
 def load(path):
@@ -88,6 +105,7 @@ def load(path):
             if r.mol is None:
                 fail(f'record {r.id}: SMILES not read')
             r.smiles = plain_smiles(r.mol)
+            r.family = family(Chem.MolFromSmiles(r.smiles), r.id)
             index = {a.GetAtomMapNum(): a.GetIdx() for a in r.mol.GetAtoms()}
             r.shifts = {}
             for pair in row['shifts'].split(';'):
@@ -98,6 +116,22 @@ def load(path):
     return records
 
 
+def drop_misassigned(records, misassigned):
+    """Takes out the listed shifts ((id, nucleus, atom map number, shift) tuples); stops on
+    one the records do not hold."""
+    left = set(misassigned)
+    for r in records:
+        for a, vs in r.shifts.items():
+            key = r.mol.GetAtomWithIdx(a).GetAtomMapNum()
+            for v in list(vs):
+                if (r.id, r.nucleus, key, v) in left:
+                    vs.remove(v)
+                    left.discard((r.id, r.nucleus, key, v))
+    if left:
+        fail(f'misassigned shifts not in the subset: {sorted(left)}')
+
+
+@functools.lru_cache(maxsize=None)
 def pattern(smarts):
     p = Chem.MolFromSmarts(smarts)
     if p is None:
@@ -108,18 +142,23 @@ def pattern(smarts):
     return p, meant[0]
 
 
+def motif_atoms(mol, smarts, hydrogens=None):
+    """Indices of the atoms of mol that the motif's marked atom falls on, carrying the given
+    number of hydrogens (any number for None)."""
+    p, meant = pattern(smarts)
+    atoms = {m[meant] for m in mol.GetSubstructMatches(p, uniquify=False, maxMatches=100000)}
+    return sorted(a for a in atoms
+                  if hydrogens is None or mol.GetAtomWithIdx(a).GetTotalNumHs() == hydrogens)
+
+
 def matches(records, nucleus, smarts, hydrogens=None):
     """(shift, record, atom index) of every assigned atom the motif's marked atom falls on."""
-    p, meant = pattern(smarts)
     out = []
     for r in records:
         if r.nucleus != nucleus:
             continue
-        atoms = {m[meant] for m in r.mol.GetSubstructMatches(p, uniquify=False, maxMatches=100000)}
-        for a in sorted(atoms):
+        for a in motif_atoms(r.mol, smarts, hydrogens):
             if a not in r.shifts or a in r.flagged:
-                continue
-            if hydrogens is not None and r.mol.GetAtomWithIdx(a).GetTotalNumHs() != hydrogens:
                 continue
             out.extend((v, r, a) for v in r.shifts[a])
     return out
@@ -132,6 +171,36 @@ def without_outliers(values, nucleus):
     q1, q3 = quantile(xs, 0.25), quantile(xs, 0.75)
     reach = FENCE * max(q3 - q1, MIN_SPREAD[nucleus])
     return [v for v in values if q1 - reach <= v[0] <= q3 + reach]
+
+
+def capped(values):
+    """At most a third of the shifts from one scaffold: a family over its share keeps shifts
+    spread evenly over its own sorted values, so its spread stays and its weight goes."""
+    families = {}
+    for v in values:
+        families.setdefault(v[1].family, []).append(v)
+    allowed = {k: len(vs) for k, vs in families.items()}
+    total, changed = len(values), True
+    while changed:
+        changed = False
+        for k in sorted(allowed, key=lambda k: -allowed[k])[:FAMILY_SHARE]:
+            limit = max(1, (total - allowed[k]) // (FAMILY_SHARE - 1))
+            if allowed[k] > limit:
+                total -= allowed[k] - limit
+                allowed[k], changed = limit, True
+    kept = []
+    for k, vs in families.items():
+        vs = sorted(vs, key=lambda v: (v[0], int(v[1].id), v[2]))
+        n = allowed[k]
+        if n == len(vs):
+            kept.extend(vs)
+        else:
+            kept.extend(vs[round(i * (len(vs) - 1) / (n - 1)) if n > 1 else len(vs) // 2] for i in range(n))
+    return sorted(kept, key=lambda v: (v[0], int(v[1].id), v[2]))
+
+
+def enough(s):
+    return s['n'] >= MIN_SHIFTS and s['compounds'] >= MIN_COMPOUNDS
 
 
 def summary(values):
@@ -147,11 +216,20 @@ def plain_smiles(mol):
     return Chem.MolToSmiles(m, isomericSmiles=False)
 
 
-def examples(values, s):
-    """Small compounds near the quartiles and the median, CDCl3 spectra first, one per
-    compound, all inside the 5-95 % range."""
-    pool = [v for v in values if s['p05'] <= v[0] <= s['p95'] and v[1].mol.GetNumAtoms() <= EXAMPLE_ATOMS
-            and len(v[1].smiles) <= EXAMPLE_SMILES]
+def marked_smiles(mol, atom):
+    """SMILES of the compound with the atom meant, and only it, carrying map number 1."""
+    m = Chem.Mol(mol)
+    for a in m.GetAtoms():
+        a.SetAtomMapNum(1 if a.GetIdx() == atom else 0)
+    return Chem.MolToSmiles(m, isomericSmiles=False)
+
+
+def examples(values, s, small=True):
+    """Compounds near the quartiles and the median, CDCl3 spectra first, one per compound;
+    small ones inside the 5-95 % range, or else any."""
+    lo, hi = (s['p05'], s['p95']) if small else (s['min'], s['max'])
+    pool = [v for v in values if lo <= v[0] <= hi and (not small or (
+            v[1].mol.GetNumAtoms() <= EXAMPLE_ATOMS and len(v[1].smiles) <= EXAMPLE_SMILES))]
     xs = sorted(v[0] for v in values)
     chosen, ids = [], set()
     for p in (0.5, 0.25, 0.75):
@@ -169,25 +247,43 @@ def fmt(x, nucleus):
     return f'{x:.{DIGITS[nucleus]}f}'
 
 
-def measured_lines(motif, records):
-    nucleus = motif['nucleus']
-    h = int(motif['h']) if motif['h'] else None
-    values = without_outliers(matches(records, nucleus, motif['smarts'], h), nucleus)
-    if not values:
-        fail(f'{motif["motif"]}: no shift matched')
+def bar(values, nucleus, where, solvent=None):
+    """The measured line of a set of shifts, None when too few; solvent names the one solvent
+    the shifts were all measured in, '' a pool of every solvent."""
     s = summary(values)
-    where = f'{nucleus} {motif["motif"]!r}'
-    if s['n'] < MIN_SHIFTS or s['compounds'] < MIN_COMPOUNDS:
-        fail(f'{where}: {s["n"]} shifts from {s["compounds"]} compounds, fewer than '
-             f'{MIN_SHIFTS} from {MIN_COMPOUNDS}')
+    if not enough(s):
+        return None
     lo, hi = round(s['p05'], DIGITS[nucleus]), round(s['p95'], DIGITS[nucleus])
     if not (0 <= lo <= hi <= SCALE[nucleus]):
         fail(f'{where}: 5-95 % range {lo}..{hi} leaves the chart scale')
-    label = (f'NMRShiftDB2 5–95 %: median {fmt(s["median"], nucleus)}, {s["n"]} shifts, '
-             f'{s["compounds"]} compounds')
-    lines = [['measured', label, fmt(lo, nucleus), fmt(hi, nucleus), DB_SOURCES]]
-    for v, r, _ in examples(values, s):
-        text = f'{r.smiles} ({r.solvent + ", " if r.solvent else ""}{r.id})'
+    head = 'NMRShiftDB2 5–95 %' + (f', {solvent}' if solvent else '')
+    label = f'{head}: median {fmt(s["median"], nucleus)}, {s["n"]} shifts, {s["compounds"]} compounds'
+    if solvent == '':
+        unreported = sum(1 for v in values if not v[1].solvent) / len(values)
+        label += f', solvents pooled ({round(100 * unreported)} % unreported)'
+    return ['measured', label, fmt(lo, nucleus), fmt(hi, nucleus), DB_SOURCES]
+
+
+def measured_lines(motif, records):
+    """The entry's measured bars and example marks; without a bar (too few shifts) the
+    examples alone."""
+    nucleus = motif['nucleus']
+    h = int(motif['h']) if motif['h'] else None
+    values = capped(without_outliers(matches(records, nucleus, motif['smarts'], h), nucleus))
+    if not values:
+        fail(f'{motif["motif"]}: no shift matched')
+    where = f'{nucleus} {motif["motif"]!r}'
+    by_solvent = motif['class'] in SOLVENT_CLASSES
+    lines = [ln for ln in [bar(values, nucleus, where, '' if by_solvent else None)] if ln]
+    if by_solvent and lines:
+        for name in SOLVENT_BARS:
+            mine = capped([v for v in values if v[1].solvent == name])
+            ln = bar(mine, nucleus, where, name) if mine else None
+            if ln:
+                lines.append(ln)
+    # Without a bar the few compounds measured are all the entry shows, whatever their size.
+    for v, r, a in examples(values, summary(values), small=bool(lines)):
+        text = f'{marked_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
         lines.append(['shift', text, fmt(v, nucleus), fmt(v, nucleus), DB_SOURCES])
     return lines
 
@@ -212,9 +308,12 @@ def read_csv(path):
 
 def main():
     motifs = read_csv(os.path.join(SPECTRO, 'nmr-motifs.csv'))
-    records = load(SUBSET)
     checks = read_csv(CHECK)
+    records = load(SUBSET)
+    # The check was computed from the subset as published, before any shift was taken out.
     check(records, checks)
+    drop_misassigned(records, [(r['nmrshiftdb2_id'], r['nucleus'], int(r['atom']), float(r['shift']))
+                               for r in read_csv(MISASSIGNED)])
     check_smarts = {(r['nucleus'], r['marked']) for r in checks}
     listed = {(m['nucleus'], m['smarts']) for m in motifs}
     if not check_smarts <= listed:
@@ -242,10 +341,13 @@ def main():
                 out.append(['', '', m['motif'], m['class'], r['kind'], r['label'], r['low'], r['high'], r['sources']])
             if m['smarts']:
                 out.extend(['', '', m['motif'], m['class']] + ln for ln in measured_lines(m, records))
-            elif m['motif'] not in typed:
-                fail(f'{m["motif"]!r}: neither a SMARTS nor typed lines')
+            if not any(r[2] == m['motif'] for r in out):
+                fail(f'{m["motif"]!r}: no line to show')
         spectro.write(path, spectro.NMR_HEADER, overview + out)
-        print(f'{name}: {len(mine)} motifs, {sum(1 for m in mine if m["smarts"])} with measured shifts')
+        bars = sum(1 for r in out if r[4] == 'measured')
+        barred = len({r[2] for r in out if r[4] == 'measured'})
+        print(f'{name}: {len(mine)} motifs, {sum(1 for m in mine if m["smarts"])} with a SMARTS, '
+              f'{barred} with a measured bar ({bars} bars)')
     print(f'motif check: {len(checks)} motifs as in {os.path.basename(CHECK)}')
     spectro.main()
 

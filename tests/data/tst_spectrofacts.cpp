@@ -247,9 +247,11 @@ private Q_SLOTS:
     void nmrMeasured_data() { nmrColumns(); }
 
     // Every entry that the motif list gives a SMARTS for shows the measured 5-95 % range of
-    // its shifts once, captioned with median and count (at least 10 shifts from 5 compounds),
-    // the median inside the range; the database's example compounds lie inside it too. Only
-    // entries typed from the literature alone go without.
+    // its shifts once, captioned with median and count (at least 10 shifts from 8 compounds),
+    // the median inside the range; exchangeable protons may add a bar per solvent after it.
+    // The database's example compounds lie inside the range. An entry whose motif matched
+    // too few shifts for a range shows its example compounds alone; entries typed from the
+    // literature alone show neither.
     void nmrMeasured()
     {
         QFETCH(QString, name);
@@ -263,7 +265,8 @@ private Q_SLOTS:
                 listed << m["motif"];
             }
         static const QRegularExpression caption(
-            QStringLiteral("^NMRShiftDB2 5–95 %: median (\\d+\\.\\d+), (\\d+) shifts, (\\d+) compounds$"));
+            QStringLiteral("^NMRShiftDB2 5–95 %(, CDCl3|, DMSO-d6)?: median (\\d+\\.\\d+), (\\d+) shifts, (\\d+) compounds"
+                           "(, solvents pooled \\(\\d+ % unreported\\))?$"));
         QMap<int, QList<Line>> entries;
         QStringList motifs;
         for (const Line &l : lines(chart(name))) {
@@ -274,7 +277,7 @@ private Q_SLOTS:
                 motifs << l["motif"];
         }
         QCOMPARE(motifs, listed);
-        int measured = 0;
+        int measured = 0, unbarred = 0;
         for (const QList<Line> &entry : std::as_const(entries)) {
             const QString motif = entry.first()["motif"];
             QList<Line> bars, examples;
@@ -284,24 +287,78 @@ private Q_SLOTS:
                 else if (fromDatabase(l))
                     examples << l;
             }
-            QCOMPARE(bars.size(), smarts.value(motif).isEmpty() ? 0 : 1);
-            QVERIFY2(bars.size() == 1 || examples.isEmpty(), qPrintable(motif + u": examples without a measured range"_qs));
-            if (bars.isEmpty())
+            if (smarts.value(motif).isEmpty()) {
+                QVERIFY2(bars.isEmpty() && examples.isEmpty(), qPrintable(motif + u": database lines without a motif"_qs));
                 continue;
+            }
+            if (bars.isEmpty()) {
+                QVERIFY2(!examples.isEmpty(), qPrintable(motif + u": a motif that shows nothing measured"_qs));
+                ++unbarred;
+                continue;
+            }
             const Line &bar = bars.first();
-            QVERIFY2(fromDatabase(bar), qPrintable(motif));
-            const auto m = caption.match(bar["label"]);
-            QVERIFY2(m.hasMatch(), qPrintable(motif + u": caption "_qs + bar["label"]));
-            const double median = m.captured(1).toDouble();
-            QVERIFY2(bar.num("low") <= median && median <= bar.num("high"), qPrintable(motif));
-            QVERIFY2(m.captured(2).toInt() >= 10 && m.captured(3).toInt() >= 5, qPrintable(motif));
-            QVERIFY2(m.captured(2).toInt() >= m.captured(3).toInt(), qPrintable(motif));
+            for (int i = 0; i < bars.size(); ++i) {
+                const Line &b = bars.at(i);
+                QVERIFY2(fromDatabase(b), qPrintable(motif));
+                const auto m = caption.match(b["label"]);
+                QVERIFY2(m.hasMatch(), qPrintable(motif + u": caption "_qs + b["label"]));
+                // The pooled bar comes first; only exchangeable protons say which solvents it pools.
+                QCOMPARE(m.captured(1).isEmpty(), i == 0);
+                QVERIFY2(m.captured(5).isEmpty() || b["class"] == u"O–H"_qs || b["class"] == u"N–H"_qs, qPrintable(motif));
+                QVERIFY2(i == 0 || !caption.match(bar["label"]).captured(5).isEmpty(),
+                         qPrintable(motif + u": a solvent bar beside a bar that is not a pool"_qs));
+                const double median = m.captured(2).toDouble();
+                QVERIFY2(b.num("low") <= median && median <= b.num("high"), qPrintable(motif));
+                QVERIFY2(m.captured(3).toInt() >= 10 && m.captured(4).toInt() >= 8, qPrintable(motif));
+                QVERIFY2(m.captured(3).toInt() >= m.captured(4).toInt(), qPrintable(motif));
+            }
             for (const Line &e : examples)
                 QVERIFY2(e["kind"] == u"shift"_qs && bar.num("low") <= e.num("low") && e.num("low") <= bar.num("high"),
                          qPrintable(motif + u": example "_qs + e["label"]));
             ++measured;
         }
         QVERIFY2(measured > 0, "no entry shows measured shifts");
+        // A motif that matched too few shifts is the exception, not the way out of a bar.
+        QVERIFY2(unbarred * 20 < measured, "many motifs without a measured range");
+    }
+
+    // Motifs that once took atoms their labels do not name (an ester beside a "diketone", an
+    // O- or Cl-bearing carbon beside a "benzylic" CH2, any fused ring for naphthalene's) had
+    // bars far from where such atoms absorb; each bar must stay where the chemistry puts it.
+    void nmrMeasuredWhereTheLabelSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("motif");
+        QTest::addColumn<double>("lowest");  // of the bar's lower end and of the median
+        QTest::addColumn<double>("highest"); // of the median and of the bar's upper end
+        QTest::newRow("diketone C=O") << u"RMN13Cspectro"_qs << u"C=O, 1,3-diketone"_qs << 180.0 << 220.0;
+        QTest::newRow("naphthalene C-4a") << u"RMN13Cspectro"_qs << u"Ring-fusion C (naphthalene C-4a)"_qs << 110.0 << 140.0;
+        QTest::newRow("N-tert-butyl C") << u"RMN13Cspectro"_qs << u"C(CH3)3–N (tBu amine, amide)"_qs << 45.0 << 65.0;
+        QTest::newRow("benzylic H") << u"RMN1Hspectro"_qs << u"ArCH3, ArCH2 (benzylic)"_qs << 1.8 << 3.3;
+        QTest::newRow("allylic H") << u"RMN1Hspectro"_qs << u"C=C–CH (allylic)"_qs << 1.4 << 3.3;
+        QTest::newRow("H next to C=O") << u"RMN1Hspectro"_qs << u"CH3–C=O, CH2–C=O"_qs << 1.8 << 3.3;
+        QTest::newRow("amide N-CH") << u"RMN1Hspectro"_qs << u">CH–N–C=O (amide N)"_qs << 3.0 << 5.8;
+        QTest::newRow("alkyl aldehyde H") << u"RMN1Hspectro"_qs << u"CHO, alkyl aldehyde"_qs << 8.5 << 10.2;
+    }
+
+    void nmrMeasuredWhereTheLabelSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, motif);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        static const QRegularExpression median(QStringLiteral("median (\\d+\\.\\d+)"));
+        int bars = 0;
+        for (const Line &l : lines(chart(name))) {
+            if (l["motif"] != motif || l["kind"] != u"measured"_qs)
+                continue;
+            const double m = median.match(l["label"]).captured(1).toDouble();
+            QVERIFY2(lowest <= l.num("low") && l.num("high") <= highest,
+                     qPrintable(QStringLiteral("%1-%2 ppm").arg(l["low"], l["high"])));
+            QVERIFY2(lowest <= m && m <= highest, qPrintable(QStringLiteral("median %1").arg(m)));
+            ++bars;
+        }
+        QCOMPARE(bars, 1);
     }
 
     // A second computation from the same spectra (the motif check that came with the subset,
@@ -314,8 +371,8 @@ private Q_SLOTS:
         QHash<QString, Line> bars; // "nucleus|motif"
         for (const auto &[nucleus, name] : {std::pair{u"1H"_qs, u"RMN1Hspectro"_qs}, {u"13C"_qs, u"RMN13Cspectro"_qs}})
             for (const Line &l : lines(chart(name)))
-                if (l["kind"] == u"measured"_qs)
-                    bars.insert(nucleus + u'|' + l["motif"], l);
+                if (l["kind"] == u"measured"_qs && !bars.contains(nucleus + u'|' + l["motif"]))
+                    bars.insert(nucleus + u'|' + l["motif"], l); // the pooled bar, ahead of any per solvent
         const QList<Line> motifs = lines(chart(u"nmr-motifs"_qs));
         static const QRegularExpression caption(QStringLiteral("median (\\d+\\.\\d+), (\\d+) shifts"));
         int compared = 0;

@@ -50,6 +50,20 @@ def text_size(draw, text, fnt):
     return right - left, bottom - top
 
 
+def wrap_words(draw, text, fnt, width):
+    """Lines of text no wider than width, broken at spaces; a word wider than width stands alone."""
+    words, lines, line = text.split(" "), [], ""
+    for w in words:
+        trial = (line + " " + w).strip()
+        if text_size(draw, trial, fnt)[0] <= width or not line:
+            line = trial
+        else:
+            lines.append(line)
+            line = w
+    lines.append(line)
+    return lines
+
+
 def draw_centered(draw, cx, y, text, fnt, fill):
     """Text centred on cx, its top at y (top of the ink box, so sizes line up by eye)."""
     left, top, right, bottom = draw.textbbox((0, 0), text, font=fnt)

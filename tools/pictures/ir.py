@@ -36,15 +36,7 @@ def x_of(nu):
 
 def wrap(d, text, fnt, width):
     """Up to two lines that fit width; the second is shortened with an ellipsis if need be."""
-    words, lines, line = text.split(" "), [], ""
-    for w in words:
-        trial = (line + " " + w).strip()
-        if common.text_size(d, trial, fnt)[0] <= width or not line:
-            line = trial
-        else:
-            lines.append(line)
-            line = w
-    lines.append(line)
+    lines = common.wrap_words(d, text, fnt, width)
     if len(lines) > 2:
         lines = [lines[0], " ".join(lines[1:])]
     if len(lines) == 2:

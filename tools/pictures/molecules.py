@@ -14,19 +14,28 @@ RDLogger.DisableLog("rdApp.*")
 rdDepictor.SetPreferCoordGen(True)
 
 
-def draw_molecule(mol, width, height, bond_px):
-    return draw_molecule_with_atoms(mol, width, height, bond_px)[0]
+def draw_molecule(mol, width, height, bond_px, highlight=None):
+    return draw_molecule_with_atoms(mol, width, height, bond_px, highlight)[0]
 
 
-def draw_molecule_with_atoms(mol, width, height, bond_px):
-    """The picture and the pixel position of each atom, by atom index."""
+def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None):
+    """The picture and the pixel position of each atom, by atom index. highlight: (atom index,
+    colour as 0-1 RGB) of one atom to mark, drawn in black and white so that the mark is the only
+    colour."""
     d = rdMolDraw2D.MolDraw2DCairo(width, height)
     o = d.drawOptions()
     o.fixedBondLength = bond_px
     o.padding = 0.06
     o.minFontSize = 11
     o.bondLineWidth = 1
-    d.DrawMolecule(mol)
+    if highlight is None:
+        d.DrawMolecule(mol)
+    else:
+        o.useBWAtomPalette()
+        o.highlightRadius = 0.45
+        o.padding = 0.12  # room for the mark round an atom at the edge
+        atom, colour = highlight
+        d.DrawMolecule(mol, highlightAtoms=[atom], highlightAtomColors={atom: colour}, highlightBonds=[])
     d.FinishDrawing()
     atoms = [(p.x, p.y) for p in (d.GetDrawCoords(i) for i in range(mol.GetNumAtoms()))]
     return Image.open(io.BytesIO(d.GetDrawingText())).convert("RGB"), atoms
@@ -55,14 +64,15 @@ def formula_picture(formula):
     return common.down(img, size)
 
 
-def molecule_picture(smiles, bond_px, max_width, max_height=None):
-    """The molecule at RDKit's natural drawing size, or smaller where it would exceed the bounds."""
-    mol = Chem.MolFromSmiles(smiles)
+def molecule_picture(smiles, bond_px, max_width, max_height=None, highlight=None):
+    """The molecule at RDKit's natural drawing size, or smaller where it would exceed the bounds;
+    highlight as for draw_molecule. smiles may also be a molecule read already."""
+    mol = Chem.Mol(smiles) if isinstance(smiles, Chem.Mol) else Chem.MolFromSmiles(smiles)
     if mol is None:
         raise ValueError("unreadable SMILES: " + smiles)
     rdDepictor.Compute2DCoords(mol)
     try:
-        img = draw_molecule(mol, -1, -1, bond_px)
+        img = draw_molecule(mol, -1, -1, bond_px, highlight)
     except RuntimeError:
         # RDKit's canvas fitted to the molecule fails on molecules of hydrogen alone (H2):
         # those are written as their formula.
@@ -71,5 +81,6 @@ def molecule_picture(smiles, bond_px, max_width, max_height=None):
     if shrink < 1:
         # Too large: drawn again on a canvas of the bounded size, which RDKit fills by scaling
         # the molecule down.
-        img = draw_molecule(mol, max(1, int(img.width * shrink)), max(1, int(img.height * shrink)), bond_px)
+        img = draw_molecule(mol, max(1, int(img.width * shrink)), max(1, int(img.height * shrink)), bond_px,
+                            highlight)
     return img

@@ -1,37 +1,94 @@
 """NMR charts: Data/nmr/1h/<picture>.gif and Data/nmr/13c/<picture>.gif, one per entry of
 data/spectro/RMN1Hspectro.csv and RMN13Cspectro.csv, named by their `picture` column.
 
-Each chart has a δ axis falling from left to right (15 to 0 ppm for protons, 230 to 0 ppm for
-carbon-13), one row per line of the entry: a correlation range as a bar, the measured 5-95 %
-range as a bar of its own colour with its median as a notch and its caption (median, count)
-beneath, a measured shift as a mark with its value; under the rows, the sources the lines
-cite (sources.csv).
+Each chart starts with the whole δ scale (15 to 0 ppm for protons, 230 to 0 ppm for carbon-13)
+as a thin strip that shows where the entry's lines lie, and below it a δ axis zoomed to them,
+so that a narrow range is not squeezed into a few pixels. One row per line of the entry: a
+correlation range as a bar, the measured 5-95 % range as a bar of its own colour with its
+median as a notch and its caption (median, count) beneath, a shift from the literature as a
+mark with its value, a compound from the shift database as a small structure drawing with the
+atom meant highlighted, and the mark of its shift; under the rows, the sources the lines cite
+(sources.csv).
 """
+import math
 import os
 import re
 import sys
 import textwrap
 
 from PIL import Image, ImageDraw
+from rdkit import Chem
 
 import common
+from molecules import molecule_picture
 
 WIDTH = 510  # proton charts are painted 100 twips into the canvas, so at most about 513 wide
-LABEL_W = 206
-PLOT_X0, PLOT_X1 = LABEL_W + 8, WIDTH - 14
-AXIS_H = 34
-ROW_H = 20
-CAPTION_H = 11
-SCALES = {"1h": (15.0, 1.0, 1), "13c": (230.0, 10.0, 20)}  # top, minor step, labelled step
+LABEL_W = 196
+PLOT_X0, PLOT_X1 = LABEL_W + 14, WIDTH - 16
+SCALES = {"1h": (15.0, 1.0, 3), "13c": (230.0, 10.0, 50)}  # top, strip minor step, strip labelled step
+MIN_SPAN = {"1h": 0.4, "13c": 4.0}   # the zoomed axis never shows less than this
+STEPS = (0.05, 0.1, 0.2, 0.25, 0.5, 1, 2, 2.5, 5, 10, 20, 25, 50)
+ROW_H = 22
+CAPTION_H = 14
+STRUCTURE = (LABEL_W - 4, 100)       # largest drawing of an example compound
+BOND_PX = 16
 BAR = (0x2B, 0x5C, 0xB8)
 MEASURED = (0x1B, 0x7F, 0x4C)
 MARK = (0xC0, 0x20, 0x20)
-GRID = (0xE4, 0xE4, 0xE4)
 INK = (0x20, 0x20, 0x20)
+GREY = (0x70, 0x70, 0x70)
+GRID = (0xE4, 0xE4, 0xE4)
+WINDOW = (0xF0, 0xE0, 0x90)          # the zoomed part on the full-scale strip
+HIGHLIGHT = (0xF4, 0xA0, 0xA0)       # the atom meant in an example compound
+TOO_FEW = "Fewer than 10 shifts from 8 compounds measured: no range, the compounds alone"
 
 
-def x_of(delta, top):
-    return PLOT_X1 - delta / top * (PLOT_X1 - PLOT_X0)
+def label_font():
+    return common.font(12, condensed=True)
+
+
+def small_font():
+    return common.font(10)
+
+
+def from_database(line):
+    return "nmrshiftdb2" in line["sources"].split(";")
+
+
+def zoom(lines, nucleus):
+    """The zoomed axis: lowest and highest δ shown and the labelled step, a round step that
+    gives four to eight intervals with some room on either side of the lines."""
+    top = SCALES[nucleus][0]
+    lo = min(float(ln["low"]) for ln in lines)
+    hi = max(float(ln["high"]) for ln in lines)
+    span = max(hi - lo, MIN_SPAN[nucleus])
+    mid = (lo + hi) / 2
+    lo, hi = mid - span * 0.58, mid + span * 0.58
+    for step in STEPS:
+        a, b = math.floor(lo / step) * step, math.ceil(hi / step) * step
+        if (b - a) / step <= 8:
+            break
+    a, b = max(0.0, a), min(top, b)
+    return a, b, step
+
+
+def ppm(v, step):
+    decimals = 0 if step >= 1 else (1 if abs(step * 10 - round(step * 10)) < 1e-9 else 2)
+    return "%.*f" % (decimals, v)
+
+
+def example(label):
+    """(molecule without map numbers, index of the atom meant, solvent and record text) of a
+    database example label such as 'CC(=O)[CH3:1] (CDCl3, 10020694)'."""
+    smiles, _, rest = label.partition(" (")
+    mol = Chem.MolFromSmiles(smiles)
+    meant = [a.GetIdx() for a in mol.GetAtoms() if a.GetAtomMapNum() == 1]
+    if len(meant) != 1:
+        sys.exit("nmr: an example without its atom marked: " + label)
+    for a in mol.GetAtoms():
+        a.SetAtomMapNum(0)
+    parts = rest.rstrip(")").split(", ")
+    return mol, meant[0], parts[:-1], parts[-1]
 
 
 def source_lines(codes, refs):
@@ -39,11 +96,40 @@ def source_lines(codes, refs):
     for c in codes:
         kind, ref = refs.get(c, ("journal", c))
         text = c if kind == "journal" else "%s: %s" % (c, ref.split(": ")[0])
-        lines += textwrap.wrap(text, 92, subsequent_indent="    ")
+        lines += textwrap.wrap(text, 84, subsequent_indent="    ")
     return lines
 
 
-def chart(nucleus, lines, refs):
+class Row:
+    def __init__(self, line, height, text, picture=None, note=None, caption=()):
+        self.line, self.height, self.text, self.picture, self.note = line, height, text, picture, note
+        self.caption = caption
+
+
+def rows_of(d, lines, names):
+    out = []
+    for ln in lines:
+        if ln["kind"] == "shift" and from_database(ln):
+            mol, atom, solvent, record = example(ln["label"])
+            colour = tuple(c / 255 for c in HIGHLIGHT)
+            pic = molecule_picture(mol, BOND_PX, STRUCTURE[0], STRUCTURE[1], highlight=(atom, colour))
+            name = names.get(Chem.MolToSmiles(mol))
+            note = "%sδ %s%s · NMRShiftDB2 %s" % (name + " · " if name else "", ln["low"],
+                                                 "".join(" · " + s for s in solvent), record)
+            out.append(Row(ln, pic.height + 20, [], pic, note))
+            continue
+        text, caption = ln["label"], []
+        if ln["kind"] == "measured":
+            text, _, caption = text.partition(": ")
+            caption = common.wrap_words(d, "%s; 5\u201395 %% %s\u2013%s ppm" % (caption, ln["low"], ln["high"]),
+                           small_font(), WIDTH - 20)
+        wrapped = common.wrap_words(d, text, label_font(), LABEL_W - 4)
+        height = max(ROW_H, 15 * len(wrapped) + 6) + CAPTION_H * len(caption)
+        out.append(Row(ln, height, wrapped, caption=caption))
+    return out
+
+
+def chart(nucleus, lines, refs, names):
     top, minor, labelled = SCALES[nucleus]
     codes = []
     for ln in lines:
@@ -51,74 +137,104 @@ def chart(nucleus, lines, refs):
             c = c.strip()
             if c and c not in codes:
                 codes.append(c)
+    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+    small = small_font()
     foot = ["Sources:"] + source_lines(codes, refs)
-    # A measured range takes a second text line for its caption.
-    tops, y = [], AXIS_H
-    for ln in lines:
+    bars = [ln for ln in lines if ln["kind"] == "measured"]
+    too_few = not bars and any(ln["kind"] == "shift" and from_database(ln) for ln in lines)
+    rows = rows_of(probe, lines, names)
+    a, b, step = zoom(lines, nucleus)
+
+    STRIP_Y, AXIS_Y = 20, 72
+    y = AXIS_Y + 6 + (16 if too_few else 0)
+    tops = []
+    for r in rows:
         tops.append(y)
-        y += ROW_H + (CAPTION_H if ln["kind"] == "measured" else 0)
+        y += r.height
     rows_bottom = y
-    H = rows_bottom + 8 + 12 * len(foot) + 6
-    # Drawn at its final size with unsmoothed text: flat colours keep the GIF small
-    # (over 650 charts are committed), and the page shows it at natural size.
+    H = rows_bottom + 10 + 13 * len(foot) + 6
     img = Image.new("RGB", (WIDTH, H), (255, 255, 255))
     d = ImageDraw.Draw(img)
-    d.fontmode = "1"
-    small = common.font(9)
-    label_font = common.font(10, condensed=True)
 
-    # Axis on top: minor ticks, labelled ticks, grid lines down through the rows.
-    n = int(round(top / minor))
-    for i in range(n + 1):
-        v = i * minor
-        x = x_of(v, top)
-        major = abs(v / labelled - round(v / labelled)) < 1e-9
-        d.line((x, AXIS_H - (7 if major else 4), x, AXIS_H), fill=INK, width=1)
-        if major:
-            d.line((x, AXIS_H, x, rows_bottom), fill=GRID, width=1)
-            common.draw_centered(d, x, AXIS_H - 19, "%g" % v, small, INK)
-    d.line((PLOT_X0, AXIS_H, PLOT_X1, AXIS_H), fill=INK, width=1)
-    d.text((4, AXIS_H - 20), "\u03b4 (ppm)", font=common.font(10, True), fill=INK)
+    def x_full(v):
+        return PLOT_X1 - v / top * (PLOT_X1 - PLOT_X0)
 
-    for i, ln in enumerate(lines):
-        y = tops[i]
-        mid = y + ROW_H / 2
-        text = ln["label"]
-        caption = ""
-        if ln["kind"] == "measured":
-            text, _, caption = text.partition(": ")
-        while common.text_size(d, text, label_font)[0] > LABEL_W - 6 and len(text) > 2:
-            text = text[:-2] + "\u2026"
-        d.text((4, mid - 7), text, font=label_font, fill=INK)
+    def x_zoom(v):
+        return PLOT_X1 - (v - a) / (b - a) * (PLOT_X1 - PLOT_X0)
+
+    # The whole scale: where on it the zoomed axis lies, joined to the zoomed axis below, and
+    # the lines as thin strokes.
+    d.text((4, STRIP_Y - 6), "Full scale", font=small, fill=GREY)
+    d.line((x_full(b), STRIP_Y + 9, PLOT_X0, AXIS_Y - 22), fill=WINDOW, width=1)
+    d.line((x_full(a), STRIP_Y + 9, PLOT_X1, AXIS_Y - 22), fill=WINDOW, width=1)
+    d.rectangle((x_full(b), STRIP_Y - 3, x_full(a), STRIP_Y + 9), fill=WINDOW)
+    for ln in lines:
         lo, hi = float(ln["low"]), float(ln["high"])
+        colour = MEASURED if ln["kind"] == "measured" else MARK if ln["kind"] == "shift" else BAR
+        d.rectangle((x_full(hi), STRIP_Y + 1, max(x_full(lo), x_full(hi) + 1), STRIP_Y + 5), fill=colour)
+    d.line((PLOT_X0, STRIP_Y + 9, PLOT_X1, STRIP_Y + 9), fill=GREY)
+    for i in range(int(round(top / minor)) + 1):
+        v = i * minor
+        major = i % labelled == 0 if nucleus == "1h" else abs(v / labelled - round(v / labelled)) < 1e-9
+        d.line((x_full(v), STRIP_Y + 9, x_full(v), STRIP_Y + (13 if major else 11)), fill=GREY)
+        if major:
+            common.draw_centered(d, x_full(v), STRIP_Y + 15, "%g" % v, small, GREY)
+
+    # The zoomed axis: labelled ticks at the step, unlabelled ones between, grid lines down.
+    # The scale's end may cut the axis off between two steps.
+    for k in range(math.ceil(a / step - 1e-9) * 2, math.floor(b / step + 1e-9) * 2 + 1):
+        v = k * step / 2
+        x = x_zoom(v)
+        if k % 2:
+            d.line((x, AXIS_Y - 3, x, AXIS_Y), fill=INK)
+            continue
+        d.line((x, AXIS_Y - 6, x, AXIS_Y), fill=INK)
+        d.line((x, AXIS_Y + 1, x, rows_bottom), fill=GRID)
+        common.draw_centered(d, x, AXIS_Y - 19, ppm(v, step), common.font(11), INK)
+    d.line((PLOT_X0, AXIS_Y, PLOT_X1, AXIS_Y), fill=INK)
+    d.text((4, AXIS_Y - 20), "\u03b4 (ppm)", font=common.font(12, True), fill=INK)
+    if too_few:
+        d.text((4, AXIS_Y + 5), TOO_FEW, font=small, fill=MEASURED)
+
+    for r, y in zip(rows, tops):
+        ln = r.line
+        lo, hi = float(ln["low"]), float(ln["high"])
+        if r.picture is not None:
+            img.paste(r.picture, (4, y + 2))
+            mid = y + 2 + r.picture.height / 2
+            d.text((4, y + r.picture.height + 3), r.note, font=small, fill=GREY)
+        else:
+            mid = y + min(r.height - CAPTION_H * len(r.caption), 15 * len(r.text) + 6) / 2
+            for j, t in enumerate(r.text):
+                d.text((4, mid - 7.5 * len(r.text) + 15 * j), t, font=label_font(), fill=INK)
         if ln["kind"] == "shift" or lo == hi:
-            x = x_of(lo, top)
-            d.line((x, mid - 7, x, mid + 7), fill=MARK, width=2)
-            value = "%g" % lo
+            x = x_zoom(lo)
+            d.line((x, mid - 8, x, mid + 8), fill=MARK, width=2)
+            value = ln["low"]
             tw, _ = common.text_size(d, value, small)
-            tx = x + 4 if x + 4 + tw < PLOT_X1 + 12 else x - 4 - tw
+            tx = x + 5 if x + 5 + tw < WIDTH - 2 else x - 5 - tw
             d.text((tx, mid - 7), value, font=small, fill=MARK)
         else:
-            xa, xb = x_of(hi, top), x_of(lo, top)
+            xa, xb = x_zoom(hi), x_zoom(lo)
             colour = MEASURED if ln["kind"] == "measured" else BAR
             d.rectangle((xa, mid - 5, max(xb, xa + 2), mid + 5), fill=colour)
-            median = re.search(r"median (-?[0-9.]+)", caption)
+            median = re.search(r"median (-?[0-9.]+)", ln["label"])
             if median:
-                xm = x_of(float(median.group(1)), top)
+                xm = x_zoom(float(median.group(1)))
                 d.line((xm, mid - 5, xm, mid + 5), fill=(255, 255, 255), width=2)
-        if caption:
-            d.text((14, y + ROW_H - 3), "%s, 5\u201395 %% %g\u2013%g ppm" % (caption, lo, hi),
-                   font=small, fill=MEASURED)
+        for j, t in enumerate(r.caption):
+            d.text((14, y + r.height - CAPTION_H * (len(r.caption) - j) - 1), t, font=small, fill=MEASURED)
 
-    y = rows_bottom + 8
+    y = rows_bottom + 10
     for j, text in enumerate(foot):
-        d.text((4, y + 12 * j), text, font=common.font(9, j == 0), fill=INK)
+        d.text((4, y + 13 * j), text, font=common.font(10, j == 0), fill=INK)
     return img
 
 
 def main(out_root):
     spectro = os.path.join(common.REPO, "data", "spectro")
     refs = {r["code"]: (r["type"], r["reference"]) for r in common.read_csv(os.path.join(spectro, "sources.csv"))}
+    names = {r["smiles"]: r["name"] for r in common.read_csv(os.path.join(spectro, "compound-names.csv"))}
     total = 0
     for nucleus, name in (("1h", "RMN1Hspectro.csv"), ("13c", "RMN13Cspectro.csv")):
         out = common.out_dir(out_root, "nmr", nucleus)
@@ -126,8 +242,8 @@ def main(out_root):
         for r in common.read_csv(os.path.join(spectro, name)):
             charts.setdefault(int(r["picture"]), []).append(r)
         for picture, lines in sorted(charts.items()):
-            common.save_gif_flat(chart(nucleus, lines, refs), "%s/%d.gif" % (out, picture),
-                                 [(255, 255, 255), INK, GRID, BAR, MEASURED, MARK])
+            common.save_gif_with_colours(chart(nucleus, lines, refs, names), "%s/%d.gif" % (out, picture),
+                                         [INK, BAR, MEASURED, MARK, WINDOW, HIGHLIGHT])
         total += len(charts)
     print("nmr: %d charts" % total)
 

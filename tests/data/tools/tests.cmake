@@ -16,3 +16,5 @@ labrik_add_tool_test(tool_mechanisms data/tools/mechanisms.py --check)
 labrik_add_tool_test(tool_mechanisms_unit ${CMAKE_CURRENT_LIST_DIR}/test_mechanisms.py)
 labrik_add_tool_test(tool_mechanism_pictures ${CMAKE_CURRENT_LIST_DIR}/test_mechanism_pictures.py)
 labrik_add_tool_test(tool_mechanism_drawing ${CMAKE_CURRENT_LIST_DIR}/test_mechanism_drawing.py)
+# The NMR chart motifs take the molecules their labels name, and leave the others.
+labrik_add_tool_test(tool_nmr_motifs ${CMAKE_CURRENT_LIST_DIR}/test_nmr_motifs.py)
