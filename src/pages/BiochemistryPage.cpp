@@ -167,7 +167,7 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
     grdFrame24 = makeHeaderBand(sds, QStringLiteral("grdFrame24"), upperBand,
                                 {{"Name", 2750}, {"Final concentration", 1500}, {"Quantity", 1590}}, false);
     grdFrame21 = makeHeaderBand(sds, QStringLiteral("grdFrame21"), upperBand,
-                                {{"Separation domain (Da)", 3020}, {"% Acrylamide (resolving gel)", 3080}}, true);
+                                {{"Separation domain (kDa)", 3020}, {"% Acrylamide (resolving gel)", 3080}}, true);
     L3[17] = list(sds, 17, upperList, {{"domaine", 3020}, {"acrylamide", 3080}}, true);
     L3[18] = list(sds, 18, upperList, {{"kit", 2300}, {"protein", 2200}, {"mw", 1340}}, false);
     const std::initializer_list<ListColumn> staining{{"Produit", 3100}, {"conc", 1000}, {"qte", 1730}};
