@@ -486,6 +486,21 @@ void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &
     default: return;
     }
     appendListRows(list, rows);
+    // The SDS-PAGE lists are narrower than their texts: under their bands the names give room,
+    // so that masses and amounts stay in sight.
+    const struct {
+        int list;
+        HeaderBand *band;
+        QList<int> texts;
+    } sds[] = {{17, grdFrame21, {0}}, {18, grdFrame22, {0, 1}}, {19, grdFrame23, {0}}, {20, grdFrame23, {0}},
+               {21, grdFrame24, {0}}, {22, grdFrame25, {0}}, {23, grdFrame27, {0}}};
+    for (const auto &fit : sds) {
+        if (L3[size_t(fit.list)] != list)
+            continue;
+        fitColumnsUnderBand({list}, fit.band, fit.texts);
+        followShownList({L3[19], L3[20]}, grdFrame23); // one band over two lists
+        return;
+    }
     fitColumnsToCells(list);
 }
 
