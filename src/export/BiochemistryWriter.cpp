@@ -87,7 +87,7 @@ QByteArray biochemistryPage(const BiochemistryInput &in, const PageSettings &s, 
                        plainHeaders({{"Separation domain (kDa)", 40}, {"% Acrylamide (resolving gel)", 40}}),
                        in.separationDomains, 2);
         writeListTable(page, QStringLiteral("SDS-PAGE - Protein standards"),
-                       plainHeaders({{"Kit", 40}, {"Proteins", 40}, {"MW (kDa)", 20}}), in.proteinStandards, 3,
+                       plainHeaders({{"Kit", 40}, {"Proteins", 40}, {"MW (Da)", 20}}), in.proteinStandards, 3,
                        KeepRule::whenFilled(2));
         writeRecipe(page, QStringLiteral("SDS-PAGE - Stock solutions"),
                     plainHeaders({{"Name", 50}, {"Final concentration", 30}, {"Quantity", 30}}), in.stockSolutions, 3);

@@ -167,7 +167,7 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
     grdFrame24 = makeHeaderBand(sds, QStringLiteral("grdFrame24"), upperBand,
                                 {{"Name", 2750}, {"Final concentration", 1500}, {"Quantity", 1590}}, false);
     grdFrame21 = makeHeaderBand(sds, QStringLiteral("grdFrame21"), upperBand,
-                                {{"Separation domain (Da)", 3020}, {"% Acrylamide (resolving gel)", 3080}}, true);
+                                {{"Separation domain (kDa)", 3020}, {"% Acrylamide (resolving gel)", 3080}}, true);
     L3[17] = list(sds, 17, upperList, {{"domaine", 3020}, {"acrylamide", 3080}}, true);
     L3[18] = list(sds, 18, upperList, {{"kit", 2300}, {"protein", 2200}, {"mw", 1340}}, false);
     const std::initializer_list<ListColumn> staining{{"Produit", 3100}, {"conc", 1000}, {"qte", 1730}};
@@ -486,6 +486,21 @@ void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &
     default: return;
     }
     appendListRows(list, rows);
+    // The SDS-PAGE lists are narrower than their texts: under their bands the names give room,
+    // so that masses and amounts stay in sight.
+    const struct {
+        int list;
+        HeaderBand *band;
+        QList<int> texts;
+    } sds[] = {{17, grdFrame21, {0}}, {18, grdFrame22, {0, 1}}, {19, grdFrame23, {0}}, {20, grdFrame23, {0}},
+               {21, grdFrame24, {0}}, {22, grdFrame25, {0}}, {23, grdFrame27, {0}}};
+    for (const auto &fit : sds) {
+        if (L3[size_t(fit.list)] != list)
+            continue;
+        fitColumnsUnderBand({list}, fit.band, fit.texts);
+        followShownList({L3[19], L3[20]}, grdFrame23); // one band over two lists
+        return;
+    }
     fitColumnsToCells(list);
 }
 

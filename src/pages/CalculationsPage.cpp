@@ -9,7 +9,9 @@
 #include "widgets/ReferenceList.h"
 #include "widgets/Twips.h"
 
+#include <QMainWindow>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -552,6 +554,7 @@ void CalculationsPage::TextBoxM1_KeyUp(int, int)
 
 void CalculationsPage::convertForCategory(int category)
 {
+    sayBesideResult(QString()); // a refusal of another category's value
     if (category == 5) {
         ConvertTemperature();
     } else if (category == 7) {
@@ -592,15 +595,31 @@ void CalculationsPage::ConvertEnergy()
 
 void CalculationsPage::ConvertTemperature()
 {
-    // An impossible temperature is refused as the calculators refuse impossible input: the
-    // message, then the value box emptied.
-    if (temperatureBelowAbsoluteZero(TextBoxM1->text(), List[7]->currentRow())) {
-        tell(CalcMessage::BelowAbsoluteZero);
-        TextBoxM1->setText(QString());
-        TextBoxM2->setText(QStringLiteral("0"));
-        return;
-    }
+    // The value follows every key, so "-5" in kelvin is met on its way to "-5.2" or "5": an
+    // impossible temperature gets no number and the refusal beside it, never a box that stops
+    // the typing, and the value stays as typed for the user to mend.
     convertBetweenLists(convertTemperatureUnits, 7, 8);
+    sayBesideResult(temperatureBelowAbsoluteZero(TextBoxM1->text(), List[7]->currentRow())
+                        ? CalcMessage::BelowAbsoluteZero
+                        : QString());
+}
+
+void CalculationsPage::sayBesideResult(const QString &refusal)
+{
+    auto *window = qobject_cast<QMainWindow *>(shared().window);
+    if (!window)
+        return;
+    QStatusBar *bar = window->statusBar();
+    if (!refusal.isEmpty())
+        bar->showMessage(refusal);
+    else if (bar->currentMessage() == CalcMessage::BelowAbsoluteZero)
+        bar->clearMessage();
+}
+
+void CalculationsPage::pageSwitched(bool showing)
+{
+    if (!showing)
+        sayBesideResult(QString());
 }
 
 // ---------------------------------------------------------------- units and constants

@@ -56,6 +56,8 @@ public:
     QList<QTreeWidget *> gridLineLists() const override;
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void tableComplete(int selector) override;
+    // Leaving the page takes a refusal of the converter's value off the status bar.
+    void pageSwitched(bool showing) override;
 
     // --- Calculators ---
     QLabel *Label6 = nullptr;
@@ -118,6 +120,9 @@ private:
     using Converter = QString (*)(const QString &value, int from, int to, const QLocale &locale);
     void convertBetweenLists(Converter convert, int fromList, int toList);
     void tell(const QString &message);
+    // Says a refusal of the converter's value on the main window's status bar while it stands;
+    // an empty text takes such a refusal away.
+    void sayBesideResult(const QString &refusal);
 
     bool m_ruleWriting = false;
 };

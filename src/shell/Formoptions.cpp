@@ -588,8 +588,7 @@ void Formoptions::showEvent(QShowEvent *event)
 {
     // The main window owns the dialog (it stays above it) without being its parent, so that
     // disabling the main window leaves the dialog usable.
-    if (m_form && m_form->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(m_form->windowHandle());
+    stayAboveOwner(this, m_form);
     QDialog::showEvent(event);
 }
 

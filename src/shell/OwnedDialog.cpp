@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace Labrik {
 
@@ -26,6 +27,12 @@ void OwnedDialog::reject()
     close();
 }
 
+void OwnedDialog::showEvent(QShowEvent *event)
+{
+    stayAboveOwner(this, m_owner);
+    QDialog::showEvent(event);
+}
+
 void OwnedDialog::closeEvent(QCloseEvent *event)
 {
     enableOwner();
@@ -45,6 +52,15 @@ void OwnedDialog::keyPressEvent(QKeyEvent *event)
 namespace {
 const char *const HeldOwner = "labrikHeldOwner";
 } // namespace
+
+void stayAboveOwner(QWidget *window, QWidget *owner)
+{
+    if (!owner)
+        return;
+    QWindow *ownerHandle = owner->window()->windowHandle();
+    if (ownerHandle && window->windowHandle())
+        window->windowHandle()->setTransientParent(ownerHandle);
+}
 
 void holdOwner(QWidget *window, QWidget *owner)
 {

@@ -22,6 +22,7 @@ protected:
     virtual void escapePressed() {}
 
     void reject() override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -29,6 +30,10 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// Makes the window manager keep `window` above `owner` (transient for it), not above the
+// application's hidden leader window: a click on the disabled owner would otherwise raise the
+// owner over the only window that can enable it again. Call it before the window is first shown.
+void stayAboveOwner(QWidget *window, QWidget *owner);
 // Marks `window` as one that holds `owner` disabled while it is shown.
 void holdOwner(QWidget *window, QWidget *owner);
 // Enables `owner` again unless a shown window other than `closing` still holds it.

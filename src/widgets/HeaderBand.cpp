@@ -4,6 +4,8 @@
 #include "widgets/Twips.h"
 
 #include <QEvent>
+
+#include <algorithm>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLinearGradient>
@@ -133,6 +135,83 @@ void HeaderBand::paintEvent(QPaintEvent *)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+namespace {
+
+// The room a heading needs over its column, in the band's own type: a label placed over a list
+// is as wide as the column under it, and its type may have been made smaller to fit there.
+int headingWidth(const HeaderBand *band, const QLabel *label)
+{
+    return QFontMetrics(band->font()).horizontalAdvance(label->text()) + 12;
+}
+
+struct TextColumn {
+    int column;
+    int least;      // it never gets less: its heading, and half the room it was given
+    int whole;      // what its widest text needs
+    QList<int> cells; // what each of its texts needs
+};
+
+// Shares `budget` among text columns that cannot all show whole: as many texts whole as the room
+// allows, so that a long name is not cut to leave a column room for one long text of its own.
+// The room goes, step by step, where it makes the most texts whole per pixel (the leftmost column
+// on a tie, where the names are); what is left widens the columns still cut, leftmost first.
+QList<std::pair<int, int>> shareTextRoom(QList<TextColumn> columns, int budget)
+{
+    int least = 0;
+    for (TextColumn &t : columns) {
+        std::sort(t.cells.begin(), t.cells.end());
+        least += t.least;
+    }
+    // Where even the least they take leaves the others no room, they give up part of it (their
+    // headings take a smaller type), so that the numbers beside them stay in sight.
+    if (least > budget && least > 0)
+        for (TextColumn &t : columns)
+            t.least = int(qint64(t.least) * qMax(0, budget) / least);
+    int left = budget;
+    for (const TextColumn &t : std::as_const(columns))
+        left -= t.least;
+    QList<int> widths;
+    for (const TextColumn &t : std::as_const(columns))
+        widths << t.least;
+    while (left > 0) {
+        int best = -1, bestWidth = 0, bestGain = 0, bestCost = 1;
+        for (int k = 0; k < columns.size(); ++k) {
+            const QList<int> &cells = columns[k].cells;
+            // Every wider width that makes one more text whole, with all the texts it makes whole.
+            auto from = std::upper_bound(cells.begin(), cells.end(), widths[k]);
+            for (auto it = from; it != cells.end() && *it - widths[k] <= left; ++it) {
+                if (std::next(it) != cells.end() && *std::next(it) == *it)
+                    continue;
+                const int gain = int(std::next(it) - from);
+                const int cost = *it - widths[k];
+                if (qint64(gain) * bestCost > qint64(bestGain) * cost) {
+                    best = k;
+                    bestWidth = *it;
+                    bestGain = gain;
+                    bestCost = cost;
+                }
+            }
+        }
+        if (best < 0)
+            break;
+        left -= bestWidth - widths[best];
+        widths[best] = bestWidth;
+    }
+    for (int k = 0; k < columns.size() && left > 0; ++k) {
+        const int give = qMin(left, columns[k].whole - widths[k]);
+        if (give > 0) {
+            widths[k] += give;
+            left -= give;
+        }
+    }
+    QList<std::pair<int, int>> result;
+    for (int k = 0; k < columns.size(); ++k)
+        result.append({columns[k].column, widths[k]});
+    return result;
+}
+
+} // namespace
+
 void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts, int headings)
 {
     if (lists.isEmpty())
@@ -146,13 +225,16 @@ void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, co
     QTreeWidget *first = lists.first();
     const int count = first->columnCount();
     QList<int> needed(count), widths(count);
+    QList<QList<int>> cells(count);
     for (int c = 0; c < count; ++c) {
         if (first->isColumnHidden(c))
             continue; // takes no room
-        needed[c] = c < labels.size() ? labels[c]->width() + 8 : 0;
+        needed[c] = c < labels.size() ? headingWidth(band, labels[c]) : 0;
         for (QTreeWidget *list : lists)
             for (int i = 0; i < list->topLevelItemCount(); ++i)
-                needed[c] = qMax(needed[c], cellWidthFor(list, list->topLevelItem(i)->text(c)));
+                cells[c] << cellWidthFor(list, list->topLevelItem(i)->text(c));
+        for (int w : std::as_const(cells[c]))
+            needed[c] = qMax(needed[c], w);
         widths[c] = qMax(first->columnWidth(c), needed[c]);
     }
     // Room inside the frame, beside a vertical scroll bar.
@@ -161,19 +243,28 @@ void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, co
     int over = -room;
     for (int w : widths)
         over += w;
-    const auto shrink = [&over, &widths](int c, int least) {
-        const int give = qMax(0, qMin(over, widths[c] - least));
+    // Too wide: first the room columns have beyond their widest value, then the text columns
+    // share what the numbers leave (a cut text shows whole in its tool tip). Numbers keep their
+    // room; what still does not fit scrolls sideways.
+    for (int c = count - 1; c >= 0 && over > 0; --c) {
+        const int give = qMax(0, qMin(over, widths[c] - needed[c]));
         widths[c] -= give;
         over -= give;
-    };
-    // Too wide: first the room columns have beyond their widest value, then the text columns,
-    // in the order given, down to half their design width or their heading (a cut text shows
-    // whole in its tool tip). Numbers keep their room; what still does not fit scrolls sideways.
-    for (int c = count - 1; c >= 0 && over > 0; --c)
-        shrink(c, needed[c]);
-    for (int c : texts)
-        if (c < count && over > 0)
-            shrink(c, qMax(c < labels.size() ? labels[c]->width() + 8 : 0, first->columnWidth(c) / 2));
+    }
+    if (over > 0) {
+        QList<TextColumn> shared;
+        int budget = room;
+        for (int c = 0; c < count; ++c) {
+            if (texts.contains(c)) {
+                const int least = qMax(c < labels.size() ? headingWidth(band, labels[c]) : 0, first->columnWidth(c) / 2);
+                shared.append({c, qMin(least, needed[c]), needed[c], cells[c]});
+            } else {
+                budget -= widths[c];
+            }
+        }
+        for (const auto &[column, width] : shareTextRoom(shared, budget))
+            widths[column] = width;
+    }
     for (QTreeWidget *list : lists) {
         for (int c = 0; c < count && c < list->columnCount(); ++c)
             if (!first->isColumnHidden(c))

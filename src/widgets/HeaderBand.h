@@ -57,9 +57,10 @@ HeaderBand *makeHeaderBand(QWidget *parent, const QString &name, const QRect &re
 
 // Sets the columns of the lists under `band` (heading k over column k) so that every heading
 // and every value shows whole: a column narrower than its heading or widest value grows. Where
-// that is wider than the list, the room comes from columns wider than they need, then from the
-// `texts` columns in that order (their cut texts show whole in their tool tips); numbers keep
-// theirs, and what still does not fit scrolls sideways. The headings follow the columns and
+// that is wider than the list, the room comes from columns wider than they need, then the
+// `texts` columns share what the others leave so that as many of their texts as can show whole
+// (cut texts show whole in their tool tips); numbers keep theirs, and what still does not fit
+// scrolls sideways. The headings follow the columns and
 // their scrolling. Only the first `headings` labels head a column of their own (all when
 // negative); the others, such as one heading over several columns, keep their place.
 void fitColumnsUnderBand(const QList<QTreeWidget *> &lists, HeaderBand *band, const QList<int> &texts = {0},

@@ -3,6 +3,7 @@
 #include "calc/Calculators.h"
 #include "calc/UnitConversion.h"
 #include "shell/Database.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
 #include "widgets/Prompt.h"
@@ -11,6 +12,7 @@
 #include "shell/Splash.h"
 
 #include <QHeaderView>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <memory>
@@ -142,7 +144,9 @@ private Q_SLOTS:
 
     void converterTabSwitch();
     void converterFollowsTypingPickingAndPasting();
+    void converterRefusesImpossibleTemperatures_data();
     void converterRefusesImpossibleTemperatures();
+    void converterRefusalFollowsTheValue();
     void resultBoxDiscardsMinusAndPoint();
     void commaDecimalLocale();
 
@@ -741,35 +745,75 @@ void TestCalcPage::converterFollowsTypingPickingAndPasting()
     QVERIFY(m_messages.isEmpty());
 }
 
+void TestCalcPage::converterRefusesImpossibleTemperatures_data()
+{
+    // Units: 0 Celsius, 1 Fahrenheit, 2 kelvin. "\b" is the backspace key.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("kelvin, at the second key") << 2 << 0 << "-5" << "" << true;
+    QTest::newRow("Celsius, at the key that crosses") << 0 << 1 << "-274" << "" << true;
+    QTest::newRow("Celsius, far below") << 0 << 2 << "-300" << "" << true;
+    QTest::newRow("Fahrenheit, below") << 1 << 2 << "-460" << "" << true;
+    QTest::newRow("back above with backspace") << 0 << 1 << "-274\b" << "-16.6" << false;
+    QTest::newRow("absolute zero itself") << 0 << 1 << "-273.15" << "-459.67" << false;
+    QTest::newRow("a minus alone") << 2 << 0 << "-" << "" << false;
+}
+
 void TestCalcPage::converterRefusesImpossibleTemperatures()
 {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(bool, refused);
     auto form = makeForm();
     CalculationsPage &c = *form->page<CalculationsPage>();
     clickTab(c.TabStrip3, 5);
-    // Typed key by key, the value is refused at the key that takes it below absolute zero.
-    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-27"));
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-16.6"));
+    c.List[7]->setCurrentRow(from);
+    c.List[8]->setCurrentRow(to);
+    QTest::keyClicks(c.TextBoxM1, keys);
+    // No box interrupts the typing, and what was typed stays as typed.
     QVERIFY(m_messages.isEmpty());
-    QTest::keyClicks(c.TextBoxM1, QStringLiteral("4"));
-    QCOMPARE(m_messages, QStringList{CalcMessage::BelowAbsoluteZero});
-    QCOMPARE(c.TextBoxM1->text(), QString());
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("0"));
+    QCOMPARE(c.TextBoxM1->text(), QString(keys).remove(QStringLiteral("4\b")));
+    QCOMPARE(c.TextBoxM2->text(), result);
+    QCOMPARE(form->statusBar()->currentMessage(), refused ? CalcMessage::BelowAbsoluteZero : QString());
+}
 
-    // Absolute zero itself converts.
-    m_messages.clear();
-    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-273.15"));
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("-459.67"));
-    QVERIFY(m_messages.isEmpty());
+void TestCalcPage::converterRefusalFollowsTheValue()
+{
+    auto form = makeForm();
+    CalculationsPage &c = *form->page<CalculationsPage>();
+    QStatusBar *status = form->statusBar();
+    clickTab(c.TabStrip3, 5); // Celsius to Fahrenheit
 
-    // A value that a unit chosen afterwards makes impossible: -10 K.
-    c.TextBoxM1->selectAll();
+    // A value that a unit chosen afterwards makes impossible, and possible again.
     QTest::keyClicks(c.TextBoxM1, QStringLiteral("-10"));
     QCOMPARE(c.TextBoxM2->text(), QStringLiteral("14"));
     c.List[7]->setCurrentRow(2);
-    c.UnitList_Click(7);
-    QCOMPARE(m_messages, QStringList{CalcMessage::BelowAbsoluteZero});
-    QCOMPARE(c.TextBoxM1->text(), QString());
-    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("0"));
+    QCOMPARE(status->currentMessage(), CalcMessage::BelowAbsoluteZero);
+    QCOMPARE(c.TextBoxM1->text(), QStringLiteral("-10"));
+    QCOMPARE(c.TextBoxM2->text(), QString());
+    c.List[7]->setCurrentRow(0);
+    QCOMPARE(status->currentMessage(), QString());
+    QCOMPARE(c.TextBoxM2->text(), QStringLiteral("14"));
+
+    // Another category, or another page, takes the refusal away with the value it refused.
+    c.List[7]->setCurrentRow(2);
+    QCOMPARE(status->currentMessage(), CalcMessage::BelowAbsoluteZero);
+    clickTab(c.TabStrip3, 4);
+    QCOMPARE(status->currentMessage(), QString());
+    clickTab(c.TabStrip3, 5);
+    c.List[7]->setCurrentRow(2);
+    QTest::keyClicks(c.TextBoxM1, QStringLiteral("-1"));
+    QCOMPARE(status->currentMessage(), CalcMessage::BelowAbsoluteZero);
+    form->show();
+    ShowPage(*form, form->frmsolv);
+    QCOMPARE(status->currentMessage(), QString());
+    QCOMPARE(form->statusPanel1->text(), QStringLiteral("Solvents"));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void TestCalcPage::resultBoxDiscardsMinusAndPoint()

@@ -3,6 +3,7 @@
 #include "ShippedForm.h"
 #include "data/Schema.h"
 #include "data/ReferenceData.h"
+#include "pages/BiochemistryPage.h"
 #include "pages/CalculationsPage.h"
 #include "pages/FindBar.h"
 #include "pages/PageCommands.h"
@@ -23,11 +24,13 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMap>
 #include <QStyleOptionComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Labrik;
@@ -193,28 +196,44 @@ private Q_SLOTS:
         spectra->scrollToTop(); // the pictures show the list from its first row
     }
 
-    // No text is cut while the list has room left over: each tab's list fits its own values, and
-    // the lists named here show every text whole.
+    // No text is cut while the list has room for it. The columns not named as texts show whole
+    // (numbers, short codes); a text column may cut its longest texts only when the list has no
+    // room left over, and no other text column could give it the room at a smaller loss: names
+    // are not cut so that a units or formula column keeps room for a text or two of its own.
     void shippedTextsShowWhole_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QList<int>>("texts"); // may be cut where the list has no room
         QTest::addColumn<int>("tab"); // constants tab to bring up first, -1 for none
-        QTest::addColumn<bool>("whole"); // false: a cut is allowed only where no room is left over
-        QTest::newRow("drying") << "ListView8" << QList<int>{0, 1} << -1 << true;
+        QTest::newRow("drying") << "ListView8" << QList<int>{0, 1} << QList<int>{} << -1;
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
-                << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3} << i << (i == 1 || i == 4);
-        QTest::newRow("inorganic couples") << "ListView3(2)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
-        QTest::newRow("organic couples") << "ListView3(3)" << QList<int>{0, 1, 2, 3, 4, 5} << -1 << false;
+                << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3}
+                << (i == 1 || i == 4 ? QList<int>{} : QList<int>{0, 3}) << i;
+        for (int i : {2, 3})
+            QTest::newRow(qPrintable(QStringLiteral("couples %1").arg(i)))
+                << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0, 1} << -1;
+        for (int i : {0, 1, 6})
+            QTest::newRow(qPrintable(QStringLiteral("indicators %1").arg(i)))
+                << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{0, 1, 2} << QList<int>{0, 2} << -1;
+        QTest::newRow("solubility") << "ListView3(24)" << QList<int>{0, 1, 2} << QList<int>{0, 1} << -1;
+        // SDS-PAGE: masses, gel amounts and stain quantities in sight beside the names.
+        QTest::newRow("separation domains") << "ListView3(17)" << QList<int>{0, 1} << QList<int>{} << -1;
+        QTest::newRow("protein standards") << "ListView3(18)" << QList<int>{0, 1, 2} << QList<int>{0, 1} << -1;
+        QTest::newRow("coomassie staining") << "ListView3(19)" << QList<int>{0, 1, 2} << QList<int>{0} << -1;
+        QTest::newRow("silver staining") << "ListView3(20)" << QList<int>{0, 1, 2} << QList<int>{0} << -1;
+        QTest::newRow("stock solutions") << "ListView3(21)" << QList<int>{0, 1, 2} << QList<int>{0} << -1;
+        QTest::newRow("resolving gel") << "ListView3(22)" << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0} << -1;
+        QTest::newRow("stacking gel") << "ListView3(23)" << QList<int>{0, 1} << QList<int>{} << -1;
     }
 
     void shippedTextsShowWhole()
     {
         QFETCH(QString, list);
         QFETCH(QList<int>, columns);
+        QFETCH(QList<int>, texts);
         QFETCH(int, tab);
-        QFETCH(bool, whole);
         Form1 &f = *m_form;
         if (tab >= 0) {
             CalculationsPage &calc = *f.page<CalculationsPage>();
@@ -223,18 +242,40 @@ private Q_SLOTS:
         }
         auto *view = f.findChild<QTreeWidget *>(list);
         QVERIFY(view);
+        QVERIFY(view->topLevelItemCount() > 0);
         const int room = view->width() - 2 * view->frameWidth()
                          - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
         int used = 0;
         for (int c = 0; c < view->columnCount(); ++c)
             used += view->isColumnHidden(c) ? 0 : view->columnWidth(c);
-        const bool roomLeft = used < room;
+        // What each text of a column needs, and the room it has in sight.
+        QMap<int, QList<int>> needs;
+        QMap<int, int> shown;
         for (int c : columns) {
-            const int shown = qMin(view->columnWidth(c), room - view->header()->sectionPosition(c));
+            shown[c] = qMin(view->columnWidth(c), room - view->header()->sectionPosition(c));
+            for (int i = 0; i < view->topLevelItemCount(); ++i)
+                needs[c] << cellWidthFor(view, view->topLevelItem(i)->text(c));
+        }
+        const auto between = [&needs](int c, int above, int upTo) {
+            return int(std::count_if(needs[c].cbegin(), needs[c].cend(), [=](int n) { return n > above && n <= upTo; }));
+        };
+        for (int c : columns) {
             for (int i = 0; i < view->topLevelItemCount(); ++i) {
-                const QString text = view->topLevelItem(i)->text(c);
-                QVERIFY2(cellWidthFor(view, text) <= shown || (!whole && !roomLeft),
-                         qPrintable(QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(text)));
+                const int need = needs[c].at(i);
+                if (need <= shown[c])
+                    continue;
+                const QString where = QStringLiteral("row %1 column %2: %3").arg(i + 1).arg(c).arg(view->topLevelItem(i)->text(c));
+                QVERIFY2(texts.contains(c), qPrintable(where));
+                QVERIFY2(used >= room, qPrintable(where + QStringLiteral(" (room left over)")));
+                // The room this text lacks, taken from another text column, would cut no more
+                // texts there than it makes whole here.
+                const int lack = need - shown[c];
+                for (int other : texts) {
+                    if (other == c || lack >= shown[other])
+                        continue;
+                    QVERIFY2(between(c, shown[c], need) <= between(other, shown[other] - lack, shown[other]),
+                             qPrintable(where + QStringLiteral(" (column %1 has room for it)").arg(other)));
+                }
             }
         }
     }
@@ -376,6 +417,28 @@ private Q_SLOTS:
         calc.TabStrip5->setCurrentIndex(0);
         calc.TabStrip6->setCurrentIndex(0);
         f.Frame2->hide();
+
+        // The SDS-PAGE tabs, both gels and both stains.
+        BiochemistryPage &bio = *f.page<BiochemistryPage>();
+        f.frmbioch->show();
+        const auto sdsTab = [&bio](int tab, int option = -1) {
+            bio.TabStrip8->setCurrentIndex(tab - 1);
+            if (option >= 0)
+                bio.Option4[size_t(option)]->click();
+            bio.TabStrip8_Click();
+        };
+        for (int tab = 1; tab <= 5; ++tab) {
+            sdsTab(tab);
+            picture(f.frmbioch, QStringLiteral("sds-page-%1").arg(tab));
+        }
+        sdsTab(4, 9);
+        picture(f.frmbioch, QStringLiteral("sds-page-4-stacking"));
+        sdsTab(5, 6);
+        picture(f.frmbioch, QStringLiteral("sds-page-5-silver"));
+        sdsTab(4, 8);
+        sdsTab(5, 7);
+        sdsTab(1);
+        f.frmbioch->hide();
     }
 };
 

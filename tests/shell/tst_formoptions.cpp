@@ -8,6 +8,7 @@
 #include "pages/PageShared.h"
 #include "pages/SpectroscopyPage.h"
 #include "shell/CommandBars.h"
+#include "shell/CommandDispatch.h"
 #include "shell/DatabaseMaintenance.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void databaseTabAndSpace();
     void saveCopyAsksAndRetries();
     void restoreAsksAndRefreshes();
+    void openedByItsCommandStaysAboveTheMainWindow();
 
 private:
     QString optionsFile() const { return QDir(m_dir->path()).filePath(QStringLiteral("options_uk.ini")); }
@@ -724,6 +726,16 @@ void TestFormoptions::restoreAsksAndRefreshes()
     QCOMPARE(readAll(db), sound);
     QCOMPARE(m_dialog->Label5->text(), QStringLiteral("File size:   %1 KB").arg(sound.size() / 1024));
     QCOMPARE(m_dialog->Label26->text(), QStringLiteral("1 KB")); // the statistics keep their value
+}
+
+void TestFormoptions::openedByItsCommandStaysAboveTheMainWindow()
+{
+    m_form->show();
+    ExecuteCommand(*m_form, CmdOptions);
+    m_dialog = LoadFormoptions(*m_form);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_form->isEnabled());
+    QCOMPARE(m_dialog->windowHandle()->transientParent(), m_form->windowHandle());
 }
 
 QTEST_MAIN(TestFormoptions)

@@ -1,6 +1,7 @@
 // "Save as HTML" on the main window as the program folder's files load it: the page and tab on
 // show pick the writer and the suggested name, the options reach the writers, and the pages
 // are written from the real lists.
+#include "pages/BiochemistryPage.h"
 #include "pages/PageShared.h"
 #include "pages/SolventsPage.h"
 #include "shell/CommandBars.h"
@@ -14,6 +15,8 @@
 #include "widgets/Prompt.h"
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -84,6 +87,8 @@ private Q_SLOTS:
     void shippedPagesLineByLine_data();
     void shippedPagesLineByLine();
     void rowColoursRunOnAndOutcomesAreKept();
+    void sdsPageCaptionsNameTheUnitOfTheirValues_data();
+    void sdsPageCaptionsNameTheUnitOfTheirValues();
 
 private:
     // Saves the page on show through the command dispatcher; the user picks `name` in the folder.
@@ -413,6 +418,67 @@ void TestSavePageHtml::rowColoursRunOnAndOutcomesAreKept()
     save(QStringLiteral("third.htm"));
     QCOMPARE(firstRowClass(pageLines(path(QStringLiteral("third.htm")))), QByteArray("<tr class=teven>"));
     QVERIFY2(rows % 2 == 1, "an even number of rows would hide a colour moved on by the failed page");
+}
+
+void TestSavePageHtml::sdsPageCaptionsNameTheUnitOfTheirValues_data()
+{
+    QTest::addColumn<int>("list");       // ListView3 element
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("band");   // the page's heading band over the list
+    QTest::addColumn<QByteArray>("section"); // the exported table's title
+    QTest::newRow("separation domains") << 17 << 0 << "grdFrame21" << QByteArray("SDS-PAGE - Separation domain");
+    QTest::newRow("protein standards") << 18 << 2 << "grdFrame22" << QByteArray("SDS-PAGE - Protein standards");
+}
+
+// Each protein mass is read in the unit its caption names, on the page and in the export: a
+// value that carries its unit carries that one, and a bare number is of a protein's size in it
+// (a few thousand Da and more, or under a thousand kDa).
+void TestSavePageHtml::sdsPageCaptionsNameTheUnitOfTheirValues()
+{
+    QFETCH(int, list);
+    QFETCH(int, column);
+    QFETCH(QString, band);
+    QFETCH(QByteArray, section);
+
+    OptionValues[OptExportSdsPage] = 1;
+    ExecuteCommand(*m_form, CmdBiochemistry);
+    save();
+    const QByteArrayList written = pageLines(path());
+    qsizetype title = 0;
+    while (title < written.size() && !written.at(title).contains(section + "<br>"))
+        ++title;
+    QVERIFY2(title < written.size(), section.constData());
+    QStringList exported;
+    static const QRegularExpression heading(QStringLiteral("^<td width=\"\\d+%\"><b>(.*)</b></td>$"));
+    for (qsizetype i = title + 1; i < written.size() && exported.size() <= column; ++i)
+        if (const QRegularExpressionMatch m = heading.match(QString::fromLatin1(written.at(i))); m.hasMatch())
+            exported << m.captured(1);
+    QCOMPARE(exported.size(), column + 1);
+
+    BiochemistryPage &page = *m_form->page<BiochemistryPage>();
+    auto *pageBand = page.frame()->findChild<HeaderBand *>(band);
+    QVERIFY(pageBand);
+    const QStringList captions{pageBand->labels().at(column)->text(), exported.at(column)};
+    QTreeWidget *values = m_form->shared->ListView3[size_t(list)];
+    QVERIFY(values->topLevelItemCount() > 0);
+    static const QRegularExpression unitInCaption(QStringLiteral("\\((k?Da)\\)$"));
+    static const QRegularExpression value(QStringLiteral("^([\\d.]+)(?:-([\\d.]+))?(?: (k?Da))?$"));
+    for (const QString &caption : captions) {
+        const QString unit = unitInCaption.match(caption).captured(1);
+        QVERIFY2(!unit.isEmpty(), qPrintable(caption));
+        for (int i = 0; i < values->topLevelItemCount(); ++i) {
+            const QString text = values->topLevelItem(i)->text(column);
+            if (text.isEmpty())
+                continue;
+            const QRegularExpressionMatch m = value.match(text);
+            QVERIFY2(m.hasMatch(), qPrintable(text));
+            const QString own = m.captured(3);
+            QVERIFY2(own.isEmpty() || own == unit, qPrintable(caption + QStringLiteral(" over ") + text));
+            const double mass = m.captured(1).toDouble();
+            QVERIFY2(unit == QLatin1String("Da") ? mass >= 1000 : mass < 1000,
+                     qPrintable(caption + QStringLiteral(" over ") + text));
+        }
+    }
 }
 
 QTEST_MAIN(TestSavePageHtml)

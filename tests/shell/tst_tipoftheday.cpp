@@ -346,6 +346,9 @@ void TestTipOfTheDay::startUp()
     QCOMPARE(window != nullptr, shown);
     QCOMPARE(form.isEnabled(), !shown);
     if (window) {
+        // Kept above the main window it disables, so a click on that window cannot hide it.
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), form.windowHandle());
         QCOMPARE(window->lblTipText->text(), QStringLiteral("From the program folder"));
         window->cmdOK->click();
         QVERIFY(form.isEnabled());

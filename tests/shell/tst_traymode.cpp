@@ -311,6 +311,8 @@ void TestTrayMode::aboutFromTrayAndCommand()
                 boxes << box;
         QCOMPARE(boxes.size(), 1);
         QVERIFY(!form.isEnabled());
+        // Kept above the disabled main window: a click there cannot hide the box.
+        QCOMPARE(boxes.first()->windowHandle()->transientParent(), form.windowHandle());
         boxes.first()->cmdOk->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form.isEnabled());
