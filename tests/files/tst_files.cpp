@@ -67,6 +67,8 @@ private slots:
     void settingsTextReadsAndWritesAsQSettings_data();
     void settingsTextReadsAndWritesAsQSettings();
     void settingsTextKeepsWhatItDoesNotUnderstand();
+    void settingsTextReadsTheFileAsQSettings_data();
+    void settingsTextReadsTheFileAsQSettings();
     void sectionsNamedLikeTheLooseKeysStayApart_data();
     void sectionsNamedLikeTheLooseKeysStayApart();
     void killDuringTheWriteLeavesNothing();
@@ -235,6 +237,78 @@ void TestFiles::settingsTextKeepsWhatItDoesNotUnderstand()
     QCOMPARE(back.value(QStringLiteral("Bag/size")).toSize(), QSize(1, 2));
     QCOMPARE(back.value(QStringLiteral("Bag/list")).toStringList(), (QStringList{"a", "b", "c"}));
     QVERIFY(!back.contains(QStringLiteral("Other/x")));
+}
+
+void TestFiles::settingsTextReadsTheFileAsQSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QByteArray>>("kept"); // lines no setting, found again after a rewrite
+    using Lines = QList<QByteArray>;
+    QTest::newRow("bare CR line ends") << QByteArray("[Options]\rShow Tips at Startup=1\rOther=2\r[B]\ry=3") << Lines{};
+    QTest::newRow("CR LF and LF CR") << QByteArray("[A]\r\nx=1\n\ry=2\r\n") << Lines{};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Options]\nShow Tips at Startup=1\nx=2\n") << Lines{};
+    QTest::newRow("continued lines") << QByteArray("[A]\nx=one\\\ntwo\ny=3\\\r\nfour\r\nz=5\n") << Lines{};
+    QTest::newRow("quoted over two lines") << QByteArray("[A]\nz=\"a\nb\"\nw=4\n") << Lines{};
+    QTest::newRow("hash lines") << QByteArray("# my settings\n[A]\n#c=1\n# a note\nx=1\n") << Lines{"# my settings", "# a note"};
+    QTest::newRow("semicolon comments") << QByteArray("; top\n[A]\n  ; indented\nx=1 ; after\ny=\"a;b\" ; after\n")
+                                        << Lines{"; top", "; indented"};
+    QTest::newRow("lines without a setting") << QByteArray("[A]\nnot a setting\nx=1\n\"q=1\"\na;b=c\n")
+                                             << Lines{"not a setting", "\"q=1\"", "a"};
+    QTest::newRow("quote open to the end") << QByteArray("[A]\nx=1\nnote \"open\n[B]\ny=2") << Lines{"note \"open\n[B]\ny=2"};
+    QTest::newRow("value open to the end") << QByteArray("[A]\nx=\"abc\ny=2\n") << Lines{};
+    QTest::newRow("backslash at the end") << QByteArray("[A]\nx=abc \\") << Lines{};
+    QTest::newRow("escapes") << QByteArray("[A]\na=\\xe9\\x4e2d\\101\nb=\\q\\zx\nc=a\xc3\\n\xa9z\nd=\"a\" b \ne= x\\  \nf=\\x\ng=\\x1F600\n")
+                             << Lines{};
+    QTest::newRow("sections named General") << QByteArray("x=0\n[%general]\nk=1\n[GENERAL]\nl=2\n[%General]\nm=3\n") << Lines{};
+    QTest::newRow("keys QSettings cannot look up") << QByteArray("[A]\n=5\n/b//=1\nok=1\n[]\nc=1\n[D\\]\ne=1\n")
+                                                   << Lines{"=5", "/b//=1", "c=1", "e=1"};
+    QTest::newRow("a key twice") << QByteArray("[A]\nx=1\n[B]\ny=1\n[A]\nx=2\n[A\\x]\n") << Lines{};
+    QTest::newRow("section lines out of shape") << QByteArray("[B\nx=1\n  [C]  junk\ny=2\n") << Lines{};
+    QTest::newRow("lists and other values") << QByteArray("[A]\ng=a, b\ns=@Size(1 2)\nt=@String(x)\n") << Lines{};
+}
+
+// Any text is read as QSettings reads it, and a setting changed and written back leaves every other
+// entry as QSettings read it and every line that is no setting in the file.
+void TestFiles::settingsTextReadsTheFileAsQSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QByteArray>, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QVERIFY(writeBytes(path, file));
+    QStringList keys;
+    QVariantMap values;
+    {
+        const QSettings theirs(path, QSettings::IniFormat);
+        for (const QString &key : theirs.allKeys()) {
+            values.insert(key, theirs.value(key));
+            if (theirs.contains(key))
+                keys << key;
+        }
+    }
+    keys.sort();
+    SettingsText mine = SettingsText::fromText(file);
+    QCOMPARE(mine.allKeys(), keys);
+    for (const QString &key : std::as_const(keys))
+        if (values[key].typeId() == QMetaType::QString)
+            QCOMPARE(mine.value(key), values[key].toString());
+
+    const QString changed = QStringLiteral("Options/Show Tips at Startup");
+    mine.setValue(changed, QStringLiteral("0"));
+    const QByteArray written = mine.toText();
+    for (const QByteArray &line : std::as_const(kept))
+        QVERIFY2(written.contains(line + '\n') || written.endsWith(line), line.constData());
+    QVERIFY(writeBytes(path, written));
+    values.insert(changed, QStringLiteral("0"));
+    const QSettings back(path, QSettings::IniFormat);
+    QStringList expected = values.keys();
+    QStringList found = back.allKeys();
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+    for (const QString &key : std::as_const(expected))
+        QCOMPARE(back.value(key), values[key]);
+    QCOMPARE(SettingsText::fromText(written).toText(), written);
 }
 
 void TestFiles::sectionsNamedLikeTheLooseKeysStayApart_data()
