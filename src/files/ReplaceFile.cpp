@@ -178,7 +178,7 @@ bool fileIsInUse(const QString &path)
     return inUse;
 }
 
-FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes)
+FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly)
 {
     const QFileInfo target(path);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
@@ -214,7 +214,8 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     };
     if (!writeAll(fd, bytes.constData(), bytes.size()))
         return abandon(failure(errno));
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+    const mode_t mode = (old.st_mode & 07777) | (readOnly == ReadOnlyFile::Replace ? S_IWUSR : 0);
+    if (replacing && ::fchmod(fd, mode) != 0)
         return abandon(failure(errno));
     if (::fsync(fd) != 0)
         return abandon(failure(errno));
@@ -222,7 +223,7 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     // The file may have been locked or made read-only while the page was being written.
     if (fileIsInUse(path))
         return abandon({FileWriteResult::InUse, {}});
-    if (fileIsReadOnly(path))
+    if (readOnly == ReadOnlyFile::Refuse && fileIsReadOnly(path))
         return abandon({FileWriteResult::ReadOnly, {}});
 
     if (unnamed) {
