@@ -380,7 +380,7 @@ void TestFiles::killDuringTheWriteLeavesNothing()
 }
 
 // Where a kill can leave a named temporary file, the next write of the same file removes the old
-// ones it made, and nothing else.
+// ones it made, and nothing else: names of the same shape that it does not make stay.
 void TestFiles::staleTemporariesGoAtTheNextWrite()
 {
     setUnnamedTemporaryFilesForTesting(false);
@@ -389,13 +389,25 @@ void TestFiles::staleTemporariesGoAtTheNextWrite()
     const QDir folder(dir.path());
     const QString path = folder.filePath(QStringLiteral("Database_uk.mdb"));
     QVERIFY(writeBytes(path, "old"));
-    const QStringList stale{QStringLiteral(".Database_uk.mdb.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.q0.tmp")};
-    const QStringList kept{QStringLiteral(".Database_uk.mdb.young1.tmp"), QStringLiteral(".Database_uk.mdb.notes"),
-                           QStringLiteral(".other.ini.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.Not-Ours.tmp")};
+    const QString young = QStringLiteral(".Database_uk.mdb.labrik-replace-00000000000000ff.tmp");
+    const QStringList stale{QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef.tmp"),
+                            QStringLiteral(".Database_uk.mdb.labrik-replace-0000000000000000.tmp")};
+    // The user's own files, however close to the shape of the program's names.
+    const QStringList kept{young,
+                           QStringLiteral(".Database_uk.mdb.notes"),
+                           QStringLiteral(".Database_uk.mdb.backup.tmp"),
+                           QStringLiteral(".Database_uk.mdb.1x2y3z.tmp"),
+                           QStringLiteral(".other.ini.labrik-replace-0123456789abcdef.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789ABCDEF.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcde.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef0.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdeg.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef.tmp.txt"),
+                           QStringLiteral("Database_uk.mdb.labrik-replace-0123456789abcdef.tmp")};
     const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     for (const QString &name : stale + kept) {
         QVERIFY(writeBytes(folder.filePath(name), "partial"));
-        if (!name.contains(QLatin1String("young"))) {
+        if (name != young) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
