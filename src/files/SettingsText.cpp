@@ -372,20 +372,36 @@ SettingsText SettingsText::fromText(const QByteArray &bytes)
 
 QByteArray SettingsText::toText() const
 {
+    const auto header = [](const QString &prefix) {
+        if (prefix.isEmpty())
+            return QByteArray("[General]\n");
+        const QString name = prefix.chopped(1);
+        QByteArray written = escapedKey(name);
+        // A section spelt "General" in any letters would read back as the keys without a section:
+        // the exact spelling goes as QSettings writes it, any other with its first letter as a code,
+        // which both readers take back as that letter.
+        if (written.compare("General", Qt::CaseInsensitive) == 0)
+            written = name == GeneralSection ? QByteArray("%General")
+                                             : '%' + QByteArray::number(uchar(written[0]), 16).toUpper() + written.mid(1);
+        return '[' + written + "]\n";
+    };
     QByteArray text;
-    QByteArray last; // a kept line that runs on into whatever follows it goes at the very end
+    // A kept line that runs on into whatever follows it goes at the very end, in its section.
+    const Line *last = nullptr;
+    QString lastPrefix;
     for (const Section &section : m_sections) {
         QByteArray body;
-        bool header = !section.prefix.isEmpty();
+        // The lines of [General] before its first key need no header: they stand at the top.
+        bool headed = !section.prefix.isEmpty();
         for (const Line &line : section.lines) {
             if (line.key.isEmpty() && runsOn(line.text)) {
-                last = line.text;
+                last = &line;
+                lastPrefix = section.prefix;
                 continue;
             }
-            // The lines of [General] before its first key need no header: they stand at the top.
-            if (!header && !line.key.isEmpty()) {
-                body += "[General]\n";
-                header = true;
+            if (!headed && !line.key.isEmpty()) {
+                body += header(QString());
+                headed = true;
             }
             if (!line.key.isEmpty())
                 body += escapedKey(QStringView(line.key).mid(section.prefix.size())) + '=';
@@ -395,21 +411,18 @@ QByteArray SettingsText::toText() const
             continue;
         if (!text.isEmpty())
             text += '\n';
-        if (!section.prefix.isEmpty()) {
-            const QString name = section.prefix.chopped(1);
-            QByteArray written = escapedKey(name);
-            // A section spelt "General" in any letters would read back as the keys without a
-            // section: the exact spelling goes as QSettings writes it, any other with its first
-            // letter as a code, which both readers take back as that letter.
-            if (written.compare("General", Qt::CaseInsensitive) == 0)
-                written = name == GeneralSection ? QByteArray("%General")
-                                                 : '%' + QByteArray::number(uchar(written[0]), 16).toUpper() + written.mid(1);
-            text += '[' + written + "]\n";
-        }
+        if (!section.prefix.isEmpty())
+            body.prepend(header(section.prefix));
         text += body;
     }
+    if (!last)
+        return text;
+    if (!text.isEmpty())
+        text += '\n' + header(lastPrefix);
+    else if (!lastPrefix.isEmpty())
+        text += header(lastPrefix);
     // Without a line end, which would become part of it.
-    return text + last;
+    return text + last->text;
 }
 
 bool SettingsText::isEmpty() const

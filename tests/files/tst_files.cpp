@@ -255,6 +255,8 @@ void TestFiles::settingsTextReadsTheFileAsQSettings_data()
     QTest::newRow("lines without a setting") << QByteArray("[A]\nnot a setting\nx=1\n\"q=1\"\na;b=c\n")
                                              << Lines{"not a setting", "\"q=1\"", "a"};
     QTest::newRow("quote open to the end") << QByteArray("[A]\nx=1\nnote \"open\n[B]\ny=2") << Lines{"note \"open\n[B]\ny=2"};
+    QTest::newRow("quote open to the end, in a section of keys QSettings cannot look up")
+        << QByteArray("[\\A]\nx=\"open\ny=1") << Lines{"x=\"open\ny=1"};
     QTest::newRow("value open to the end") << QByteArray("[A]\nx=\"abc\ny=2\n") << Lines{};
     QTest::newRow("backslash at the end") << QByteArray("[A]\nx=abc \\") << Lines{};
     QTest::newRow("escapes") << QByteArray("[A]\na=\\xe9\\x4e2d\\101\nb=\\q\\zx\nc=a\xc3\\n\xa9z\nd=\"a\" b \ne= x\\  \nf=\\x\ng=\\x1F600\n")
