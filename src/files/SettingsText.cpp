@@ -172,6 +172,19 @@ bool runsOn(const QByteArray &text)
     return quoted;
 }
 
+// The end written after a line: LF, but CR after a backslash and a CR, which would take an LF as
+// the rest of the line end it continues and run on into the next line.
+char lineEndAfter(const QByteArray &text)
+{
+    bool escapedCr = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        escapedCr = false;
+        if (text[i] == '\\' && ++i < text.size())
+            escapedCr = text[i] == '\r';
+    }
+    return escapedCr ? '\r' : '\n';
+}
+
 // The items of a value as QSettings reads them: quotes group, a backslash escapes (an unknown
 // escape counts for nothing, \x and octal escapes give a UTF-16 unit), a comma outside quotes
 // separates the items of a list, blanks around an unquoted item go.
@@ -405,7 +418,7 @@ QByteArray SettingsText::toText() const
             }
             if (!line.key.isEmpty())
                 body += escapedKey(QStringView(line.key).mid(section.prefix.size())) + '=';
-            body += line.text + '\n';
+            body += line.text + lineEndAfter(line.text);
         }
         if (body.isEmpty())
             continue;
