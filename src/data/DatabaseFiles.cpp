@@ -75,7 +75,7 @@ bool checkReferenceDatabase(const QString &path, const QString &password, QStrin
 }
 
 bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, const QString &password,
-                               QString *error)
+                               QString *error, ReadOnlyFile readOnly)
 {
     const auto fail = [error](const QString &reason) {
         if (error)
@@ -92,7 +92,7 @@ bool ReinstallPristineDatabase(const QString &pristinePath, const QString &datab
     if (!checkReferenceDatabase(pristinePath, password, &reason))
         return fail(QStringLiteral("the original copy \"%1\" is damaged: %2").arg(pristineName, reason));
 
-    const FileWriteResult written = replaceFileContents(databasePath, bytes);
+    const FileWriteResult written = replaceFileContents(databasePath, bytes, readOnly);
     if (!written.ok())
         return fail(QStringLiteral("\"%1\" cannot be written: %2")
                         .arg(QDir::toNativeSeparators(databasePath), fileWriteReason(written)));

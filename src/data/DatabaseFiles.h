@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/ReplaceFile.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,7 +23,8 @@ bool checkReferenceDatabase(const QString &path, const QString &password, QStrin
 // renamed over the database only when every byte is on disk; false with the reason (naming the
 // file at fault) otherwise, the database then being exactly as it was and nothing left beside it.
 // A pristine copy that does not pass checkReferenceDatabase is damaged: nothing is written.
+// A read-only database is refused, or replaced by a writable one where `readOnly` says so.
 bool ReinstallPristineDatabase(const QString &pristinePath, const QString &databasePath, const QString &password,
-                               QString *error = nullptr);
+                               QString *error = nullptr, ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
 } // namespace Labrik

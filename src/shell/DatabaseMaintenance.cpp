@@ -180,24 +180,18 @@ DatabaseCopyResult copyDatabaseFile(const QString &database, const QString &targ
 
 QString restorePristineDatabase(const QString &pristine, const QString &database)
 {
-    // The user asked for the original back, so a read-only database file is made writable first.
-    // Only that file itself (not what a link points to), and only where its folder may be
-    // written: a read-only folder stays a refusal. A failed restore puts its bits back.
+    // The user asked for the original back, so a read-only database gives way: its name goes to
+    // the new file, which keeps its mode and may be written. The old file itself is not changed,
+    // as another name linked to it (a back-up) must stay read-only. Only that file itself (not
+    // what a link points to), and only where its folder may be written: a read-only folder stays
+    // a refusal, whoever runs the program.
     const QFileInfo info(database);
-    // The file's own bits only: the "user" flags tell what this process may do, and the superuser
-    // may write any file, so putting them back would leave the file writable.
-    const QFileDevice::Permissions before =
-        info.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    const bool unlocked = info.isFile() && !info.isSymLink() && fileIsReadOnly(database)
-                          && !fileIsReadOnly(info.absolutePath())
-                          && QFile::setPermissions(database, before | QFileDevice::WriteOwner);
+    const bool overReadOnly = info.isFile() && !info.isSymLink() && !fileIsReadOnly(info.absolutePath());
     // The reinstall itself refuses a missing, empty or damaged pristine copy, naming it.
     QString reason;
-    if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason)) {
-        if (unlocked)
-            QFile::setPermissions(database, before);
+    if (!ReinstallPristineDatabase(pristine, database, programSettings().databasePassword, &reason,
+                                   overReadOnly ? ReadOnlyFile::Replace : ReadOnlyFile::Refuse))
         return QStringLiteral("Impossible to restore the original database: %1.").arg(reason);
-    }
     return QString();
 }
 

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Labrik;
 using Labrik::Fixtures::makeNoSmallFile;
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void copyFailuresLeaveTargetWhole();
     void restoreReplacesDatabase();
     void restoreClearsTheDatabaseReadOnlyBit();
+    void restoreLeavesOtherLinksOfTheOldFileAlone_data();
+    void restoreLeavesOtherLinksOfTheOldFileAlone();
     void restoreFailuresLeaveDatabaseWhole_data();
     void restoreFailuresLeaveDatabaseWhole();
     void passwordOpeningNeitherFileIsNamed_data();
@@ -333,6 +337,39 @@ void TestDatabaseMaintenance::restoreClearsTheDatabaseReadOnlyBit()
     QVERIFY(!restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb")).isEmpty());
     QCOMPARE(QFileInfo(path("elsewhere.mdb")).permissions() & 0x7077, readOnly);
     QCOMPARE(readAll(path("elsewhere.mdb")), QByteArray("another file"));
+}
+
+void TestDatabaseMaintenance::restoreLeavesOtherLinksOfTheOldFileAlone_data()
+{
+    QTest::addColumn<uint>("mode");     // the database's, and so its back-up's
+    QTest::addColumn<uint>("restored"); // the restored database's
+    QTest::newRow("read-only") << 0444u << 0644u;
+    QTest::newRow("read-only, setgid") << 02440u << 02640u;
+    QTest::newRow("writable, setgid") << 02664u << 02664u;
+}
+
+// A back-up hard-linked to the database keeps its contents and its mode: the restore gives the
+// name to a new file and never changes the old one. The new file keeps the database's own bits.
+void TestDatabaseMaintenance::restoreLeavesOtherLinksOfTheOldFileAlone()
+{
+    QFETCH(uint, mode);
+    QFETCH(uint, restored);
+    const QByteArray pristine = writeSoundPristine(path("Backup/Database_uk_origin.lbx"));
+    QVERIFY(writeAll(path("Data/Database_uk.mdb"), "the user's rows"));
+    const QByteArray database = QFile::encodeName(path("Data/Database_uk.mdb"));
+    const QByteArray backUp = QFile::encodeName(path("mine.mdb"));
+    QCOMPARE(::link(database.constData(), backUp.constData()), 0);
+    QCOMPARE(::chmod(database.constData(), mode_t(mode)), 0);
+
+    QCOMPARE(restorePristineDatabase(path("Backup/Database_uk_origin.lbx"), path("Data/Database_uk.mdb")), QString());
+    QCOMPARE(readAll(path("Data/Database_uk.mdb")), pristine);
+    QCOMPARE(readAll(path("mine.mdb")), QByteArray("the user's rows"));
+    struct stat st;
+    QCOMPARE(::stat(backUp.constData(), &st), 0);
+    QCOMPARE(uint(st.st_mode & 07777), mode);
+    QCOMPARE(::stat(database.constData(), &st), 0);
+    QCOMPARE(uint(st.st_mode & 07777), restored);
+    QCOMPARE(filesIn(path("Data")), QStringList{"Database_uk.mdb"});
 }
 
 void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole_data()

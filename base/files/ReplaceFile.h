@@ -24,13 +24,21 @@ bool fileIsReadOnly(const QString &path);
 // True when another open file holds a lock on it (a record lock or a whole-file lock).
 bool fileIsInUse(const QString &path);
 
+// What a replacement does with an existing file nobody may write.
+enum class ReadOnlyFile {
+    Refuse,     // leaves it alone and answers ReadOnly
+    Replace     // gives its name to the new file, which has its mode and may be written by its owner
+};
+
 // Writes `bytes` to `path` so that an existing file stays whole until the new one is complete:
 // a temporary file in the same folder receives every byte, is synced and closed, and then
 // takes the name. An existing file keeps its permissions; a read-only or locked one is left
 // alone. The temporary file never survives a failure, and has no name while it is written where
 // the file system allows; what interrupted writes of the file left in the folder goes first. A
-// link in the file's place is replaced, never written through.
-FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes);
+// link in the file's place is replaced, never written through. The old file itself is never
+// changed, so another name linked to it keeps its contents and its mode.
+FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes,
+                                    ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 
 // The words a failure is reported with: the system's reason, or what the refusal means.
 QString fileWriteReason(const FileWriteResult &result);

@@ -48,9 +48,31 @@ bool gUnnamedFiles = true;
 // The program's own temporaries older than this are left from an interrupted write.
 constexpr qint64 StaleTemporaryAgeSeconds = 10 * 60;
 
+// A temporary file is named ".<file>.<tag><random hex digits>.tmp": no person gives a name of that
+// shape, so the clean-up below can tell exactly which files this replacement made.
+constexpr QLatin1StringView TemporaryTag("labrik-replace-");
+constexpr qsizetype TemporaryRandomDigits = 16;
+constexpr QLatin1StringView TemporaryEnd(".tmp");
+
 QByteArray temporaryName(const QByteArray &prefix)
 {
-    return prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+    const QByteArray random = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return prefix + QByteArray(TemporaryTag.data(), TemporaryTag.size())
+        + random.rightJustified(TemporaryRandomDigits, '0') + TemporaryEnd.data();
+}
+
+// True for a name temporaryName() gives for the file named `fileName`.
+bool isTemporaryName(QStringView name, const QString &fileName)
+{
+    const qsizetype head = 1 + fileName.size() + 1 + TemporaryTag.size();
+    if (name.size() != head + TemporaryRandomDigits + TemporaryEnd.size() || !name.startsWith(QLatin1Char('.'))
+        || name.mid(1, fileName.size()) != fileName || name[fileName.size() + 1] != QLatin1Char('.')
+        || name.mid(fileName.size() + 2, TemporaryTag.size()) != TemporaryTag || !name.endsWith(TemporaryEnd))
+        return false;
+    const QStringView random = name.mid(head, TemporaryRandomDigits);
+    return std::all_of(random.begin(), random.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
 }
 
 // Gives the complete unnamed file a temporary name beside the target; 0 or the error.
@@ -74,30 +96,20 @@ int linkUnnamedFile(int fd, const QByteArray &prefix, QByteArray *name)
 }
 
 // Removes the temporary files that interrupted replacements of `fileName` left in `folder`
-// (on file systems without unnamed files, a kill leaves one): this user's, and only those old
-// enough that no write can still be going on.
+// (on file systems without unnamed files, a kill leaves one): names this replacement makes and
+// nothing else, regular files of this user, and only those old enough that no write can still be
+// going on in another instance.
 void removeStaleTemporaryFiles(const QString &folder, const QString &fileName)
 {
-    const QDir dir(folder);
-    const QString prefix = QLatin1Char('.') + fileName + QLatin1Char('.');
     const time_t before = ::time(nullptr) - StaleTemporaryAgeSeconds;
-    const QFileInfoList found = dir.entryInfoList({prefix + QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &file : found) {
-        // Only names this replacement makes, only regular files of this user, and only old ones:
-        // a younger one may belong to a write still going on in another instance.
-        const QString name = file.fileName();
-        // The pattern matches more where the file's own name holds wildcard characters.
-        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(".tmp")) || name.size() <= prefix.size() + 4)
+    const QDir dir(folder);
+    const QStringList found = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : found) {
+        if (!isTemporaryName(name, fileName))
             continue;
-        const QStringView middle = QStringView(name).mid(prefix.size()).chopped(4);
-        const bool ours = std::all_of(middle.begin(), middle.end(), [](QChar c) {
-            return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-        });
         struct stat st;
-        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
-        if (!ours || ::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        if (st.st_mtime < before)
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < before)
             ::unlink(path.constData());
     }
 }
@@ -178,7 +190,7 @@ bool fileIsInUse(const QString &path)
     return inUse;
 }
 
-FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes)
+FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes, ReadOnlyFile readOnly)
 {
     const QFileInfo target(path);
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
@@ -214,7 +226,8 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     };
     if (!writeAll(fd, bytes.constData(), bytes.size()))
         return abandon(failure(errno));
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+    const mode_t mode = (old.st_mode & 07777) | (readOnly == ReadOnlyFile::Replace ? S_IWUSR : 0);
+    if (replacing && ::fchmod(fd, mode) != 0)
         return abandon(failure(errno));
     if (::fsync(fd) != 0)
         return abandon(failure(errno));
@@ -222,7 +235,7 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     // The file may have been locked or made read-only while the page was being written.
     if (fileIsInUse(path))
         return abandon({FileWriteResult::InUse, {}});
-    if (fileIsReadOnly(path))
+    if (readOnly == ReadOnlyFile::Refuse && fileIsReadOnly(path))
         return abandon({FileWriteResult::ReadOnly, {}});
 
     if (unnamed) {

@@ -67,6 +67,8 @@ private slots:
     void settingsTextReadsAndWritesAsQSettings_data();
     void settingsTextReadsAndWritesAsQSettings();
     void settingsTextKeepsWhatItDoesNotUnderstand();
+    void settingsTextReadsTheFileAsQSettings_data();
+    void settingsTextReadsTheFileAsQSettings();
     void sectionsNamedLikeTheLooseKeysStayApart_data();
     void sectionsNamedLikeTheLooseKeysStayApart();
     void killDuringTheWriteLeavesNothing();
@@ -237,6 +239,81 @@ void TestFiles::settingsTextKeepsWhatItDoesNotUnderstand()
     QVERIFY(!back.contains(QStringLiteral("Other/x")));
 }
 
+void TestFiles::settingsTextReadsTheFileAsQSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QByteArray>>("kept"); // lines no setting, found again after a rewrite
+    using Lines = QList<QByteArray>;
+    QTest::newRow("bare CR line ends") << QByteArray("[Options]\rShow Tips at Startup=1\rOther=2\r[B]\ry=3") << Lines{};
+    QTest::newRow("CR LF and LF CR") << QByteArray("[A]\r\nx=1\n\ry=2\r\n") << Lines{};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Options]\nShow Tips at Startup=1\nx=2\n") << Lines{};
+    QTest::newRow("continued lines") << QByteArray("[A]\nx=one\\\ntwo\ny=3\\\r\nfour\r\nz=5\n") << Lines{};
+    QTest::newRow("backslash and CR at the end of lines") << QByteArray("[A]\nx=a\\\r\ry=1\nb\\\r\rz=2\n") << Lines{"b\\\r"};
+    QTest::newRow("quoted over two lines") << QByteArray("[A]\nz=\"a\nb\"\nw=4\n") << Lines{};
+    QTest::newRow("hash lines") << QByteArray("# my settings\n[A]\n#c=1\n# a note\nx=1\n") << Lines{"# my settings", "# a note"};
+    QTest::newRow("semicolon comments") << QByteArray("; top\n[A]\n  ; indented\nx=1 ; after\ny=\"a;b\" ; after\n")
+                                        << Lines{"; top", "; indented"};
+    QTest::newRow("lines without a setting") << QByteArray("[A]\nnot a setting\nx=1\n\"q=1\"\na;b=c\n")
+                                             << Lines{"not a setting", "\"q=1\"", "a"};
+    QTest::newRow("quote open to the end") << QByteArray("[A]\nx=1\nnote \"open\n[B]\ny=2") << Lines{"note \"open\n[B]\ny=2"};
+    QTest::newRow("quote open to the end, in a section of keys QSettings cannot look up")
+        << QByteArray("[\\A]\nx=\"open\ny=1") << Lines{"x=\"open\ny=1"};
+    QTest::newRow("value open to the end") << QByteArray("[A]\nx=\"abc\ny=2\n") << Lines{};
+    QTest::newRow("backslash at the end") << QByteArray("[A]\nx=abc \\") << Lines{};
+    QTest::newRow("escapes") << QByteArray("[A]\na=\\xe9\\x4e2d\\101\nb=\\q\\zx\nc=a\xc3\\n\xa9z\nd=\"a\" b \ne= x\\  \nf=\\x\ng=\\x1F600\n")
+                             << Lines{};
+    QTest::newRow("sections named General") << QByteArray("x=0\n[%general]\nk=1\n[GENERAL]\nl=2\n[%General]\nm=3\n") << Lines{};
+    QTest::newRow("keys QSettings cannot look up") << QByteArray("[A]\n=5\n/b//=1\nok=1\n[]\nc=1\n[D\\]\ne=1\n")
+                                                   << Lines{"=5", "/b//=1", "c=1", "e=1"};
+    QTest::newRow("a key twice") << QByteArray("[A]\nx=1\n[B]\ny=1\n[A]\nx=2\n[A\\x]\n") << Lines{};
+    QTest::newRow("section lines out of shape") << QByteArray("[B\nx=1\n  [C]  junk\ny=2\n") << Lines{};
+    QTest::newRow("lists and other values") << QByteArray("[A]\ng=a, b\ns=@Size(1 2)\nt=@String(x)\n") << Lines{};
+}
+
+// Any text is read as QSettings reads it, and a setting changed and written back leaves every other
+// entry as QSettings read it and every line that is no setting in the file.
+void TestFiles::settingsTextReadsTheFileAsQSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QByteArray>, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    QVERIFY(writeBytes(path, file));
+    QStringList keys;
+    QVariantMap values;
+    {
+        const QSettings theirs(path, QSettings::IniFormat);
+        for (const QString &key : theirs.allKeys()) {
+            values.insert(key, theirs.value(key));
+            if (theirs.contains(key))
+                keys << key;
+        }
+    }
+    keys.sort();
+    SettingsText mine = SettingsText::fromText(file);
+    QCOMPARE(mine.allKeys(), keys);
+    for (const QString &key : std::as_const(keys))
+        if (values[key].typeId() == QMetaType::QString)
+            QCOMPARE(mine.value(key), values[key].toString());
+
+    const QString changed = QStringLiteral("Options/Show Tips at Startup");
+    mine.setValue(changed, QStringLiteral("0"));
+    const QByteArray written = mine.toText();
+    for (const QByteArray &line : std::as_const(kept))
+        QVERIFY2(written.contains(line), line.constData());
+    QVERIFY(writeBytes(path, written));
+    values.insert(changed, QStringLiteral("0"));
+    const QSettings back(path, QSettings::IniFormat);
+    QStringList expected = values.keys();
+    QStringList found = back.allKeys();
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+    for (const QString &key : std::as_const(expected))
+        QCOMPARE(back.value(key), values[key]);
+    QCOMPARE(SettingsText::fromText(written).toText(), written);
+}
+
 void TestFiles::sectionsNamedLikeTheLooseKeysStayApart_data()
 {
     QTest::addColumn<QString>("key");
@@ -306,7 +383,7 @@ void TestFiles::killDuringTheWriteLeavesNothing()
 }
 
 // Where a kill can leave a named temporary file, the next write of the same file removes the old
-// ones it made, and nothing else.
+// ones it made, and nothing else: names of the same shape that it does not make stay.
 void TestFiles::staleTemporariesGoAtTheNextWrite()
 {
     setUnnamedTemporaryFilesForTesting(false);
@@ -315,13 +392,25 @@ void TestFiles::staleTemporariesGoAtTheNextWrite()
     const QDir folder(dir.path());
     const QString path = folder.filePath(QStringLiteral("Database_uk.mdb"));
     QVERIFY(writeBytes(path, "old"));
-    const QStringList stale{QStringLiteral(".Database_uk.mdb.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.q0.tmp")};
-    const QStringList kept{QStringLiteral(".Database_uk.mdb.young1.tmp"), QStringLiteral(".Database_uk.mdb.notes"),
-                           QStringLiteral(".other.ini.1x2y3z.tmp"), QStringLiteral(".Database_uk.mdb.Not-Ours.tmp")};
+    const QString young = QStringLiteral(".Database_uk.mdb.labrik-replace-00000000000000ff.tmp");
+    const QStringList stale{QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef.tmp"),
+                            QStringLiteral(".Database_uk.mdb.labrik-replace-0000000000000000.tmp")};
+    // The user's own files, however close to the shape of the program's names.
+    const QStringList kept{young,
+                           QStringLiteral(".Database_uk.mdb.notes"),
+                           QStringLiteral(".Database_uk.mdb.backup.tmp"),
+                           QStringLiteral(".Database_uk.mdb.1x2y3z.tmp"),
+                           QStringLiteral(".other.ini.labrik-replace-0123456789abcdef.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789ABCDEF.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcde.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef0.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdeg.tmp"),
+                           QStringLiteral(".Database_uk.mdb.labrik-replace-0123456789abcdef.tmp.txt"),
+                           QStringLiteral("Database_uk.mdb.labrik-replace-0123456789abcdef.tmp")};
     const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     for (const QString &name : stale + kept) {
         QVERIFY(writeBytes(folder.filePath(name), "partial"));
-        if (!name.contains(QLatin1String("young"))) {
+        if (name != young) {
             QFile f(folder.filePath(name));
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
