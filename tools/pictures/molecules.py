@@ -18,14 +18,17 @@ def draw_molecule(mol, width, height, bond_px):
     return draw_molecule_with_atoms(mol, width, height, bond_px)[0]
 
 
-def draw_molecule_with_atoms(mol, width, height, bond_px):
-    """The picture and the pixel position of each atom, by atom index."""
+def draw_molecule_with_atoms(mol, width, height, bond_px, label_padding=0.0):
+    """The picture and the pixel position of each atom, by atom index. label_padding (a fraction
+    of the font size) keeps bond ends back from atom labels, so a small charge sign stays clear
+    of the bond beside it."""
     d = rdMolDraw2D.MolDraw2DCairo(width, height)
     o = d.drawOptions()
     o.fixedBondLength = bond_px
     o.padding = 0.06
     o.minFontSize = 11
     o.bondLineWidth = 1
+    o.additionalAtomLabelPadding = label_padding
     d.DrawMolecule(mol)
     d.FinishDrawing()
     atoms = [(p.x, p.y) for p in (d.GetDrawCoords(i) for i in range(mol.GetNumAtoms()))]

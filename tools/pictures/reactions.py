@@ -16,7 +16,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 from rdkit import Chem
 from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
@@ -34,6 +34,9 @@ MARGIN = 8
 GAP = 10
 ROW_GAP = 14
 BOND_PX = 24
+# Bonds kept back from atom labels in charged species, so that a charge sign does not run into
+# the bond beside it (short bonds between two labels, as to a metal's ligands, would vanish).
+LABEL_PADDING = 0.12
 ARROW_W = 56
 INK = (0, 0, 0)
 
@@ -365,28 +368,38 @@ def lay_out_hydrogens(mol):
             conf.SetAtomPosition(i, Point3D(1.5 * i, 0, 0))
 
 
-def side_picture(species, bond_px, arrows=(), brackets=()):
-    """The species of one side as "A + B", and the curved arrows over them."""
-    items, atoms, centres = [], {}, {}
+def labelled(atom):
+    """Whether RDKit writes the atom as a symbol (every atom but a plain skeletal carbon)."""
+    return atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+
+
+def side_canvas(species, bond_px, arrows=(), brackets=()):
+    """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
+    picture without the arrows, the arrows' curves on it, the labelled atoms' points and the
+    height of the middle line."""
+    items, atoms, centres, spots = [], {}, {}, []
     for i, (mol, numbers) in enumerate(species):
         if i:
-            items.append((sign_picture("+"), {}))
+            items.append((sign_picture("+"), {}, []))
         if mol.GetNumAtoms() == 1:
             img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
         else:
             lay_out_hydrogens(mol)
-            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
+            charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
+            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, LABEL_PADDING if charged else 0.0)
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
-        items.append((img, {n: points[idx] for n, idx in numbers.items()}))
-    height = max(img.height for img, _ in items)
+        items.append((img, {n: points[idx] for n, idx in numbers.items()},
+                      [points[a.GetIdx()] for a in mol.GetAtoms() if labelled(a) or mol.GetNumAtoms() == 1]))
+    height = max(img.height for img, _, _ in items)
     x = 0
-    for img, points in items:
+    for img, points, marks in items:
         y = (height - img.height) // 2
         for n, (px, py) in points.items():
             atoms[n] = (x + px, y + py)
             centres[n] = (x + img.width / 2, y + img.height / 2)
+        spots += [(x + px, y + py) for px, py in marks]
         x += img.width + GAP
     curves = [arrow_curve(a, atoms, centres, bond_px) for a in arrows]
     xs = [p[0] for c, _ in curves for p in c]
@@ -395,11 +408,35 @@ def side_picture(species, bond_px, arrows=(), brackets=()):
     right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
     out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
     x = 0
-    for img, _ in items:
+    for img, _, _ in items:
         out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
         x += img.width + GAP
     shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
-    return draw_arrows(out, shifted) if shifted else out, height / 2 - top
+    return out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top
+
+
+# How far round an atom's point its label and charge reach, in pixels: left, up, right, down.
+LABEL_REACH = (7, 10, 12, 7)
+
+
+def labels_over_arrows(plain, arrowed, spots):
+    """The atom labels and charges of the plain picture laid back over the arrows, with a pixel of
+    white round them, so that an arrow passing a label never hides a letter or a sign."""
+    ink = plain.convert("L").point(lambda v: 255 if v < 200 else 0)
+    near = Image.new("L", plain.size, 0)
+    d = ImageDraw.Draw(near)
+    for x, y in spots:
+        d.rectangle((x - LABEL_REACH[0], y - LABEL_REACH[1], x + LABEL_REACH[2], y + LABEL_REACH[3]), fill=255)
+    halo = ImageChops.multiply(ink.filter(ImageFilter.MaxFilter(3)), near)
+    return Image.composite(plain, arrowed, halo)
+
+
+def side_picture(species, bond_px, arrows=(), brackets=()):
+    """The species of one side as "A + B", and the curved arrows over them, under the labels."""
+    out, curves, spots, mid = side_canvas(species, bond_px, arrows, brackets)
+    if not curves:
+        return out, mid
+    return labels_over_arrows(out, draw_arrows(out, curves), spots), mid
 
 
 def positions(mol, numbers):

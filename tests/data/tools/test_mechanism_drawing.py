@@ -1,5 +1,6 @@
 """How the mechanism pictures draw a species: a lone atom with its hydrogens, hydrogen alone
-(H2) with its bond, and a bonded metal without the radical dot RDKit would give it."""
+(H2) with its bond, a bonded metal without the radical dot RDKit would give it, and atom labels
+left readable where curved arrows pass them."""
 import os
 import sys
 import unittest
@@ -41,6 +42,30 @@ class DrawingTest(unittest.TestCase):
                 smiles = smiles.replace("c1ccccc1", "[c:3]1[cH:4][cH:5][cH:6][cH:7][cH:8]1")
                 mol, numbers = species(smiles)
                 self.assertEqual(mol.GetAtomWithIdx(numbers[number]).GetNumRadicalElectrons(), radicals)
+
+    def test_arrows_pass_under_atom_labels(self):
+        for what, smiles, arrows in (
+                ("iodine where the oxidative addition's arrows start",
+                 ["[I:7][c:1]1[cH:2][cH:3][cH:4][cH:5][cH:6]1", "[*:21]->[Pd:20]<-[*:22]"], "a20>b1-20 b1-7>b7-20"),
+                ("ethoxide's O- where the SN2 arrow leaves", ["[CH3:1][CH2:2][O-:3]", "[CH3:4][I:5]"],
+                 "a3>b3-4 b4-5>a5"),
+                ("chloride and sulfur of the chlorosulfonium fragmentation",
+                 ["[Cl-:4]", "[CH3:1][S+:2]([CH3:3])[O:41][C:42](=[O:43])[C:44](=[O:45])[Cl:47]"],
+                 "a4>b2-4 b2-41>b41-42 b42-44>a44 a45>b44-45 b44-47>a47")):
+            with self.subTest(what):
+                side = [species(s) for s in smiles]
+                arrows = mechanisms.parse_arrows(arrows)
+                plain, curves, spots, _ = reactions.side_canvas(side, reactions.BOND_PX, arrows)
+                drawn, _ = reactions.side_picture(side, reactions.BOND_PX, arrows)
+                left, up, right, down = reactions.LABEL_REACH
+                ink = [(x, y) for sx, sy in spots for x in range(int(sx) - left, int(sx) + right)
+                       for y in range(int(sy) - up, int(sy) + down)
+                       if 0 <= x < plain.width and 0 <= y < plain.height and min(plain.getpixel((x, y))) < 200]
+                over = reactions.draw_arrows(plain, curves)
+                # The case is one where an arrow drawn over everything does cover a label...
+                self.assertTrue(any(over.getpixel(p) != plain.getpixel(p) for p in ink))
+                # ...and the picture shows every pixel of the labels as drawn without arrows.
+                self.assertEqual([drawn.getpixel(p) for p in ink], [plain.getpixel(p) for p in ink])
 
 
 if __name__ == "__main__":
