@@ -269,9 +269,16 @@ def toward(p, q, d):
     return p[0] + (q[0] - p[0]) * d / length, p[1] + (q[1] - p[1]) * d / length
 
 
-def arrow_curve(arrow, atoms, centres, bond):
+def segments_cross(p, q, r, t):
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    return side(p, q, r) * side(p, q, t) < 0 and side(r, t, p) * side(r, t, q) < 0
+
+
+def arrow_curve(arrow, atoms, centres, bond, bonds=()):
     """Points of one curved arrow from its source to its target, bowed away from the source's
-    molecule, and whether its head is a fishhook's."""
+    molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
+    the arrow should cross as little as atoms, so that it does not cut through a ring."""
     def at(end):
         kind, ns = end
         pts = [atoms[n] for n in ns]
@@ -300,8 +307,14 @@ def arrow_curve(arrow, atoms, centres, bond):
     ends = [p for p in atoms.values() if math.dist(p, s) < 0.6 * bond or math.dist(p, t) < 0.6 * bond]
     others = [p for p in atoms.values() if p not in ends]
 
+    own = set(arrow.source[1]) | set(ns)
+    lines = [(atoms[a], atoms[b]) for a, b in bonds if not {a, b} & own]
+
     def crossings(c):
-        return sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in bezier(s, c, t, 12)))
+        curve = bezier(s, c, t, 12)
+        near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
+        cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(curve, curve[1:])))
+        return near + cut
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
     c = min(candidates, key=crossings)
@@ -377,10 +390,13 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
     picture without the arrows, the arrows' curves on it, the labelled atoms' points and the
     height of the middle line."""
-    items, atoms, centres, spots = [], {}, {}, []
+    items, atoms, centres, spots, bonds = [], {}, {}, [], []
     for i, (mol, numbers) in enumerate(species):
+        number_of = {idx: n for n, idx in numbers.items()}
+        bonds += [(number_of[b.GetBeginAtomIdx()], number_of[b.GetEndAtomIdx()]) for b in mol.GetBonds()
+                  if b.GetBeginAtomIdx() in number_of and b.GetEndAtomIdx() in number_of]
         if i:
-            items.append((sign_picture("+"), {}, []))
+            items.append((sign_picture("+"), {}, [(8, 11)]))  # an arrow passes under the plus too
         if mol.GetNumAtoms() == 1:
             img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
         else:
@@ -401,7 +417,7 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
             centres[n] = (x + img.width / 2, y + img.height / 2)
         spots += [(x + px, y + py) for px, py in marks]
         x += img.width + GAP
-    curves = [arrow_curve(a, atoms, centres, bond_px) for a in arrows]
+    curves = [arrow_curve(a, atoms, centres, bond_px, bonds) for a in arrows]
     xs = [p[0] for c, _ in curves for p in c]
     ys = [p[1] for c, _ in curves for p in c]
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
