@@ -36,7 +36,7 @@ ROW_GAP = 14
 BOND_PX = 24
 # Bonds kept back from atom labels in charged species, so that a charge sign does not run into
 # the bond beside it (short bonds between two labels, as to a metal's ligands, would vanish).
-LABEL_PADDING = 0.12
+LABEL_PADDING = 0.08
 ARROW_W = 56
 INK = (0, 0, 0)
 
