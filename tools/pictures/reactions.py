@@ -275,10 +275,11 @@ def segments_cross(p, q, r, t):
     return side(p, q, r) * side(p, q, t) < 0 and side(r, t, p) * side(r, t, q) < 0
 
 
-def arrow_curve(arrow, atoms, centres, bond, bonds=()):
+def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=()):
     """Points of one curved arrow from its source to its target, bowed away from the source's
     molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
-    the arrow should cross as little as atoms, so that it does not cut through a ring."""
+    the arrow should cross as little as atoms, so that it does not cut through a ring. earlier:
+    the points of the step's arrows already placed, which it should not run along."""
     def at(end):
         kind, ns = end
         pts = [atoms[n] for n in ns]
@@ -314,7 +315,8 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=()):
         curve = bezier(s, c, t, 12)
         near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
         cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(curve, curve[1:])))
-        return near + cut
+        along = sum(1 for q in curve if any(math.dist(q, e) < 0.25 * bond for e in earlier))
+        return near + cut + (2 if along > len(curve) // 3 else 0)
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
     c = min(candidates, key=crossings)
@@ -388,8 +390,8 @@ def labelled(atom):
 
 def side_canvas(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
-    picture without the arrows, the arrows' curves on it, the labelled atoms' points and the
-    height of the middle line."""
+    picture without the arrows, the arrows' curves on it, the labelled atoms' points, the
+    height of the middle line and each mapped atom's point."""
     items, atoms, centres, spots, bonds = [], {}, {}, [], []
     for i, (mol, numbers) in enumerate(species):
         number_of = {idx: n for n, idx in numbers.items()}
@@ -417,7 +419,9 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
             centres[n] = (x + img.width / 2, y + img.height / 2)
         spots += [(x + px, y + py) for px, py in marks]
         x += img.width + GAP
-    curves = [arrow_curve(a, atoms, centres, bond_px, bonds) for a in arrows]
+    curves = []
+    for a in arrows:
+        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c]))
     xs = [p[0] for c, _ in curves for p in c]
     ys = [p[1] for c, _ in curves for p in c]
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
@@ -428,7 +432,8 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
         x += img.width + GAP
     shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
-    return out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top
+    return (out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top,
+            {n: (px - left, py - top) for n, (px, py) in atoms.items()})
 
 
 # How far round an atom's point its label and charge reach, in pixels: left, up, right, down.
@@ -449,7 +454,7 @@ def labels_over_arrows(plain, arrowed, spots):
 
 def side_picture(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B", and the curved arrows over them, under the labels."""
-    out, curves, spots, mid = side_canvas(species, bond_px, arrows, brackets)
+    out, curves, spots, mid, _ = side_canvas(species, bond_px, arrows, brackets)
     if not curves:
         return out, mid
     return labels_over_arrows(out, draw_arrows(out, curves), spots), mid
