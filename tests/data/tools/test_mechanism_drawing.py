@@ -21,6 +21,13 @@ def species(smiles):
     return mol, numbers
 
 
+def side_with_arrows(smiles, arrows):
+    """The species, the arrows and the canvas side_canvas lays them out on."""
+    side = [species(s) for s in smiles]
+    arrows = mechanisms.parse_arrows(arrows)
+    return side, arrows, reactions.side_canvas(side, reactions.BOND_PX, arrows)
+
+
 class DrawingTest(unittest.TestCase):
     def test_lone_atom_shows_its_hydrogens(self):
         for with_h, bare in (("[OH2:1]", "[O:1]"), ("[OH-:1]", "[O-:1]"), ("[OH3+:1]", "[O+:1]"),
@@ -54,9 +61,7 @@ class DrawingTest(unittest.TestCase):
                  ["[Cl-:4]", "[CH3:1][S+:2]([CH3:3])[O:41][C:42](=[O:43])[C:44](=[O:45])[Cl:47]"],
                  "a4>b2-4 b2-41>b41-42 b42-44>a44 a45>b44-45 b44-47>a47")):
             with self.subTest(what):
-                side = [species(s) for s in smiles]
-                arrows = mechanisms.parse_arrows(arrows)
-                plain, curves, spots, _, _ = reactions.side_canvas(side, reactions.BOND_PX, arrows)
+                side, arrows, (plain, curves, spots, _, _) = side_with_arrows(smiles, arrows)
                 drawn, _ = reactions.side_picture(side, reactions.BOND_PX, arrows)
                 left, up, right, down = reactions.LABEL_REACH
                 ink = [(x, y) for sx, sy in spots for x in range(int(sx) - left, int(sx) + right)
@@ -80,9 +85,7 @@ class DrawingTest(unittest.TestCase):
                  ["[O:1]=[C:2]([Pd:20][Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[H:30][H:31]"],
                  "b30-31>b20-30 b3-20>b3-31")):
             with self.subTest(what):
-                side = [species(s) for s in smiles]
-                arrows = mechanisms.parse_arrows(arrows)
-                _, curves, _, _, atoms = reactions.side_canvas(side, reactions.BOND_PX, arrows)
+                side, arrows, (_, curves, _, _, atoms) = side_with_arrows(smiles, arrows)
                 bonds = [(number[b.GetBeginAtomIdx()], number[b.GetEndAtomIdx()]) for mol, numbers in side
                          for number in [{i: n for n, i in numbers.items()}] for b in mol.GetBonds()]
                 placed = []
