@@ -203,28 +203,51 @@ def neutral(smiles):
 def check_reaction(orga, steps, equation):
     """Steps: (step number, line, Step) in order. Raises MechanismError naming the step.
 
-    The first step takes one of the equation's reactants; every later step takes something an
-    earlier step made (what else a step takes is a stated reagent: acid, base, catalyst, metal);
-    the last step makes one of the equation's products exactly; every reactant of the equation
-    is taken and every product made by some step up to protons, so a by-product written HCl may
-    be made as chloride beside the base's conjugate acid."""
+    A species a step takes is an equation reactant, something an earlier step made, or a stated
+    reagent (acid, base, catalyst, metal, water). The steps form one connected chain: each takes
+    something an earlier step made or makes something a later step takes, so a catalyst's
+    activation or a reagent made in situ may stand first or apart; the first step takes an
+    equation reactant or feeds a later step. The last step makes one of the equation's products
+    exactly or gives back a stated reagent an earlier step took, closing a catalytic cycle.
+    Every reactant of the equation is taken and every product made by some step up to protons,
+    so a by-product written HCl may be made as chloride beside the base's conjugate acid."""
     left, right = [[plain_smiles(s) for s in side.split(".")] for side in equation.split(">>")]
-    made, taken = set(), set()
-    for index, (number, line, step) in enumerate(steps):
+    takes = [{plain(m) for m in step.reactants} for _, _, step in steps]
+    makes = [{plain(m) for m in step.products} for _, _, step in steps]
+    group = list(range(len(steps)))  # union-find over steps joined by a species passed on
+
+    def root(i):
+        while group[i] != i:
+            i = group[i]
+        return i
+
+    made, reagents = set(), set()
+    for i, (number, line, step) in enumerate(steps):
         where = "%s, step %d (line %d): " % (orga, number, line)
-        reactants = [plain(m) for m in step.reactants]
-        if index == 0:
-            if not set(reactants) & set(left):
-                raise MechanismError(where + "the first step takes none of the equation's reactants")
-        elif not set(reactants) & made:
-            raise MechanismError(where + "takes nothing an earlier step made: the step does not connect")
-        taken.update(reactants)
-        made.update(plain(m) for m in step.products)
+        feeds = [j for j in range(i + 1, len(steps)) if makes[i] & takes[j]]
+        if i == 0 and not takes[i] & set(left) and not feeds:
+            raise MechanismError(where + "the first step takes none of the equation's reactants "
+                                 "and makes nothing a later step takes")
+        if i and not takes[i] & made and not feeds:
+            raise MechanismError(where + "takes nothing an earlier step made and makes nothing a later "
+                                 "step takes: the step does not connect")
+        for j in feeds:
+            group[root(j)] = root(i)
+        if i < len(steps) - 1:  # what the last step takes and gives back itself closes no cycle
+            reagents |= takes[i] - made - set(left)
+        made |= makes[i]
+    if len({root(i) for i in range(len(steps))}) > 1:
+        apart = min(i for i in range(len(steps)) if root(i) != root(0))
+        number, line, _ = steps[apart]
+        raise MechanismError("%s, step %d (line %d): the steps form separate chains; this one never meets "
+                             "step 1's" % (orga, number, line))
     number, line, last = steps[-1]
     where = "%s, step %d (line %d): " % (orga, number, line)
-    if not {plain(m) for m in last.products} & set(right):
-        raise MechanismError(where + "the last step makes none of the equation's products")
-    made, taken = {neutral(s) for s in made}, {neutral(s) for s in taken}
+    if not makes[-1] & set(right) and not makes[-1] & reagents:
+        raise MechanismError(where + "the last step makes none of the equation's products and gives back "
+                             "no catalyst an earlier step took")
+    made = {neutral(s) for s in made}
+    taken = {neutral(s) for s in set().union(*takes)}
     for s in right:
         if neutral(s) not in made:
             raise MechanismError(where + "no step makes the equation's product %s" % s)

@@ -18,16 +18,18 @@ def draw_molecule(mol, width, height, bond_px, highlight=None):
     return draw_molecule_with_atoms(mol, width, height, bond_px, highlight)[0]
 
 
-def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None):
+def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_padding=0.0):
     """The picture and the pixel position of each atom, by atom index. highlight: (atom index,
     colour as 0-1 RGB) of one atom to mark, drawn in black and white so that the mark is the only
-    colour."""
+    colour. label_padding (a fraction of the font size) keeps bond ends back from atom labels, so
+    a small charge sign stays clear of the bond beside it."""
     d = rdMolDraw2D.MolDraw2DCairo(width, height)
     o = d.drawOptions()
     o.fixedBondLength = bond_px
     o.padding = 0.06
     o.minFontSize = 11
     o.bondLineWidth = 1
+    o.additionalAtomLabelPadding = label_padding
     if highlight is None:
         d.DrawMolecule(mol)
     else:

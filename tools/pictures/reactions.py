@@ -16,7 +16,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 from rdkit import Chem
 from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
@@ -34,6 +34,9 @@ MARGIN = 8
 GAP = 10
 ROW_GAP = 14
 BOND_PX = 24
+# Bonds kept back from atom labels in charged species, so that a charge sign does not run into
+# the bond beside it (short bonds between two labels, as to a metal's ligands, would vanish).
+LABEL_PADDING = 0.08
 ARROW_W = 56
 INK = (0, 0, 0)
 
@@ -266,9 +269,17 @@ def toward(p, q, d):
     return p[0] + (q[0] - p[0]) * d / length, p[1] + (q[1] - p[1]) * d / length
 
 
-def arrow_curve(arrow, atoms, centres, bond):
+def segments_cross(p, q, r, t):
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    return side(p, q, r) * side(p, q, t) < 0 and side(r, t, p) * side(r, t, q) < 0
+
+
+def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=()):
     """Points of one curved arrow from its source to its target, bowed away from the source's
-    molecule, and whether its head is a fishhook's."""
+    molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
+    the arrow should cross as little as atoms, so that it does not cut through a ring. earlier:
+    the points of the step's arrows already placed, which it should not run along."""
     def at(end):
         kind, ns = end
         pts = [atoms[n] for n in ns]
@@ -297,8 +308,15 @@ def arrow_curve(arrow, atoms, centres, bond):
     ends = [p for p in atoms.values() if math.dist(p, s) < 0.6 * bond or math.dist(p, t) < 0.6 * bond]
     others = [p for p in atoms.values() if p not in ends]
 
+    own = set(arrow.source[1]) | set(ns)
+    lines = [(atoms[a], atoms[b]) for a, b in bonds if not {a, b} & own]
+
     def crossings(c):
-        return sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in bezier(s, c, t, 12)))
+        curve = bezier(s, c, t, 12)
+        near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
+        cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(curve, curve[1:])))
+        along = sum(1 for q in curve if any(math.dist(q, e) < 0.25 * bond for e in earlier))
+        return near + cut + (2 if along > len(curve) // 3 else 0)
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
     c = min(candidates, key=crossings)
@@ -365,41 +383,81 @@ def lay_out_hydrogens(mol):
             conf.SetAtomPosition(i, Point3D(1.5 * i, 0, 0))
 
 
-def side_picture(species, bond_px, arrows=(), brackets=()):
-    """The species of one side as "A + B", and the curved arrows over them."""
-    items, atoms, centres = [], {}, {}
+def labelled(atom):
+    """Whether RDKit writes the atom as a symbol (every atom but a plain skeletal carbon)."""
+    return atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+
+
+def side_canvas(species, bond_px, arrows=(), brackets=()):
+    """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
+    picture without the arrows, the arrows' curves on it, the labelled atoms' points, the
+    height of the middle line and each mapped atom's point."""
+    items, atoms, centres, spots, bonds = [], {}, {}, [], []
     for i, (mol, numbers) in enumerate(species):
+        number_of = {idx: n for n, idx in numbers.items()}
+        bonds += [(number_of[b.GetBeginAtomIdx()], number_of[b.GetEndAtomIdx()]) for b in mol.GetBonds()
+                  if b.GetBeginAtomIdx() in number_of and b.GetEndAtomIdx() in number_of]
         if i:
-            items.append((sign_picture("+"), {}))
+            items.append((sign_picture("+"), {}, [(8, 11)]))  # an arrow passes under the plus too
         if mol.GetNumAtoms() == 1:
             img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
         else:
             lay_out_hydrogens(mol)
-            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px)
+            charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
+            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0)
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
-        items.append((img, {n: points[idx] for n, idx in numbers.items()}))
-    height = max(img.height for img, _ in items)
+        items.append((img, {n: points[idx] for n, idx in numbers.items()},
+                      [points[a.GetIdx()] for a in mol.GetAtoms() if labelled(a) or mol.GetNumAtoms() == 1]))
+    height = max(img.height for img, _, _ in items)
     x = 0
-    for img, points in items:
+    for img, points, marks in items:
         y = (height - img.height) // 2
         for n, (px, py) in points.items():
             atoms[n] = (x + px, y + py)
             centres[n] = (x + img.width / 2, y + img.height / 2)
+        spots += [(x + px, y + py) for px, py in marks]
         x += img.width + GAP
-    curves = [arrow_curve(a, atoms, centres, bond_px) for a in arrows]
+    curves = []
+    for a in arrows:
+        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c]))
     xs = [p[0] for c, _ in curves for p in c]
     ys = [p[1] for c, _ in curves for p in c]
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
     right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
     out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
     x = 0
-    for img, _ in items:
+    for img, _, _ in items:
         out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
         x += img.width + GAP
     shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
-    return draw_arrows(out, shifted) if shifted else out, height / 2 - top
+    return (out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top,
+            {n: (px - left, py - top) for n, (px, py) in atoms.items()})
+
+
+# How far round an atom's point its label and charge reach, in pixels: left, up, right, down.
+LABEL_REACH = (7, 10, 12, 7)
+
+
+def labels_over_arrows(plain, arrowed, spots):
+    """The atom labels and charges of the plain picture laid back over the arrows, with a pixel of
+    white round them, so that an arrow passing a label never hides a letter or a sign."""
+    ink = plain.convert("L").point(lambda v: 255 if v < 200 else 0)
+    near = Image.new("L", plain.size, 0)
+    d = ImageDraw.Draw(near)
+    for x, y in spots:
+        d.rectangle((x - LABEL_REACH[0], y - LABEL_REACH[1], x + LABEL_REACH[2], y + LABEL_REACH[3]), fill=255)
+    halo = ImageChops.multiply(ink.filter(ImageFilter.MaxFilter(3)), near)
+    return Image.composite(plain, arrowed, halo)
+
+
+def side_picture(species, bond_px, arrows=(), brackets=()):
+    """The species of one side as "A + B", and the curved arrows over them, under the labels."""
+    out, curves, spots, mid, _ = side_canvas(species, bond_px, arrows, brackets)
+    if not curves:
+        return out, mid
+    return labels_over_arrows(out, draw_arrows(out, curves), spots), mid
 
 
 def positions(mol, numbers):

@@ -1,5 +1,7 @@
 """How the mechanism pictures draw a species: a lone atom with its hydrogens, hydrogen alone
-(H2) with its bond, and a bonded metal without the radical dot RDKit would give it."""
+(H2) with its bond, a bonded metal without the radical dot RDKit would give it, and atom labels
+left readable where curved arrows pass them."""
+import math
 import os
 import sys
 import unittest
@@ -17,6 +19,13 @@ def species(smiles):
     mol, numbers = reactions.drawable(mechanisms.parse_species(smiles))
     rdDepictor.Compute2DCoords(mol)
     return mol, numbers
+
+
+def side_with_arrows(smiles, arrows):
+    """The species, the arrows and the canvas side_canvas lays them out on."""
+    side = [species(s) for s in smiles]
+    arrows = mechanisms.parse_arrows(arrows)
+    return side, arrows, reactions.side_canvas(side, reactions.BOND_PX, arrows)
 
 
 class DrawingTest(unittest.TestCase):
@@ -41,6 +50,53 @@ class DrawingTest(unittest.TestCase):
                 smiles = smiles.replace("c1ccccc1", "[c:3]1[cH:4][cH:5][cH:6][cH:7][cH:8]1")
                 mol, numbers = species(smiles)
                 self.assertEqual(mol.GetAtomWithIdx(numbers[number]).GetNumRadicalElectrons(), radicals)
+
+    def test_arrows_pass_under_atom_labels(self):
+        for what, smiles, arrows in (
+                ("iodine where the oxidative addition's arrows start",
+                 ["[I:7][c:1]1[cH:2][cH:3][cH:4][cH:5][cH:6]1", "[*:21]->[Pd:20]<-[*:22]"], "a20>b1-20 b1-7>b7-20"),
+                ("ethoxide's O- where the SN2 arrow leaves", ["[CH3:1][CH2:2][O-:3]", "[CH3:4][I:5]"],
+                 "a3>b3-4 b4-5>a5"),
+                ("chloride and sulfur of the chlorosulfonium fragmentation",
+                 ["[Cl-:4]", "[CH3:1][S+:2]([CH3:3])[O:41][C:42](=[O:43])[C:44](=[O:45])[Cl:47]"],
+                 "a4>b2-4 b2-41>b41-42 b42-44>a44 a45>b44-45 b44-47>a47")):
+            with self.subTest(what):
+                side, arrows, (plain, curves, spots, _, _) = side_with_arrows(smiles, arrows)
+                drawn, _ = reactions.side_picture(side, reactions.BOND_PX, arrows)
+                left, up, right, down = reactions.LABEL_REACH
+                ink = [(x, y) for sx, sy in spots for x in range(int(sx) - left, int(sx) + right)
+                       for y in range(int(sy) - up, int(sy) + down)
+                       if 0 <= x < plain.width and 0 <= y < plain.height and min(plain.getpixel((x, y))) < 200]
+                over = reactions.draw_arrows(plain, curves)
+                # The case is one where an arrow drawn over everything does cover a label...
+                self.assertTrue(any(over.getpixel(p) != plain.getpixel(p) for p in ink))
+                # ...and the picture shows every pixel of the labels as drawn without arrows.
+                self.assertEqual([drawn.getpixel(p) for p in ink], [plain.getpixel(p) for p in ink])
+
+    def test_arrows_keep_clear_of_rings_and_of_each_other(self):
+        # (what, species, arrows): each arrow should cross no bond but those of its own ends,
+        # and no arrow should run along one placed before it.
+        for what, smiles, arrows in (
+                ("water adding to the nitrilium ion from beside the ring",
+                 ["[H:20][OH:1]", "[N+:2]1#[C:3][CH2:9][CH2:7][CH2:6][CH2:5][CH2:4]1"], "a1>b1-3 b2-3>a2"),
+                ("oxidative addition of an acyl chloride to Pd: two arrows between the same pair",
+                 ["[O:1]=[C:2]([Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[Pd:20]"], "a20>b2-20 b2-3>b3-20"),
+                ("hydrogenolysis of Pd-Cl: two arrows across to H2",
+                 ["[O:1]=[C:2]([Pd:20][Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[H:30][H:31]"],
+                 "b30-31>b20-30 b3-20>b3-31")):
+            with self.subTest(what):
+                side, arrows, (_, curves, _, _, atoms) = side_with_arrows(smiles, arrows)
+                bonds = [(number[b.GetBeginAtomIdx()], number[b.GetEndAtomIdx()]) for mol, numbers in side
+                         for number in [{i: n for n, i in numbers.items()}] for b in mol.GetBonds()]
+                placed = []
+                for arrow, (points, _) in zip(arrows, curves):
+                    ends = set(arrow.source[1]) | set(arrow.target[1])
+                    crossed = [(a, b) for a, b in bonds if not {a, b} & ends and any(
+                        reactions.segments_cross(atoms[a], atoms[b], u, v) for u, v in zip(points, points[1:]))]
+                    self.assertEqual(crossed, [])
+                    along = [q for q in points if any(math.dist(q, e) < 0.25 * reactions.BOND_PX for e in placed)]
+                    self.assertLess(len(along), len(points) / 3)
+                    placed += points
 
 
 if __name__ == "__main__":

@@ -59,24 +59,44 @@ CHAIN_EQUATION = "CC(C)=O.CI>>CCC(C)=O.I"
 ENOLATE = "[CH3:1][C:2](=[O:3])[CH2:4][H:5].[OH-:6]>>[CH3:1][C:2]([O-:3])=[CH2:4].[H:5][OH:6]"
 ALKYLATE = "[CH3:1][C:2]([O-:3])=[CH2:4].[CH3:7][I:8]>>[CH3:1][C:2](=[O:3])[CH2:4][CH3:7].[I-:8]"
 STRAY = "[OH-:6].[H:5][Cl:9]>>[H:5][OH:6].[Cl-:9]"
+# Amide makes the hydroxide the enolisation takes: a reagent made in situ, before the chain.
+ACTIVATE = "[H:10][OH:6].[NH2-:9]>>[OH-:6].[H:10][NH2:9]"
+# Amide takes the water back to hydroxide, which the enolisation took: a closed cycle.
+REGENERATE = "[H:5][OH:6].[NH2-:9]>>[OH-:6].[H:5][NH2:9]"
+# Iodide back to iodomethane: neither a product nor a catalyst given back.
+UNDO = "[I-:8].[CH3:1][Br:2]>>[I:8][CH3:1].[Br-:2]"
+# Two steps that pass chloride between them but nothing to or from the alkylation.
+APART = ["[H:1][Cl:2].[NH3:3]>>[Cl-:2].[H:1][NH3+:3]", "[Cl-:2].[CH3:4][Br:5]>>[Cl:2][CH3:4].[Br-:5]"]
 CHAINS = [
-    ("enolate then alkylation; iodide stands for HI", [ENOLATE, ALKYLATE], None),
-    ("first step takes none of the reactants", [STRAY, ALKYLATE], "step 1 .*none of the equation's reactants"),
-    ("second step does not connect", [ENOLATE, STRAY], "step 2 .*does not connect"),
-    ("product never made", [ENOLATE], "step 1 .*makes none of the equation's products"),
+    # (what, steps, equation or None for CHAIN_EQUATION, fault named or None)
+    ("enolate then alkylation; iodide stands for HI", [ENOLATE, ALKYLATE], None, None),
+    ("a reagent made in situ first", [ACTIVATE, ENOLATE, ALKYLATE], None, None),
+    ("catalyst given back last", [ENOLATE, ALKYLATE, REGENERATE], None, None),
+    ("first step takes none of the reactants", [STRAY, ALKYLATE], None, "step 1 .*none of the equation's reactants"),
+    ("second step does not connect", [ENOLATE, STRAY], None, "step 2 .*does not connect"),
+    ("a step in the middle connected to nothing", [ENOLATE, STRAY, ALKYLATE], None, "step 2 .*does not connect"),
+    ("two chains that never meet", APART + [ENOLATE, ALKYLATE], None, "step 3 .*separate chains"),
+    ("product never made", [ENOLATE], None, "step 1 .*makes none of the equation's products"),
+    ("last step neither makes a product nor gives back a catalyst", [ENOLATE, ALKYLATE, UNDO], None,
+     "step 3 .*no catalyst"),
+    ("last step gives back only what it took itself",
+     [ENOLATE, ALKYLATE, UNDO.replace(">>", ".[Na+:12]>>") + ".[Na+:12]"], None, "step 3 .*no catalyst"),
+    ("an equation product never made", [ENOLATE, ALKYLATE], "CC(C)=O.CI>>CCC(C)=O.I.Br",
+     "no step makes the equation's product Br"),
 ]
 
 
 class ChainTest(unittest.TestCase):
     def test_chains(self):
-        for what, smiles, fault in CHAINS:
+        for what, smiles, equation, fault in CHAINS:
             steps = [(i, i + 1, m.parse_step(s)) for i, s in enumerate(smiles, start=1)]
+            equation = equation or CHAIN_EQUATION
             with self.subTest(what):
                 if fault is None:
-                    m.check_reaction("Alkylation", steps, CHAIN_EQUATION)
+                    m.check_reaction("Alkylation", steps, equation)
                 else:
                     with self.assertRaisesRegex(m.MechanismError, fault):
-                        m.check_reaction("Alkylation", steps, CHAIN_EQUATION)
+                        m.check_reaction("Alkylation", steps, equation)
 
 
 class FileTest(unittest.TestCase):
