@@ -100,7 +100,34 @@ std::optional<qint16> typedKeyAscii(const QKeyEvent *e)
     const QString text = e->text();
     if (text.isEmpty())
         return std::nullopt;
-    return qint16(text.at(0).unicode());
+    return characterCode(text.at(0));
+}
+
+namespace {
+// Codes 128 to 159 of Windows-1252; 0 where the set leaves the code unused.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+} // namespace
+
+qint16 characterCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x100) {
+        for (int i = 0; i < 32; ++i) {
+            if (kCp1252High[i] == u)
+                return qint16(128 + i);
+        }
+    }
+    return qint16(u);
+}
+
+QChar characterOfCode(qint16 code)
+{
+    const quint16 unit = quint16(code);
+    if (unit >= 128 && unit < 160 && kCp1252High[unit - 128] != 0)
+        return QChar(kCp1252High[unit - 128]);
+    return QChar(unit);
 }
 
 QChar accessKeyOf(const QString &c, QChar previous)

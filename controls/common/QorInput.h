@@ -27,10 +27,16 @@ QORXP_EXPORT qint16 shiftCode(Qt::KeyboardModifiers modifiers);
 QORXP_EXPORT qint16 keyCode(const QKeyEvent *event);
 // The character code a KeyPress reports, or -1 when the key gives no character below 256.
 QORXP_EXPORT qint16 keyAscii(const QKeyEvent *event);
-// The same for every character a key types, past 255 too: its UTF-16 code unit held in the
-// 16 bits of a KeyAscii (units above 32767 read as negative numbers). None when the key types
-// nothing. A character of two units reports its first.
+// The same for every character a key types, past 255 too. Containers count characters in the
+// Windows-1252 set: a character it holds is its code there (the euro sign 128, the low double
+// quote 132 …); any other is its UTF-16 code unit held in the 16 bits of a KeyAscii (units above
+// 32767 read as negative numbers). None when the key types nothing. A character of two units
+// reports its first.
 QORXP_EXPORT std::optional<qint16> typedKeyAscii(const QKeyEvent *event);
+// The KeyAscii of one character, and the character a KeyAscii stands for; the two undo each
+// other for every character a key types.
+QORXP_EXPORT qint16 characterCode(QChar c);
+QORXP_EXPORT QChar characterOfCode(qint16 code);
 
 // The access key a caption gives: the character after its first ampersand that is not part
 // of a doubled pair. A caption without an ampersand, or ending in its first one, keeps the

@@ -6,14 +6,18 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 #include <QLibrary>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace QorXp {
 
@@ -312,20 +316,88 @@ int registerServerTimeout()
     return gRegisterTimeout;
 }
 
-// Registrations that outlived their wait, with the library each still runs in.
-static QHash<QThread *, QLibrary *> &abandonedRegistrations()
+namespace {
+
+// One registration's entry point, run on a thread of its own so that a hanging component cannot
+// hang the program. A std::thread, not a QThread: only a join waits until the thread has wholly
+// ended, its thread-local data freed, whereas a QThread reports itself finished while its thread
+// still winds down, and a program that ends in that moment leaves that data behind.
+struct Completion
 {
-    static QHash<QThread *, QLibrary *> running;
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+
+    bool isDone()
+    {
+        std::lock_guard lock(mutex);
+        return done;
+    }
+};
+
+struct Registration
+{
+    std::thread thread;
+    QLibrary *library = nullptr;
+    std::shared_ptr<Completion> completion;
+};
+
+// Registrations that outlived their wait, with the library each still runs in. Those that have
+// returned since are joined and their library freed whenever the list is looked at; those still
+// running when the program ends are left to it, their library loaded.
+class AbandonedRegistrations
+{
+public:
+    ~AbandonedRegistrations()
+    {
+        std::lock_guard lock(m_mutex);
+        for (Registration &r : m_running) {
+            if (r.completion->isDone())
+                r.thread.join();
+            else
+                r.thread.detach();
+        }
+    }
+    void add(Registration r)
+    {
+        std::lock_guard lock(m_mutex);
+        m_running.push_back(std::move(r));
+    }
+    int reap()
+    {
+        std::lock_guard lock(m_mutex);
+        const auto finished = std::stable_partition(m_running.begin(), m_running.end(),
+                                                    [](const Registration &r) { return !r.completion->isDone(); });
+        for (auto it = finished; it != m_running.end(); ++it) {
+            it->thread.join();
+            it->library->unload();
+            delete it->library;
+        }
+        m_running.erase(finished, m_running.end());
+        return int(m_running.size());
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Registration> m_running;
+};
+
+AbandonedRegistrations &abandonedRegistrations()
+{
+    static AbandonedRegistrations running;
     return running;
 }
 
+} // namespace
+
 int pendingRegistrations()
 {
-    return int(abandonedRegistrations().size());
+    return abandonedRegistrations().reap();
 }
 
 bool RegisterServer(const QString &path, qint16 unregister)
 {
+    abandonedRegistrations().reap();
     // A relative name would let the loader search its own paths and run a stranger's code.
     if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path))
         return false;
@@ -337,35 +409,33 @@ bool RegisterServer(const QString &path, qint16 unregister)
     const auto entry = reinterpret_cast<DllEntryFn>(library->resolve(unregister ? "DllUnregisterServer" : "DllRegisterServer"));
     bool finished = false;
     if (entry) {
-        QThread *worker = QThread::create([entry] { entry(); });
-        worker->start();
+        auto completion = std::make_shared<Completion>();
+        std::thread worker([entry, completion] {
+            entry();
+            std::lock_guard lock(completion->mutex);
+            completion->done = true;
+            completion->returned.notify_all();
+        });
         QDeadlineTimer deadline(gRegisterTimeout);
         // Keep the window painting while the component registers, but take no user input:
         // a click must not re-enter a control that is half-way through loading.
-        while (!worker->wait(QDeadlineTimer(200))) {
+        for (;;) {
+            std::unique_lock lock(completion->mutex);
+            if (completion->returned.wait_for(lock, std::chrono::milliseconds(200), [&] { return completion->done; }))
+                break;
+            lock.unlock();
             if (QCoreApplication::instance())
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             if (deadline.hasExpired())
                 break;
         }
-        finished = worker->isFinished();
+        finished = completion->isDone();
         if (finished) {
-            delete worker;
+            worker.join();
         } else {
             // The entry point still runs: leave it and its library in place rather than
             // pull the code from under it, and free both once it returns.
-            const auto release = [worker] {
-                if (QLibrary *loaded = abandonedRegistrations().take(worker)) {
-                    loaded->unload();
-                    delete loaded;
-                    worker->deleteLater();
-                }
-            };
-            abandonedRegistrations().insert(worker, library);
-            QObject::connect(worker, &QThread::finished, worker, release);
-            // It may have returned between the wait and the connection, with no signal left to come.
-            if (worker->isFinished())
-                release();
+            abandonedRegistrations().add({std::move(worker), library, completion});
             reportMessage(QStringLiteral("L'enregistrement de %1 ne s'est pas terminé à temps.").arg(path));
             return false;
         }

@@ -258,8 +258,7 @@ qint32 QorProgressBar::StartAngle() const
 
 void QorProgressBar::letStartAngle(qint32 value)
 {
-    // A whole turn more or less is the same dial; the arc's float angles stay small and exact.
-    d->startAngle = value % 360;
+    d->startAngle = value;
     notifyChanged(QStringLiteral("StartAngle"));
     if (d->progressType == TypeRound) {
         d->releaseBuffers();
@@ -724,7 +723,11 @@ void QorProgressBar::Private::drawRound(QPainter &p)
     PolygonPen pen;
     const QPoint centre(roundToInt(w / 2.0), roundToInt(h / 2.0));
     pen.polygon << centre;
-    DrawArc(pen, centre.x(), centre.y(), roundToInt(w / 2.0), float(startAngle), float(direction == CounterClockWise ? -sweep : sweep));
+    // A whole turn more or less is the same dial. The host keeps the angle it set; only the arc
+    // gets it within a turn, where its float angles stay small and exact (far past 2^24 a float
+    // step no longer moves the angle and the arc never ends).
+    const double dial = std::fmod(startAngle, 360.0);
+    DrawArc(pen, centre.x(), centre.y(), roundToInt(w / 2.0), float(dial), float(direction == CounterClockWise ? -sweep : sweep));
     pen.polygon << centre;
     const QRegion sector = sweep == 0 ? QRegion() : QRegion(pen.polygon, Qt::WindingFill);
     const QRegion full(0, 0, w, h);

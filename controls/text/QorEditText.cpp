@@ -1,4 +1,5 @@
 #include "QorEditText.h"
+#include "QorInput.h"
 
 namespace QorXp::EditText {
 
@@ -72,7 +73,7 @@ bool filterRefuses(qint16 keyAscii, bool filter, const QString &allow, const QSt
     if (!filter)
         return false;
     // The whole 16-bit code: a character past the first 256 is tested like any other.
-    const QChar c{ushort(keyAscii)};
+    const QChar c = characterOfCode(keyAscii);
     if (!forbid.isEmpty() && forbid.contains(c, Qt::CaseInsensitive))
         return true;
     return !allow.isEmpty() && !allow.contains(c, Qt::CaseInsensitive);

@@ -140,8 +140,7 @@ struct QorListBox::Private {
     int itemAt(float x, float y) const;
     void press(qint16 button, float x, float y);
     void move(qint16 button, float x, float y);
-    // clickable: false for the release that ends a double click; it only ends scroll-bar actions.
-    void release(qint16 button, qint16 shift, float x, float y, bool clickable);
+    void release(qint16 button, qint16 shift, float x, float y);
     void key(qint16 keyCode, qint16 shift);
     bool inside(const QRect &r, float x, float y) const;
 };
@@ -1009,7 +1008,7 @@ int QorListBox::Private::itemAt(float, float y) const
     return std::min(topRow + row, count());
 }
 
-void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y, bool clickable)
+void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y)
 {
     shift &= 7;
     const int W = q->width();
@@ -1035,7 +1034,7 @@ void QorListBox::Private::release(qint16 button, qint16 shift, float x, float y,
     }
     const int k = itemAt(x, y);
     // Below the last item there is nothing to select.
-    if (button != 1 || k >= count() || !clickable)
+    if (button != 1 || k >= count())
         return;
     if (multiSelect && (shift & 2)) {
         itemSelected[k] = !itemSelected.at(k);
@@ -1111,13 +1110,13 @@ void QorListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     d->settle();
     QorMouseArgs a(event);
-    // The release that ends a double click is a MouseUp only: its click was reported with the
-    // first release, and the double click in between.
+    // The release that ends a double click selects and reports its item like any release, but
+    // raises no second Click: the window reported the double click in its place.
     const bool endsDoubleClick = d->releaseEndsDoubleClick && event->button() == Qt::LeftButton;
     if (endsDoubleClick)
         d->releaseEndsDoubleClick = false;
     Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
-    d->release(a.button, a.shift, a.x, a.y, !endsDoubleClick);
+    d->release(a.button, a.shift, a.x, a.y);
     if (!endsDoubleClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT Click();
 }

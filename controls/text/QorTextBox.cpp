@@ -1423,7 +1423,7 @@ bool QorTextBox::Private::keyPress(int index, QKeyEvent *e)
     // read-only and takes no typing at all.
     if (single->isReadOnly())
         return true;
-    const QString ch = ascii == 13 ? QStringLiteral("\n") : QString(QChar(ushort(ascii)));
+    const QString ch = ascii == 13 ? QStringLiteral("\n") : QString(characterOfCode(ascii));
     if (index == 0)
         single->insert(ascii == 13 ? QString() : ch);
     else

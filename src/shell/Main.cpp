@@ -8,6 +8,7 @@
 #include "shell/Formoptions.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
+#include "shell/PoolThreads.h"
 #include "widgets/Prompt.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
@@ -179,6 +180,7 @@ void CloseAllWindows()
 int Main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    endPoolThreadsAtExit();
     QApplication::setApplicationName(QStringLiteral("Labrik"));
     QApplication::setApplicationVersion(versionNumber());
 

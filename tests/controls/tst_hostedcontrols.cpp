@@ -1,5 +1,6 @@
 #include "widgets/MatchCaseBox.h"
 #include "shell/Form1.h"
+#include "shell/PoolThreads.h"
 #include "pages/ElementsPage.h"
 
 #include <QorCheckBox.h>
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void matchCaseBoxComesFromTheDesign();
     void settingTheValueRaisesChangedEveryTimeBeforeStoring();
     void clickingTheBoxRunsTheHandlerWithTheNewState();
+    void poolThreadsOfALargeControlEndWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -119,6 +121,18 @@ void TestHostedControls::clickingTheBoxRunsTheHandlerWithTheNewState()
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
     QCOMPARE(carried, QList<int>({1, 0}));
     QVERIFY(!matchCaseValue(box));
+}
+
+void TestHostedControls::poolThreadsOfALargeControlEndWhole()
+{
+    // A control as large as a page keeps its picture through a resize, which the painter spreads
+    // over the pool's threads; at the exit none of them may still be winding down.
+    Form1 form;
+    form.Frametable->resize(1600, 1200);
+    form.Frametable->show();
+    QVERIFY(poolThreadsRunning());
+    endPoolThreads();
+    QVERIFY(!poolThreadsRunning());
 }
 
 QTEST_MAIN(TestHostedControls)

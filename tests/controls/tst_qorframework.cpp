@@ -112,7 +112,12 @@ void TestQorFramework::keysAsContainersNumberThem_data()
     QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << 37 << 0 << -1;
     QTest::newRow("down with ctrl and alt") << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::AltModifier) << "" << 40 << 6 << -1;
     QTest::newRow("delete with its DEL text") << int(Qt::Key_Delete) << 0 << "\x7f" << 46 << 0 << -1;
-    QTest::newRow("character past 255") << int(Qt::Key_unknown) << 0 << "\u20ac" << 0 << 0 << -1;
+    // Windows-1252 holds the euro sign and the curly quotes at 128 to 159; alpha it lacks.
+    QTest::newRow("euro sign") << int(Qt::Key_unknown) << 0 << "\u20ac" << 0 << 0 << 128;
+    QTest::newRow("low double quote") << int(Qt::Key_unknown) << 0 << "\u201e" << 0 << 0 << 132;
+    QTest::newRow("left double quote") << int(Qt::Key_unknown) << 0 << "\u201c" << 0 << 0 << 147;
+    QTest::newRow("capital Y diaeresis") << int(Qt::Key_unknown) << 0 << "\u0178" << 0 << 0 << 159;
+    QTest::newRow("alpha, past the set") << int(Qt::Key_unknown) << 0 << "\u03b1" << 0 << 0 << -1;
 }
 
 void TestQorFramework::keysAsContainersNumberThem()

@@ -149,7 +149,7 @@ private Q_SLOTS:
     void clickEventOrderAndItemText();
     void clickOnItemHandlerMayChangeTheList_data();
     void clickOnItemHandlerMayChangeTheList();
-    void doubleClickReportsTheItemOnce();
+    void doubleClickRaisesOneClick();
     void clickFindsTheScrollBarItemsJustBrought();
     void arrowRepeatsAfterItsDelay();
     void arrowPressReleasedOverItemsSelects();
@@ -591,7 +591,7 @@ void TestQorListBox::clickOnItemHandlerMayChangeTheList()
     QCOMPARE(box->List(1), item1);
 }
 
-void TestQorListBox::doubleClickReportsTheItemOnce()
+void TestQorListBox::doubleClickRaisesOneClick()
 {
     TestSite site;
     auto box = makeList(site, 20);
@@ -602,10 +602,11 @@ void TestQorListBox::doubleClickReportsTheItemOnce()
     QTest::mouseClick(box.get(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(box.get(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(box.get(), Qt::LeftButton, {}, at);
+    // Each release reports its item; the window's Click comes once, the double click in its place.
     const QString up = QStringLiteral("MouseUp(1,0,%1,%2)").arg(at.x()).arg(at.y());
-    QCOMPARE(rec.log, (QStringList{QStringLiteral("MouseDown(1,0,%1,%2)").arg(at.x()).arg(at.y()), up,
-                                   QStringLiteral("ClickOnItem(1,0,%1,%2,2,Item 2)").arg(at.x()).arg(at.y()), "Click",
-                                   "DblClick", up}));
+    const QString onItem = QStringLiteral("ClickOnItem(1,0,%1,%2,2,Item 2)").arg(at.x()).arg(at.y());
+    QCOMPARE(rec.log, (QStringList{QStringLiteral("MouseDown(1,0,%1,%2)").arg(at.x()).arg(at.y()), up, onItem,
+                                   "Click", "DblClick", up, onItem}));
     QCOMPARE(box->ListIndex(), qint16(2));
     // The next click is a click again.
     rec.log.clear();

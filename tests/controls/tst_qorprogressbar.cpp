@@ -123,8 +123,8 @@ private Q_SLOTS:
     void showCaptionHidesOnlyTheBarCaption();
     void roundSector_data();
     void roundSector();
-    void startAngleIsKeptWithinATurn_data();
-    void startAngleIsKeptWithinATurn();
+    void startAngleIsKeptAsSetAndDrawnWithinATurn_data();
+    void startAngleIsKeptAsSetAndDrawnWithinATurn();
     void roundCaptionColours_data();
     void roundCaptionColours();
     void roundTypeIsSquare();
@@ -624,11 +624,11 @@ void TestQorProgressBar::roundSector()
     QCOMPARE(found, shaded);
 }
 
-void TestQorProgressBar::startAngleIsKeptWithinATurn_data()
+void TestQorProgressBar::startAngleIsKeptAsSetAndDrawnWithinATurn_data()
 {
     QTest::addColumn<bool>("stored"); // from a stored design, or let through late binding
     QTest::addColumn<qint32>("angle");
-    QTest::addColumn<qint32>("kept");
+    QTest::addColumn<qint32>("drawnAt");
     // From 2^28 on, a float angle stepped by 15 no longer moved: the arc never ended.
     const qint32 sixOClock = 745654 * 360 + 90; // 268,435,530, past 2^28
     QTest::newRow("stored past 2^28") << true << sixOClock << 90;
@@ -639,11 +639,11 @@ void TestQorProgressBar::startAngleIsKeptWithinATurn_data()
     QTest::newRow("a quarter back") << false << -270 << -270;
 }
 
-void TestQorProgressBar::startAngleIsKeptWithinATurn()
+void TestQorProgressBar::startAngleIsKeptAsSetAndDrawnWithinATurn()
 {
     QFETCH(bool, stored);
     QFETCH(qint32, angle);
-    QFETCH(qint32, kept);
+    QFETCH(qint32, drawnAt);
     QorProgressBar bar;
     bar.resize(100, 100);
     QorMemoryPropertyBag bag;
@@ -655,9 +655,13 @@ void TestQorProgressBar::startAngleIsKeptWithinATurn()
     bar.ReadProperties(bag);
     if (!stored)
         QVERIFY(bar.setProperty("StartAngle", angle));
-    QCOMPARE(bar.StartAngle(), kept);
-    // The quarter sector starts where the kept angle says: the point at 45 degrees past it.
-    const double a = (kept + 45) * M_PI / 180;
+    // The host reads back, and a saved design keeps, the angle it set.
+    QCOMPARE(bar.StartAngle(), angle);
+    QorMemoryPropertyBag saved;
+    bar.WriteProperties(saved);
+    QCOMPARE(saved.value(QStringLiteral("StartAngle")).toInt(), angle);
+    // The quarter sector starts a whole number of turns away: the point at 45 degrees past it.
+    const double a = (drawnAt + 45) * M_PI / 180;
     const QPoint inside(50 + int(std::lround(25 * std::cos(a))), 50 + int(std::lround(25 * std::sin(a))));
     QCOMPARE(bar.image().pixel(inside), shade(bar.BarColor(), -inside.y()));
     const QPoint opposite(100 - inside.x(), 100 - inside.y());

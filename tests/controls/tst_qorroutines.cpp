@@ -56,6 +56,7 @@ private Q_SLOTS:
     void registerServerRefusesWhatItCannotTrust_data();
     void registerServerRefusesWhatItCannotTrust();
     void registerServerRunsTheChosenEntryPoint();
+    void registerServerReturnsOnceItsThreadHasEnded();
     void registerServerGivesUpOnAHangingEntryPoint();
 };
 
@@ -320,6 +321,22 @@ void TestQorRoutines::registerServerRunsTheChosenEntryPoint()
     QFile f(marker);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("register\nunregister\n"));
+}
+
+void TestQorRoutines::registerServerReturnsOnceItsThreadHasEnded()
+{
+    // A program that ends right after a registration must not leave the registration's thread
+    // winding down, with its per-thread data still held.
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    qputenv("QOR_FIXTURE_MARKER", marker.toLocal8Bit());
+    qputenv("QOR_FIXTURE_SLOW_THREAD_END", "1");
+    const bool registered = RegisterServer(QStringLiteral(QOR_FIXTURE_REGISTRATION), 0);
+    qunsetenv("QOR_FIXTURE_SLOW_THREAD_END");
+    QVERIFY(registered);
+    QFile f(marker);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("register\nthread ended\n"));
 }
 
 void TestQorRoutines::registerServerGivesUpOnAHangingEntryPoint()

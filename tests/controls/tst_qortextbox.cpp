@@ -1038,13 +1038,17 @@ void TestQorTextBox::charactersPast255GoThroughTheFilter_data()
     QTest::newRow("alpha against digits") << digits << QString() << QStringLiteral("\u03b1") << 0
                                           << QStringList{"KeyPress(945)", "ForbidKey(945)"} << "ab";
     QTest::newRow("euro forbidden") << QString() << QStringLiteral("\u20ac") << QStringLiteral("\u20ac") << 0
-                                    << QStringList{"KeyPress(8364)", "ForbidKey(8364)"} << "ab";
+                                    << QStringList{"KeyPress(128)", "ForbidKey(128)"} << "ab";
+    QTest::newRow("low quote allowed") << QStringLiteral("\u201e\u201c") << QString() << QStringLiteral("\u201e") << 0
+                                       << QStringList{"KeyPress(132)"} << "ab\u201e";
     QTest::newRow("e acute against digits") << digits << QString() << QStringLiteral("\u00e9") << 0
                                             << QStringList{"KeyPress(233)", "ForbidKey(233)"} << "ab";
     QTest::newRow("capital beta in a small list") << QStringLiteral("\u03b1\u03b2") << QString() << QStringLiteral("\u0392") << 0
                                                   << QStringList{"KeyPress(914)"} << "ab\u0392";
     QTest::newRow("no lists: typed as it is") << QString() << QString() << QStringLiteral("\u20ac") << 0
-                                              << QStringList{"KeyPress(8364)"} << "ab\u20ac";
+                                              << QStringList{"KeyPress(128)"} << "ab\u20ac";
+    QTest::newRow("container turns a into the euro's code") << QString() << QString() << QStringLiteral("a") << 128
+                                                            << QStringList{"KeyPress(97)"} << "ab\u20ac";
     QTest::newRow("container turns a into alpha") << QString() << QString() << QStringLiteral("a") << 945
                                                   << QStringList{"KeyPress(97)"} << "ab\u03b1";
 }
