@@ -497,8 +497,12 @@ void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &
     for (const auto &fit : sds) {
         if (L3[size_t(fit.list)] != list)
             continue;
-        fitColumnsUnderBand({list}, fit.band, fit.texts);
-        followShownList({L3[19], L3[20]}, grdFrame23); // one band over two lists
+        // The two staining lists stand one at a time under one band: they share their columns,
+        // so its captions stand over whichever is shown.
+        if (fit.band == grdFrame23)
+            fitColumnsUnderBand({L3[19], L3[20]}, fit.band, fit.texts);
+        else
+            fitColumnsUnderBand({list}, fit.band, fit.texts);
         return;
     }
     fitColumnsToCells(list);
