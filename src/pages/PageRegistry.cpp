@@ -46,10 +46,4 @@ std::vector<PageBuilder> pageBuilders(const PageFrames &f, PageShared &shared)
     };
 }
 
-void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &shared)
-{
-    shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
-    connectStructureWindow(shared);
-}
-
 } // namespace Labrik

@@ -131,7 +131,6 @@ bool Form1::buildNextPage() const
     deliver(m_pages.size() - 1);
     if (!m_pending.empty())
         return true;
-    connectPages(m_pages, *shared);
     dropTakenCalls();
     return false;
 }

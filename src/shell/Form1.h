@@ -95,8 +95,8 @@ public:
     void holdPageCalls();
     void releasePageCalls();
 
-    // Builds the next page not built yet, and what joins the pages after the last one. False once
-    // every page is built. Besides these calls, a page is built when its frame is first shown.
+    // Builds the next page not built yet. False once every page is built. Besides these calls, a
+    // page is built when its frame is first shown.
     bool buildNextPage() const;
 
     // The load step (runs the splash progress, options and the table loads). The lists of the
