@@ -21,7 +21,7 @@ namespace {
 template<class P, class... Extra>
 PageBuilder builder(QWidget *frame, PageShared *shared, Extra... extra)
 {
-    return {&typeid(P), [=] { return std::make_unique<P>(frame, *shared, extra...); }};
+    return {&typeid(P), &P::takesCall, [=] { return std::make_unique<P>(frame, *shared, extra...); }};
 }
 
 } // namespace

@@ -35,6 +35,7 @@ struct PageFrames {
 // asked of a page not built yet can wait for it.
 struct PageBuilder {
     const std::type_info *type;
+    bool (*takesCall)(int table); // the class's Page::takesCall
     std::function<std::unique_ptr<Page>()> build;
 };
 std::vector<PageBuilder> pageBuilders(const PageFrames &frames, PageShared &shared);
