@@ -104,7 +104,7 @@ void TestShippedStart::clickTool(Form1 &form, int command)
 void TestShippedStart::findOnThePropertiesList()
 {
     std::unique_ptr<Form1> form = start();
-    QVERIFY(form);
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
     QTRY_VERIFY(form->isEnabled());
     QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
     clickTool(*form, CmdSolvents);
@@ -141,7 +141,7 @@ void TestShippedStart::doubleClickShowsTheStructure()
     QFETCH(QString, list);
     QFETCH(QString, name);
     std::unique_ptr<Form1> form = start();
-    QVERIFY(form);
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
     QTRY_VERIFY(form->isEnabled());
     QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
     QCOMPARE(optionNumber(OptStructurePopup), 1.0);
