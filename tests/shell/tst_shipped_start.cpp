@@ -40,7 +40,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Form1> start();
-    void clickTool(Form1 &form, int command);
+    bool clickTool(Form1 &form, int command);
 
     QStringList m_messages;
     std::unique_ptr<SingleInstance> m_instance;
@@ -86,19 +86,21 @@ std::unique_ptr<Form1> TestShippedStart::start()
     return form;
 }
 
-void TestShippedStart::clickTool(Form1 &form, int command)
+// Clicks the command's tool-bar button; false when it has none that can be clicked.
+bool TestShippedStart::clickTool(Form1 &form, int command)
 {
     for (QToolBar *bar : form.commandBars->toolBars()) {
         for (QAction *action : bar->actions()) {
             if (action->data().toInt() != command)
                 continue;
             QWidget *button = bar->widgetForAction(action);
-            QVERIFY(button && button->isVisible() && button->isEnabled());
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return false;
             QTest::mouseClick(button, Qt::LeftButton);
-            return;
+            return true;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no tool-bar button for command %1").arg(command)));
+    return false;
 }
 
 void TestShippedStart::findOnThePropertiesList()
@@ -107,11 +109,11 @@ void TestShippedStart::findOnThePropertiesList()
     QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
     QTRY_VERIFY(form->isEnabled());
     QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
-    clickTool(*form, CmdSolvents);
+    QVERIFY(clickTool(*form, CmdSolvents));
     auto *list = form->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
     QVERIFY(list && list->isVisible());
     QVERIFY(list->topLevelItemCount() > 0);
-    clickTool(*form, CmdFind);
+    QVERIFY(clickTool(*form, CmdFind));
 
     FindBar &bar = *form->findBar;
     QVERIFY(bar.TextBoxM6->isVisible());
@@ -145,7 +147,7 @@ void TestShippedStart::doubleClickShowsTheStructure()
     QTRY_VERIFY(form->isEnabled());
     QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
     QCOMPARE(optionNumber(OptStructurePopup), 1.0);
-    clickTool(*form, command);
+    QVERIFY(clickTool(*form, command));
     auto *view = form->findChild<QTreeWidget *>(list);
     QVERIFY(view && view->isVisible());
     const QList<QTreeWidgetItem *> found = view->findItems(name, Qt::MatchExactly);
