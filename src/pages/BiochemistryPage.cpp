@@ -1,6 +1,7 @@
 #include "pages/BiochemistryPage.h"
 
 #include "data/ReferenceData.h"
+#include "pages/ElementWindows.h"
 #include "pages/PageShared.h"
 #include "widgets/ControlName.h"
 #include "widgets/HeaderBand.h"
@@ -120,6 +121,7 @@ BiochemistryPage::BiochemistryPage(QWidget *frame, PageShared &shared)
                  {{"Nom", 1600}, {"Code", 800}, {"Formule", 1500}, {"M (g/mol)", 1700}, {"Temp. fus. (°C)", 1500},
                   {"pKa", 700}, {"pKb", 700}, {"pKc", 700}, {"pI", 1450}, {"S", 1530}},
                  true);
+    connectStructureWindow(shared, L3[9]);
     const std::initializer_list<ListColumn> bases{{"Nom", 2600}, {"Formule", 2200}, {"M (g/mol)", 2000},
                                                   {"pka1", 1200}, {"pka2", 1200}, {"pka3", 1200}, {"S", 2050}};
     L3[13] = list(frame, 13, twipsRect(480, 1560, 12450, 2115), bases, false);

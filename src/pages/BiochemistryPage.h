@@ -84,6 +84,7 @@ public:
     bool showsOn(int command) const override { return command == CmdBiochemistry; }
     std::optional<bool> commandState(int command) const override;
     QList<QTreeWidget *> gridLineLists() const override;
+    static bool takesCall(int table) { return takesCallOf(table, {14, 15, 16, 17, 18, 21, 22, 23, 24, 25}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void addItem(int selector, int row, const QString &text) override;
 

@@ -54,6 +54,7 @@ public:
     bool showsOn(int command) const override { return command == CmdCalculations; }
     std::optional<bool> commandState(int command) const override;
     QList<QTreeWidget *> gridLineLists() const override;
+    static bool takesCall(int table) { return takesCallOf(table, {6, 7}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void tableComplete(int selector) override;
     // Leaving the page takes a refusal of the converter's value off the status bar.

@@ -85,6 +85,7 @@ public:
 
     QString statusName() const override { return QStringLiteral("Electronics"); }
     bool showsOn(int command) const override { return command == CmdElectronics; }
+    static bool takesCall(int table) { return takesCallOf(table, {32, 33, 34}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void addItem(int selector, int row, const QString &text) override;
     void tableComplete(int selector) override;

@@ -112,9 +112,10 @@ Form2 *ShowStructurePicture(QWidget *mainWindow, const QString &appFolder, const
 
 namespace Labrik {
 struct PageShared;
-// A double-click on a solvent of ListView1 or a natural amino acid of ListView3(9) opens the
-// structure window for the selected row, when the structure pop-up option is on.
-void connectStructureWindow(PageShared &shared);
+// A double-click on the list (the solvents of ListView1, the natural amino acids of
+// ListView3(9)) opens the structure window for the selected row, when the structure pop-up
+// option is on. Each page wires its own list as it is built.
+void connectStructureWindow(PageShared &shared, QTreeWidget *list);
 // The double-click itself: the window opened, or nullptr.
 Form2 *structureDoubleClick(PageShared &shared, QTreeWidget *list);
 } // namespace Labrik

@@ -53,6 +53,7 @@ public:
     std::optional<bool> commandState(int command) const override;
     void pageSwitched(bool showing) override;
     void applyHelpTips(bool on) override;
+    static bool takesCall(int table) { return takesCallOf(table, {3}); }
     void addItem(int selector, int row, const QString &text) override;
 };
 

@@ -12,6 +12,8 @@ public:
 
     QString statusName() const override { return m_statusName; }
     bool showsOn(int command) const override { return m_command != 0 && command == m_command; }
+    // With no control of its own, nothing asked of every page changes it.
+    static bool takesCall(int) { return false; }
 
 private:
     QString m_statusName;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 class QTreeWidget;
@@ -58,8 +60,19 @@ public:
     void addItem(int selector, int row, const QString &text) override;
     void tableComplete(int selector) override;
 
+    // Whether the page takes a call asked of every page, known of its class before it is built:
+    // `table` is the start-up load's table the call hands over, 0 for a call with none. What is
+    // asked of every page reaches only the pages that take it, and is kept for a page not built
+    // yet only while that page will take it. A page takes every call with no table and none of
+    // the load's tables; a page that takes tables names them (its load handlers see no other).
+    static bool takesCall(int table) { return table == 0; }
+
 protected:
     PageShared &shared() const { return m_shared; }
+    static bool takesCallOf(int table, std::initializer_list<int> tables)
+    {
+        return table == 0 || std::find(tables.begin(), tables.end(), table) != tables.end();
+    }
 
 private:
     QWidget *m_frame;

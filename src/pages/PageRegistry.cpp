@@ -21,7 +21,7 @@ namespace {
 template<class P, class... Extra>
 PageBuilder builder(QWidget *frame, PageShared *shared, Extra... extra)
 {
-    return {&typeid(P), [=] { return std::make_unique<P>(frame, *shared, extra...); }};
+    return {&typeid(P), &P::takesCall, [=] { return std::make_unique<P>(frame, *shared, extra...); }};
 }
 
 } // namespace
@@ -44,12 +44,6 @@ std::vector<PageBuilder> pageBuilders(const PageFrames &f, PageShared &shared)
         builder<DonatePage>(f.frmdon, s),
         builder<FramePage>(f.frmrech, s, QString(), 0),
     };
-}
-
-void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &shared)
-{
-    shared.ListView1 = static_cast<const SolventsPage &>(*pages.front()).ListView1;
-    connectStructureWindow(shared);
 }
 
 } // namespace Labrik

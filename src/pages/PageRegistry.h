@@ -29,16 +29,15 @@ struct PageFrames {
 };
 
 // One builder per page, each building its page on its frame: the one list of the program's
-// pages. The builders run in their order, and connectPages after the last of them; the start
-// runs the first of them between the splash window's events and the others once the main window
-// is on screen. The page's class is known before it is built, so that what is asked of a page
-// not built yet can wait for it.
+// pages. The builders run in their order; the start runs the first of them between the splash
+// window's events and the others once the main window is on screen. Each page joins itself to
+// what it shares as it is built. The page's class is known before it is built, so that what is
+// asked of a page not built yet can wait for it.
 struct PageBuilder {
     const std::type_info *type;
+    bool (*takesCall)(int table); // the class's Page::takesCall
     std::function<std::unique_ptr<Page>()> build;
 };
 std::vector<PageBuilder> pageBuilders(const PageFrames &frames, PageShared &shared);
-// What joins pages once all are built.
-void connectPages(const std::vector<std::unique_ptr<Page>> &pages, PageShared &shared);
 
 } // namespace Labrik

@@ -53,6 +53,7 @@ public:
     bool showsOn(int command) const override { return command == CmdReactions; }
     bool alreadyShowing(int command) const override;
     void pageSwitched(bool showing) override;
+    static bool takesCall(int table) { return takesCallOf(table, {35}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
 
 private:

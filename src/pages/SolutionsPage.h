@@ -64,6 +64,7 @@ public:
     bool showsOn(int command) const override { return command == CmdSolutions; }
     std::optional<bool> commandState(int command) const override;
     QList<QTreeWidget *> gridLineLists() const override;
+    static bool takesCall(int table) { return takesCallOf(table, {8, 11, 12, 13, 26, 27}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void tableComplete(int selector) override;
 };

@@ -1,5 +1,6 @@
 #include "pages/SolventsPage.h"
 
+#include "pages/ElementWindows.h"
 #include "pages/FindBar.h"
 #include "pages/PageShared.h"
 #include "widgets/ControlName.h"
@@ -169,6 +170,10 @@ SolventsPage::SolventsPage(QWidget *frame, PageShared &shared)
                                    {"Temp. fusion (°C)", 1630}, {"Temp. ébullition (°C)", 1630},
                                    {"Indice de réfraction", 1630}, {"CAS", 1620}},
                                   true);
+    // The find bar searches the list and a double-click opens a solvent's structure from the
+    // moment the page exists, whichever pages exist beside it.
+    shared.ListView1 = ListView1;
+    connectStructureWindow(shared, ListView1);
     frmm = band("frmm", twipsRect(240, 630, 7450, 255),
                 {{"Name", 65}, {"Polarity index", 1860}, {"Solub. in water (wt%/%)", 3270}, {"Non-miscible", 5435}},
                 false);

@@ -52,6 +52,7 @@ public:
     void commandShown(int command) override;
     std::optional<bool> commandState(int command) const override;
     QList<QTreeWidget *> gridLineLists() const override;
+    static bool takesCall(int table) { return takesCallOf(table, {1, 2, 4, 5, 9, 10, 28}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
     void tableComplete(int selector) override;
 

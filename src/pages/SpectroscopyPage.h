@@ -72,6 +72,7 @@ public:
     void pageSwitched(bool showing) override;
     void applyHelpTips(bool on) override;
     QList<QTreeWidget *> gridLineLists() const override;
+    static bool takesCall(int table) { return takesCallOf(table, {19, 20, 30, 31}); }
     void addRows(int selector, int run, const QList<QStringList> &rows) override;
 
 private:

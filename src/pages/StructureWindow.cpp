@@ -44,11 +44,9 @@ private:
 };
 } // namespace
 
-void connectStructureWindow(PageShared &shared)
+void connectStructureWindow(PageShared &shared, QTreeWidget *list)
 {
-    for (QTreeWidget *list : {shared.ListView1, shared.ListView3[9]})
-        if (list)
-            list->viewport()->installEventFilter(new ListDoubleClick(shared, list));
+    list->viewport()->installEventFilter(new ListDoubleClick(shared, list));
 }
 
 } // namespace Labrik

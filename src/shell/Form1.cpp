@@ -28,7 +28,14 @@ namespace Labrik {
 
 struct Form1::PageCall {
     const std::type_info *only;
+    int table;
     std::function<void(Page &)> call;
+
+    // A call for one class reaches that class's page; one for every page, the pages that take it.
+    bool takenBy(const std::type_info &type, bool (*takesCall)(int)) const
+    {
+        return only ? *only == type : takesCall(table);
+    }
 };
 
 namespace {
@@ -127,13 +134,11 @@ bool Form1::buildNextPage() const
     const PageBuilder next = std::move(m_pending.front());
     m_pending.erase(m_pending.begin());
     m_pages.push_back(next.build());
+    m_takesCall.push_back(next.takesCall);
     m_taken.push_back(0);
     deliver(m_pages.size() - 1);
-    if (!m_pending.empty())
-        return true;
-    connectPages(m_pages, *shared);
     dropTakenCalls();
-    return false;
+    return !m_pending.empty();
 }
 
 const std::vector<std::unique_ptr<Page>> &Form1::pages() const
@@ -158,12 +163,17 @@ Page *Form1::firstPage(const std::function<bool(const Page &)> &matches) const
 
 void Form1::forEachPage(const std::function<void(Page &)> &call)
 {
-    ask(nullptr, call);
+    ask(nullptr, 0, call);
 }
 
-void Form1::ask(const std::type_info *only, std::function<void(Page &)> call)
+void Form1::forEachPageTaking(int table, const std::function<void(Page &)> &call)
 {
-    m_calls.push_back({only, std::move(call)});
+    ask(nullptr, table, call);
+}
+
+void Form1::ask(const std::type_info *only, int table, std::function<void(Page &)> call)
+{
+    m_calls.emplace(m_nextCall++, PageCall{only, table, std::move(call)});
     if (m_holding)
         return;
     deliverToAll();
@@ -173,13 +183,13 @@ void Form1::deliver(size_t index) const
 {
     Page &page = *m_pages[index];
     // A call may ask for a page not built yet or ask calls of its own: the calls stay in place
-    // as more are asked (a deque does not move its elements as it grows), and none is dropped
+    // as more are asked (a map does not move its elements as it grows), and none is dropped
     // while one runs.
     ++m_delivering;
-    while (m_taken[index] < m_calls.size()) {
-        const PageCall &c = m_calls[m_taken[index]++];
-        if (!c.only || *c.only == typeid(page))
-            c.call(page);
+    for (auto c = m_calls.lower_bound(m_taken[index]); c != m_calls.end(); c = m_calls.lower_bound(m_taken[index])) {
+        m_taken[index] = c->first + 1;
+        if (c->second.takenBy(typeid(page), m_takesCall[index]))
+            c->second.call(page);
     }
     --m_delivering;
 }
@@ -193,11 +203,16 @@ void Form1::deliverToAll()
 
 void Form1::dropTakenCalls() const
 {
-    // Kept only while a page may still need them: every page built, none held, none running.
-    if (!m_pending.empty() || m_holding || m_delivering > 0)
+    // Neither while held nor while one runs; else every built page has taken every call, and a
+    // call stays only for a page not built yet that will take it.
+    if (m_holding || m_delivering > 0)
         return;
-    m_calls.clear();
-    std::fill(m_taken.begin(), m_taken.end(), 0);
+    for (auto c = m_calls.begin(); c != m_calls.end();) {
+        const bool kept = std::any_of(m_pending.begin(), m_pending.end(), [&c](const PageBuilder &b) {
+            return c->second.takenBy(*b.type, b.takesCall);
+        });
+        c = kept ? std::next(c) : m_calls.erase(c);
+    }
 }
 
 void Form1::holdPageCalls()

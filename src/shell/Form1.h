@@ -5,8 +5,8 @@
 #include <QStatusBar>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -82,12 +82,15 @@ public:
     Page *pageOn(const QWidget *frame) const;
 
     // What the start asks of pages that may not be built yet: it is done now on the pages built,
-    // and on each other page as soon as it is built, in the order it was asked.
+    // and on each other page as soon as it is built, in the order it was asked. A call asked of
+    // every page reaches the pages that take it (Page::takesCall); one that hands over a table of
+    // the start-up load names it, and reaches only the pages that take that table.
     void forEachPage(const std::function<void(Page &)> &call);
+    void forEachPageTaking(int table, const std::function<void(Page &)> &call);
     template<class P>
     void withPage(const std::function<void(P &)> &call)
     {
-        ask(&typeid(P), [call](Page &p) { call(static_cast<P &>(p)); });
+        ask(&typeid(P), 0, [call](Page &p) { call(static_cast<P &>(p)); });
     }
 
     // While held, what is asked of pages waits on the pages built too, in its order, until the
@@ -95,8 +98,8 @@ public:
     void holdPageCalls();
     void releasePageCalls();
 
-    // Builds the next page not built yet, and what joins the pages after the last one. False once
-    // every page is built. Besides these calls, a page is built when its frame is first shown.
+    // Builds the next page not built yet. False once every page is built. Besides these calls, a
+    // page is built when its frame is first shown.
     bool buildNextPage() const;
 
     // The load step (runs the splash progress, options and the table loads). The lists of the
@@ -115,21 +118,24 @@ private:
     void createPageFrames();
     void layoutPageFrames();
 
-    // Asks a call of every page (`only` null) or of the pages of one class.
-    void ask(const std::type_info *only, std::function<void(Page &)> call);
+    // Asks a call of every page that takes it (`only` null) or of the page of one class.
+    void ask(const std::type_info *only, int table, std::function<void(Page &)> call);
     // Gives the built page at `index` the calls it has not taken yet.
     void deliver(size_t index) const;
     void deliverToAll();
     void dropTakenCalls() const;
 
-    // One call asked of the pages, with the class it is for (null: every page).
+    // One call asked of the pages, with the class it is for (null: every page) and its table.
     struct PageCall;
     mutable std::vector<std::unique_ptr<Page>> m_pages;
-    mutable std::vector<PageBuilder> m_pending; // in the order they are built
-    // What was asked of the pages, kept while a page is not built yet or the calls are held: a
-    // page built takes every call asked so far, and each built page counts the calls it took.
-    mutable std::deque<PageCall> m_calls;
-    mutable std::vector<size_t> m_taken;
+    mutable std::vector<bool (*)(int)> m_takesCall; // of each built page, from its builder
+    mutable std::vector<PageBuilder> m_pending;     // in the order they are built
+    // What was asked of the pages, by the order it was asked in, kept while a page not built yet
+    // will take it or the calls are held: a page built takes the calls kept for it, and each
+    // built page holds the number of the next call it has not seen.
+    mutable std::map<quint64, PageCall> m_calls;
+    mutable quint64 m_nextCall = 0;
+    mutable std::vector<quint64> m_taken;
     mutable int m_delivering = 0;
     bool m_holding = false;
 };

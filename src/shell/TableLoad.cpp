@@ -17,8 +17,8 @@ namespace Labrik {
 
 namespace {
 
-// Hands every row to every page; each takes the tables of its own controls. A page not built
-// yet takes them when it is built.
+// Hands every row to the pages that take its table. A page not built yet takes them when it is
+// built.
 class PagesTarget : public LoadTarget
 {
 public:
@@ -26,15 +26,15 @@ public:
 
     void addRows(int selector, int run, const QList<QStringList> &rows) override
     {
-        m_form.forEachPage([=](Page &page) { page.addRows(selector, run, rows); });
+        m_form.forEachPageTaking(selector, [=](Page &page) { page.addRows(selector, run, rows); });
     }
     void addItem(int selector, int row, const QString &text) override
     {
-        m_form.forEachPage([=](Page &page) { page.addItem(selector, row, text); });
+        m_form.forEachPageTaking(selector, [=](Page &page) { page.addItem(selector, row, text); });
     }
     void tableComplete(int selector) override
     {
-        m_form.forEachPage([=](Page &page) { page.tableComplete(selector); });
+        m_form.forEachPageTaking(selector, [=](Page &page) { page.tableComplete(selector); });
     }
 
 private:

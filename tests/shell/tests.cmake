@@ -10,3 +10,6 @@ labrik_add_test(tst_tipoftheday SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tipoftheda
 labrik_add_test(tst_aboutbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_aboutbox.cpp LIBS labrik_shell)
 labrik_add_test(tst_database_maintenance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_database_maintenance.cpp LIBS labrik_shell)
 labrik_add_test(tst_formoptions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_formoptions.cpp LIBS labrik_core)
+# The program started from its shipped folder with its pages built on demand, used as a user does.
+labrik_add_test(tst_shipped_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shipped_start.cpp LIBS labrik_core)
+add_dependencies(tst_shipped_start labrik_database)

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void everyFrameHasItsPage();
     void pagesBuiltInSlicesMatchPagesBuiltAtOnce();
     void callsWaitForTheirPageInOrder();
+    void callsKeptOnlyForPagesThatWillTakeThem_data();
+    void callsKeptOnlyForPagesThatWillTakeThem();
     void framesTakeTheButtonFaceColour();
     void showingAnElementAppliesEveryHelpTip();
     void pagesBuiltWhenFirstNeeded_data();
@@ -403,11 +405,62 @@ void TestForm1::callsWaitForTheirPageInOrder()
                                 QStringLiteral("all Frametable"), QStringLiteral("elements"),
                                 QStringLiteral("all frmbioch"), QStringLiteral("again solvents")}));
     QCOMPARE(form.builtPages().size(), size_t(4));
-    // Nothing matches a frame that holds no page: every page gets built looking for it.
+    // Nothing matches a frame that holds no page: every page gets built looking for it. The two
+    // bare frames (polymers, and the one never shown) have no control a call could change.
     QVERIFY(!form.pageOn(form.pageArea));
     QCOMPARE(form.builtPages().size(), size_t(12));
-    QCOMPARE(seen.filter(QStringLiteral("all ")).size(), 12);
-    QCOMPARE(seen.size(), 14);
+    QCOMPARE(seen.filter(QStringLiteral("all ")).size(), 10);
+    QCOMPARE(seen.size(), 12);
+}
+
+// A call is kept only while a page not built yet will take it: a table of the start-up load for
+// the page that shows that table, a call for one class for that class's page, a call with no
+// table for every page with controls. The frame that is never shown takes nothing, so it holds
+// nothing back.
+void TestForm1::callsKeptOnlyForPagesThatWillTakeThem_data()
+{
+    QTest::addColumn<int>("table"); // -1: a call for the elements page alone; 0: one with no table
+    QTest::addColumn<int>("built"); // pages built after the call was asked, in their order
+    QTest::addColumn<QStringList>("ranOn");
+    QTest::addColumn<bool>("kept");
+    const QStringList withControls{"frmsolv", "frmsolution", "Frametable", "frmbioch", "frmana",
+                                   "Frame2",  "frmrea",      "frmelec",    "frmbiblio", "frmdon"};
+    QTest::newRow("solvents table, no page built") << 1 << 0 << QStringList{} << true;
+    QTest::newRow("solvents table, its page built") << 1 << 1 << QStringList{"frmsolv"} << false;
+    QTest::newRow("mass spectra, the pages after theirs unbuilt") << 28 << 3 << QStringList{"frmsolv"} << false;
+    QTest::newRow("electronics table, the pages before it built") << 32 << 8 << QStringList{} << true;
+    QTest::newRow("electronics table, its page built") << 32 << 9 << QStringList{"frmelec"} << false;
+    QTest::newRow("a table no page takes") << 29 << 0 << QStringList{} << false;
+    QTest::newRow("elements page's call, before it") << -1 << 2 << QStringList{} << true;
+    QTest::newRow("elements page's call, built") << -1 << 3 << QStringList{"Frametable"} << false;
+    QTest::newRow("no table, the donation page unbuilt") << 0 << 10 << withControls.mid(0, 9) << true;
+    QTest::newRow("no table, all but the frame never shown") << 0 << 11 << withControls << false;
+}
+
+void TestForm1::callsKeptOnlyForPagesThatWillTakeThem()
+{
+    QFETCH(int, table);
+    QFETCH(int, built);
+    QFETCH(QStringList, ranOn);
+    QFETCH(bool, kept);
+    Form1 form(nullptr, Form1::PageBuild::InSlices);
+    QStringList ran;
+    // What the call holds lives as long as the call is kept.
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    std::function<void(Page &)> call = [&ran, held](Page &p) { ran << p.frame()->objectName(); };
+    if (table < 0)
+        form.withPage<ElementsPage>(call);
+    else if (table == 0)
+        form.forEachPage(call);
+    else
+        form.forEachPageTaking(table, call);
+    call = nullptr;
+    held.reset();
+    for (int i = 0; i < built; ++i)
+        form.buildNextPage();
+    QCOMPARE(ran, ranOn);
+    QCOMPARE(!watch.expired(), kept);
 }
 
 // The start builds no page beyond those its wait had room for: a page is built when it is first

@@ -1,0 +1,172 @@
+#include "pages/ElementWindows.h"
+#include "pages/FindBar.h"
+#include "pages/PageCommands.h"
+#include "pages/PageShared.h"
+#include "shell/CommandBars.h"
+#include "shell/Database.h"
+#include "shell/Form1.h"
+#include "shell/Main.h"
+#include "shell/Options.h"
+#include "shell/SingleInstance.h"
+#include "shell/Splash.h"
+#include "shell/TableLoad.h"
+#include "widgets/Prompt.h"
+#include "widgets/TextBoxM.h"
+
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Labrik;
+
+// The program started the way it ships, from its own folder, pages built only as they are
+// first needed, and used through its tool bar, keyboard and mouse as a user does.
+class TestShippedStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void findOnThePropertiesList();
+    void doubleClickShowsTheStructure_data();
+    void doubleClickShowsTheStructure();
+
+private:
+    std::unique_ptr<Form1> start();
+    bool clickTool(Form1 &form, int command);
+
+    QStringList m_messages;
+    std::unique_ptr<SingleInstance> m_instance;
+};
+
+void TestShippedStart::init()
+{
+    m_messages.clear();
+    Prompt::setHandler([this](const QString &text, int) {
+        m_messages << text;
+        return int(vbOK);
+    });
+    endProgramHook() = [this](int code) { m_messages << QStringLiteral("ended with %1").arg(code); };
+}
+
+void TestShippedStart::cleanup()
+{
+    CloseDatabase();
+    UnloadSplash();
+    Prompt::resetHandler();
+    m_instance.reset();
+}
+
+std::unique_ptr<Form1> TestShippedStart::start()
+{
+    const QString folder = qEnvironmentVariable("LABRIK_APP_DIR");
+    // The folder's own options, read where the shipped program reads them.
+    setProgramFolderForTesting(folder);
+    m_instance = std::make_unique<SingleInstance>(QStringLiteral("labrik-shipped-")
+                                                  + QUuid::createUuid().toString(QUuid::Id128).left(12));
+    // A machine busy with other work when the splash window comes up: its short wait has no room
+    // for a page, so each page is built when it is first needed. (On an idle machine the wait
+    // may have room for all of them, and nothing would then be left to build on demand.)
+    QTimer::singleShot(0, qApp, [] { QThread::msleep(100); });
+    int exitCode = -1;
+    std::unique_ptr<Form1> form = StartLabrik(*m_instance, folder, &exitCode);
+    if (!form)
+        return nullptr;
+    // The tip of the day, when the options show it, is closed first, as a user closes it.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != form.get() && w->isVisible() && w->objectName() == QLatin1String("frmTip"))
+            w->close();
+    return form;
+}
+
+// Clicks the command's tool-bar button; false when it has none that can be clicked.
+bool TestShippedStart::clickTool(Form1 &form, int command)
+{
+    for (QToolBar *bar : form.commandBars->toolBars()) {
+        for (QAction *action : bar->actions()) {
+            if (action->data().toInt() != command)
+                continue;
+            QWidget *button = bar->widgetForAction(action);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestShippedStart::findOnThePropertiesList()
+{
+    std::unique_ptr<Form1> form = start();
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(form->isEnabled());
+    QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
+    QVERIFY(clickTool(*form, CmdSolvents));
+    auto *list = form->findChild<QTreeWidget *>(QStringLiteral("ListView1"));
+    QVERIFY(list && list->isVisible());
+    QVERIFY(list->topLevelItemCount() > 0);
+    QVERIFY(clickTool(*form, CmdFind));
+
+    FindBar &bar = *form->findBar;
+    QVERIFY(bar.TextBoxM6->isVisible());
+    QTest::keyClicks(bar.TextBoxM6, QStringLiteral("Benzon"));
+    QVERIFY(bar.Command11[1]->isEnabled());
+    QTest::mouseClick(bar.Command11[1], Qt::LeftButton);
+    QVERIFY(list->currentItem());
+    QCOMPARE(list->currentItem()->text(0), QStringLiteral("Benzonitrile"));
+    QVERIFY(list->currentItem()->isSelected());
+    QVERIFY(m_messages.isEmpty());
+    // Nothing here needed every page: the others are still to be built.
+    QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
+}
+
+void TestShippedStart::doubleClickShowsTheStructure_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("solvent") << int(CmdSolvents) << "ListView1" << "Acetone";
+    QTest::newRow("natural amino acid") << int(CmdBiochemistry) << "ListView3(9)" << "Alanine";
+}
+
+void TestShippedStart::doubleClickShowsTheStructure()
+{
+    QFETCH(int, command);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    std::unique_ptr<Form1> form = start();
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(form->isEnabled());
+    QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
+    QCOMPARE(optionNumber(OptStructurePopup), 1.0);
+    QVERIFY(clickTool(*form, command));
+    auto *view = form->findChild<QTreeWidget *>(list);
+    QVERIFY(view && view->isVisible());
+    const QList<QTreeWidgetItem *> found = view->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    view->scrollToItem(found.first());
+    // Through the window, as the system delivers it: a press that selects the row, a release,
+    // and the second press that makes the double-click.
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QPoint at = view->viewport()->mapTo(form.get(), view->visualItemRect(found.first()).center());
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+
+    auto *structure = dynamic_cast<Form2 *>(QApplication::activeModalWidget());
+    QVERIFY(structure);
+    QCOMPARE(structure->Label1->text(), name);
+    QVERIFY(!structure->Picture1->isHidden()); // the shipped picture, not "Image unavailable"
+    QTest::mouseClick(structure->cmdOK, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
+}
+
+QTEST_MAIN(TestShippedStart)
+#include "tst_shipped_start.moc"
