@@ -7,6 +7,7 @@
 #include <QorFactory.h>
 #include <QorFrame.h>
 
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void settingTheValueRaisesChangedEveryTimeBeforeStoring();
     void clickingTheBoxRunsTheHandlerWithTheNewState();
     void poolThreadsOfALargeControlEndWhole();
+    void threadsOfOtherPoolsAreNotWaitedFor();
 
 private:
     QTemporaryDir m_dir;
@@ -133,6 +135,20 @@ void TestHostedControls::poolThreadsOfALargeControlEndWhole()
     QVERIFY(poolThreadsRunning());
     endPoolThreads();
     QVERIFY(!poolThreadsRunning());
+}
+
+void TestHostedControls::threadsOfOtherPoolsAreNotWaitedFor()
+{
+    // A pool of another part (the network's name lookups have one) keeps its idle threads for
+    // half a minute; the exit must not wait for them.
+    QThreadPool other;
+    QSemaphore ran;
+    other.start([&ran] { ran.release(); });
+    ran.acquire();
+    QElapsedTimer clock;
+    clock.start();
+    endPoolThreads();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(TestHostedControls)
