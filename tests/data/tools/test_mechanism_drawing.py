@@ -83,7 +83,9 @@ class DrawingTest(unittest.TestCase):
                  ["[O:1]=[C:2]([Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[Pd:20]"], "a20>b2-20 b2-3>b3-20"),
                 ("hydrogenolysis of Pd-Cl: two arrows across to H2",
                  ["[O:1]=[C:2]([Pd:20][Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[H:30][H:31]"],
-                 "b30-31>b20-30 b3-20>b3-31")):
+                 "b30-31>b20-30 b3-20>b3-31"),
+                ("copper to the aryl radical's carbon on the far side of the ring",
+                 ["[c:1]1[cH:2][cH:3][cH:4][cH:5][cH:6]1", "[Cu:21]"], "a1~>b1-21 a21~>b1-21")):
             with self.subTest(what):
                 side, arrows, (_, curves, _, _, atoms) = side_with_arrows(smiles, arrows)
                 bonds = [(number[b.GetBeginAtomIdx()], number[b.GetEndAtomIdx()]) for mol, numbers in side
