@@ -408,6 +408,16 @@ def labelled(atom):
     return atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
 
 
+# A species of atom labels only, one with three or more round it (AlCl3, AlCl4-, CrO3), is
+# drawn larger, as the labels leave little of its bonds to see.
+LABELLED_SCALE = 1.35
+
+
+def species_scale(mol):
+    crowded = all(labelled(a) for a in mol.GetAtoms()) and any(a.GetDegree() >= 3 for a in mol.GetAtoms())
+    return LABELLED_SCALE if crowded else 1.0
+
+
 def side_canvas(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
     picture without the arrows, the arrows' curves on it, the labelled atoms' points, the
@@ -426,7 +436,8 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         else:
             lay_out_hydrogens(mol)
             charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
-            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0)
+            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0,
+                                                   scale=species_scale(mol))
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
