@@ -51,6 +51,20 @@ class DrawingTest(unittest.TestCase):
                 mol, numbers = species(smiles)
                 self.assertEqual(mol.GetAtomWithIdx(numbers[number]).GetNumRadicalElectrons(), radicals)
 
+    def test_species_of_labels_only_are_drawn_larger(self):
+        # Between two labels little of a bond shows: AlCl4- and CrO3 get longer bonds than a
+        # chain, a molecule with carbon in it does not.
+        def bond_length(smiles, a, b):
+            atoms = reactions.side_canvas([species(smiles)], reactions.BOND_PX)[4]
+            return math.dist(atoms[a], atoms[b])
+
+        chain = bond_length("[CH3:1][CH2:2][CH3:3]", 1, 2)
+        for smiles, a, b, larger in (("[Cl:1][Al-:2]([Cl:3])([Cl:4])[Cl:5]", 1, 2, True),
+                                     ("[O:1]=[Cr:2](=[O:3])=[O:4]", 1, 2, True),
+                                     ("[CH3:1][Cl+:2][Al-:3]([Cl:4])([Cl:5])[Cl:6]", 3, 4, False)):
+            with self.subTest(smiles):
+                self.assertEqual(bond_length(smiles, a, b) > 1.2 * chain, larger)
+
     def test_arrows_pass_under_atom_labels(self):
         for what, smiles, arrows in (
                 ("iodine where the oxidative addition's arrows start",
