@@ -169,6 +169,16 @@ def depict(mol, numbers, template):
     return False
 
 
+def fused(mol, path):
+    """Whether the ring a bond between the ends of path would close is fused onto a ring of mol
+    at one of those ends that has three neighbours other than hydrogens already: drawn in place,
+    that end's substituent would run along the fusion bond."""
+    def heavy(i):
+        return sum(1 for b in mol.GetAtomWithIdx(i).GetNeighbors() if b.GetAtomicNum() != 1)
+    return any(heavy(a) >= 3 and mol.GetBondBetweenAtoms(a, b).IsInRing()
+               for a, b in ((path[0], path[1]), (path[-1], path[-2])))
+
+
 def depict_closing(mol, numbers, formed):
     """2D coordinates drawn with the bonds the step makes inside the species added for the
     layout only, so the atoms about to close a ring (or to shift round one) already stand in it,
@@ -514,9 +524,11 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     reactants, placed = [], {}
     for i, m in enumerate(step.reactants):
         mol, numbers = drawable(m)
-        # A three-membered "ring" is a 1,2-shift, which reads better drawn open.
+        # A three-membered "ring" is a 1,2-shift, which reads better drawn open; so does a ring
+        # fused at a substituted atom (see fused).
         closing = [(n, k) for n, k in made if n in numbers and k in numbers
-                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3]
+                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3
+                   and not fused(mol, Chem.GetShortestPath(mol, numbers[n], numbers[k]))]
         if closing:
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:
