@@ -140,6 +140,12 @@ def drawable(mol):
         # with a dot); a bonded metal is not drawn as a radical.
         if a.GetSymbol() not in NONMETALS and a.GetDegree():
             a.SetNumRadicalElectrons(0)
+        # A CH2 at the end of a double bond to P or S (an ylide) would be no more than the bit of
+        # line the neighbour's label leaves: it is written out.
+        bonds = a.GetBonds()
+        if (a.GetSymbol() == "C" and len(bonds) == 1 and bonds[0].GetBondType() == Chem.BondType.DOUBLE
+                and bonds[0].GetOtherAtom(a).GetSymbol() in ("P", "S") and a.GetTotalNumHs() == 2):
+            a.SetProp("atomLabel", "CH<sub>2</sub>")
     return m, numbers
 
 
@@ -415,7 +421,8 @@ def lay_out_hydrogens(mol):
 
 def labelled(atom):
     """Whether RDKit writes the atom as a symbol (every atom but a plain skeletal carbon)."""
-    return atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+    return (atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+            or atom.HasProp("atomLabel"))
 
 
 # A species of atom labels only, one with three or more round it (AlCl3, AlCl4-, CrO3), is
