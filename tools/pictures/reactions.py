@@ -428,11 +428,29 @@ def labelled(atom):
 # A species of atom labels only, one with three or more round it (AlCl3, AlCl4-, CrO3), is
 # drawn larger, as the labels leave little of its bonds to see.
 LABELLED_SCALE = 1.35
+TS_SCALE = 1.25
 
 
-def species_scale(mol):
+def species_scale(mol, numbers=None, arrows=()):
+    """The scale a species is drawn at: larger for one of labels only, as above, and for one
+    that carries three or more arrows each within a bond and a half (a cyclic transition state),
+    as such short arrows otherwise run into each other and into the labels."""
     crowded = all(labelled(a) for a in mol.GetAtoms()) and any(a.GetDegree() >= 3 for a in mol.GetAtoms())
-    return LABELLED_SCALE if crowded else 1.0
+    if crowded:
+        return LABELLED_SCALE
+    pos = mol.GetConformer().GetPositions() if mol.GetNumConformers() else None
+    if pos is None or not mol.GetNumBonds() or numbers is None:
+        return 1.0
+    bond = sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
+    bond = bond[len(bond) // 2]
+
+    def centre(ns):
+        pts = [pos[numbers[n]] for n in ns]
+        return sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+
+    own = [a for a in arrows if all(n in numbers for end in (a.source, a.target) for n in end[1])]
+    short = [a for a in own if math.dist(centre(a.source[1]), centre(a.target[1])) < 1.5 * bond]
+    return TS_SCALE if len(own) >= 3 and len(short) == len(own) else 1.0
 
 
 def side_canvas(species, bond_px, arrows=(), brackets=()):
@@ -454,7 +472,7 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
             lay_out_hydrogens(mol)
             charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
             img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0,
-                                                   scale=species_scale(mol))
+                                                   scale=species_scale(mol, numbers, arrows))
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
