@@ -65,6 +65,16 @@ class DrawingTest(unittest.TestCase):
             with self.subTest(smiles):
                 self.assertEqual(bond_length(smiles, a, b) > 1.2 * chain, larger)
 
+    def test_cyclic_transition_state_is_drawn_larger(self):
+        # Three arrows round a five-membered ring, each within a bond and a half, are spaced out
+        # by a larger drawing; the same species with one long arrow is not.
+        cope = "[CH3:1][CH:2]([H:3])[CH2:4][N+:5]([CH3:6])([CH3:7])[O-:8]"
+        plain = side_with_arrows([cope], "")[2][4]
+        for arrows, larger in (("a8>b3-8 b2-3>b2-4 b4-5>a5", True), ("a8>b1-8", False)):
+            with self.subTest(arrows):
+                atoms = side_with_arrows([cope], arrows)[2][4]
+                self.assertEqual(math.dist(atoms[4], atoms[5]) > 1.15 * math.dist(plain[4], plain[5]), larger)
+
     def test_arrows_pass_under_atom_labels(self):
         for what, smiles, arrows in (
                 ("iodine where the oxidative addition's arrows start",
