@@ -18,11 +18,17 @@ def draw_molecule(mol, width, height, bond_px, highlight=None):
     return draw_molecule_with_atoms(mol, width, height, bond_px, highlight)[0]
 
 
-def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_padding=0.0):
+# RDKit's own scale (pixels per unit of its coordinates) and the label font size it gives.
+RDKIT_SCALE = 20
+RDKIT_FONT = 12
+
+
+def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_padding=0.0, scale=1.0):
     """The picture and the pixel position of each atom, by atom index. highlight: (atom index,
     colour as 0-1 RGB) of one atom to mark, drawn in black and white so that the mark is the only
     colour. label_padding (a fraction of the font size) keeps bond ends back from atom labels, so
-    a small charge sign stays clear of the bond beside it."""
+    a small charge sign stays clear of the bond beside it. scale: bonds drawn that much longer,
+    with labels of the usual size."""
     d = rdMolDraw2D.MolDraw2DCairo(width, height)
     o = d.drawOptions()
     o.fixedBondLength = bond_px
@@ -30,6 +36,10 @@ def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_
     o.minFontSize = 11
     o.bondLineWidth = 1
     o.additionalAtomLabelPadding = label_padding
+    if scale != 1.0:
+        o.scalingFactor = RDKIT_SCALE * scale
+        o.fixedBondLength = bond_px * scale
+        o.maxFontSize = RDKIT_FONT
     if highlight is None:
         d.DrawMolecule(mol)
     else:

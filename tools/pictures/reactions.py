@@ -140,6 +140,12 @@ def drawable(mol):
         # with a dot); a bonded metal is not drawn as a radical.
         if a.GetSymbol() not in NONMETALS and a.GetDegree():
             a.SetNumRadicalElectrons(0)
+        # A CH2 at the end of a double bond to P or S (an ylide) would be no more than the bit of
+        # line the neighbour's label leaves: it is written out.
+        bonds = a.GetBonds()
+        if (a.GetSymbol() == "C" and len(bonds) == 1 and bonds[0].GetBondType() == Chem.BondType.DOUBLE
+                and bonds[0].GetOtherAtom(a).GetSymbol() in ("P", "S") and a.GetTotalNumHs() == 2):
+            a.SetProp("atomLabel", "CH<sub>2</sub>")
     return m, numbers
 
 
@@ -167,6 +173,16 @@ def depict(mol, numbers, template):
             return True
     rdDepictor.Compute2DCoords(mol)
     return False
+
+
+def fused(mol, path):
+    """Whether the ring a bond between the ends of path would close is fused onto a ring of mol
+    at one of those ends that has three neighbours other than hydrogens already: drawn in place,
+    that end's substituent would run along the fusion bond."""
+    def heavy(i):
+        return sum(1 for b in mol.GetAtomWithIdx(i).GetNeighbors() if b.GetAtomicNum() != 1)
+    return any(heavy(a) >= 3 and mol.GetBondBetweenAtoms(a, b).IsInRing()
+               for a, b in ((path[0], path[1]), (path[-1], path[-2])))
 
 
 def depict_closing(mol, numbers, formed):
@@ -275,11 +291,22 @@ def segments_cross(p, q, r, t):
     return side(p, q, r) * side(p, q, t) < 0 and side(r, t, p) * side(r, t, q) < 0
 
 
-def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=()):
+def inside(p, polygon):
+    """Whether the point p lies inside the polygon (a ring's atom points, in order)."""
+    x, y = p
+    result = False
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            result = not result
+    return result
+
+
+def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
     """Points of one curved arrow from its source to its target, bowed away from the source's
     molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
     the arrow should cross as little as atoms, so that it does not cut through a ring. earlier:
-    the points of the step's arrows already placed, which it should not run along."""
+    the points of the step's arrows already placed, which it should not run along. rings: the
+    map numbers of each ring, in order round it, which it should pass round rather than through."""
     def at(end):
         kind, ns = end
         pts = [atoms[n] for n in ns]
@@ -303,23 +330,32 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=()):
         # Within a molecule away from its middle, between molecules over the top...
         -math.dist((mid[0] + normal[0] * sign, mid[1] + normal[1] * sign), centre)
         if centre == centres[ns[0]] else mid[1] + normal[1] * sign))
-    candidates = [(mid[0] + normal[0] * bow * f * sign, mid[1] + normal[1] * bow * f * sign)
-                  for f in (1, 1.8) for sign in sides]
+    # A wide curve round the far side of a ring is worth a bond crossed less, a wider one two;
+    # an arrow within a bond's length has no ring to go round, and may bow into its own.
+    far = length > bond
+    bows = ((1, 0), (1.8, 0)) + (((2.6, 0.5), (3.4, 1.5)) if far else ())
+    candidates = [((mid[0] + normal[0] * bow * f * sign, mid[1] + normal[1] * bow * f * sign), cost)
+                  for f, cost in bows for sign in sides]
     ends = [p for p in atoms.values() if math.dist(p, s) < 0.6 * bond or math.dist(p, t) < 0.6 * bond]
     others = [p for p in atoms.values() if p not in ends]
 
-    own = set(arrow.source[1]) | set(ns)
-    lines = [(atoms[a], atoms[b]) for a, b in bonds if not {a, b} & own]
+    # A bond at one of the arrow's ends counts where the curve cuts it away from that end, as
+    # an arrow to the far side of a ring would cut the ring's bonds at its target.
+    own = {frozenset(e[1]) for e in (arrow.source, arrow.target) if e[0] == "b"}
+    lines = [(atoms[a], atoms[b]) for a, b in bonds if frozenset((a, b)) not in own]
+    polygons = [[atoms[n] for n in ring] for ring in rings] if far else []
 
     def crossings(c):
         curve = bezier(s, c, t, 12)
         near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
-        cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(curve, curve[1:])))
+        away = [q for q in bezier(s, c, t, 24) if min(math.dist(q, s), math.dist(q, t)) > 0.3 * bond]
+        cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(away, away[1:])))
         along = sum(1 for q in curve if any(math.dist(q, e) < 0.25 * bond for e in earlier))
-        return near + cut + (2 if along > len(curve) // 3 else 0)
+        through = sum(1 for ring in polygons if any(inside(q, ring) for q in away))
+        return near + cut + (2 if along > len(curve) // 3 else 0) + 3 * through
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
-    c = min(candidates, key=crossings)
+    c = min(candidates, key=lambda cc: crossings(cc[0]) + cc[1])[0]
     start = toward(s, c, 0.3 * bond if arrow.source[0] == "a" else 0.1 * bond)
     end = toward(t, c, 0.4 * bond if kind == "a" or t != at(arrow.target) else 0.15 * bond)
     return bezier(start, c, end), arrow.half
@@ -385,18 +421,49 @@ def lay_out_hydrogens(mol):
 
 def labelled(atom):
     """Whether RDKit writes the atom as a symbol (every atom but a plain skeletal carbon)."""
-    return atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+    return (atom.GetSymbol() != "C" or atom.GetFormalCharge() or atom.GetNumRadicalElectrons()
+            or atom.HasProp("atomLabel"))
+
+
+# A species of atom labels only, one with three or more round it (AlCl3, AlCl4-, CrO3), is
+# drawn larger, as the labels leave little of its bonds to see.
+LABELLED_SCALE = 1.35
+TS_SCALE = 1.25
+
+
+def species_scale(mol, numbers=None, arrows=()):
+    """The scale a species is drawn at: larger for one of labels only, as above, and for one
+    that carries three or more arrows each within a bond and a half (a cyclic transition state),
+    as such short arrows otherwise run into each other and into the labels."""
+    crowded = all(labelled(a) for a in mol.GetAtoms()) and any(a.GetDegree() >= 3 for a in mol.GetAtoms())
+    if crowded:
+        return LABELLED_SCALE
+    pos = mol.GetConformer().GetPositions() if mol.GetNumConformers() else None
+    if pos is None or not mol.GetNumBonds() or numbers is None:
+        return 1.0
+    bond = sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
+    bond = bond[len(bond) // 2]
+
+    def centre(ns):
+        pts = [pos[numbers[n]] for n in ns]
+        return sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+
+    own = [a for a in arrows if all(n in numbers for end in (a.source, a.target) for n in end[1])]
+    short = [a for a in own if math.dist(centre(a.source[1]), centre(a.target[1])) < 1.5 * bond]
+    return TS_SCALE if len(own) >= 3 and len(short) == len(own) else 1.0
 
 
 def side_canvas(species, bond_px, arrows=(), brackets=()):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
     picture without the arrows, the arrows' curves on it, the labelled atoms' points, the
     height of the middle line and each mapped atom's point."""
-    items, atoms, centres, spots, bonds = [], {}, {}, [], []
+    items, atoms, centres, spots, bonds, rings = [], {}, {}, [], [], []
     for i, (mol, numbers) in enumerate(species):
         number_of = {idx: n for n, idx in numbers.items()}
         bonds += [(number_of[b.GetBeginAtomIdx()], number_of[b.GetEndAtomIdx()]) for b in mol.GetBonds()
                   if b.GetBeginAtomIdx() in number_of and b.GetEndAtomIdx() in number_of]
+        rings += [[number_of[j] for j in ring] for ring in mol.GetRingInfo().AtomRings()
+                  if all(j in number_of for j in ring)]
         if i:
             items.append((sign_picture("+"), {}, [(8, 11)]))  # an arrow passes under the plus too
         if mol.GetNumAtoms() == 1:
@@ -404,7 +471,8 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         else:
             lay_out_hydrogens(mol)
             charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
-            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0)
+            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0,
+                                                   scale=species_scale(mol, numbers, arrows))
         if i in brackets:
             img = bracketed(img)
             points = [(x + BRACKET + 1, y) for x, y in points]
@@ -421,7 +489,7 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         x += img.width + GAP
     curves = []
     for a in arrows:
-        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c]))
+        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c], rings))
     xs = [p[0] for c, _ in curves for p in c]
     ys = [p[1] for c, _ in curves for p in c]
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
@@ -481,9 +549,11 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
     reactants, placed = [], {}
     for i, m in enumerate(step.reactants):
         mol, numbers = drawable(m)
-        # A three-membered "ring" is a 1,2-shift, which reads better drawn open.
+        # A three-membered "ring" is a 1,2-shift, which reads better drawn open; so does a ring
+        # fused at a substituted atom (see fused).
         closing = [(n, k) for n, k in made if n in numbers and k in numbers
-                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3]
+                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3
+                   and not fused(mol, Chem.GetShortestPath(mol, numbers[n], numbers[k]))]
         if closing:
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:

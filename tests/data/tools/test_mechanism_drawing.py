@@ -51,6 +51,30 @@ class DrawingTest(unittest.TestCase):
                 mol, numbers = species(smiles)
                 self.assertEqual(mol.GetAtomWithIdx(numbers[number]).GetNumRadicalElectrons(), radicals)
 
+    def test_species_of_labels_only_are_drawn_larger(self):
+        # Between two labels little of a bond shows: AlCl4- and CrO3 get longer bonds than a
+        # chain, a molecule with carbon in it does not.
+        def bond_length(smiles, a, b):
+            atoms = reactions.side_canvas([species(smiles)], reactions.BOND_PX)[4]
+            return math.dist(atoms[a], atoms[b])
+
+        chain = bond_length("[CH3:1][CH2:2][CH3:3]", 1, 2)
+        for smiles, a, b, larger in (("[Cl:1][Al-:2]([Cl:3])([Cl:4])[Cl:5]", 1, 2, True),
+                                     ("[O:1]=[Cr:2](=[O:3])=[O:4]", 1, 2, True),
+                                     ("[CH3:1][Cl+:2][Al-:3]([Cl:4])([Cl:5])[Cl:6]", 3, 4, False)):
+            with self.subTest(smiles):
+                self.assertEqual(bond_length(smiles, a, b) > 1.2 * chain, larger)
+
+    def test_cyclic_transition_state_is_drawn_larger(self):
+        # Three arrows round a five-membered ring, each within a bond and a half, are spaced out
+        # by a larger drawing; the same species with one long arrow is not.
+        cope = "[CH3:1][CH:2]([H:3])[CH2:4][N+:5]([CH3:6])([CH3:7])[O-:8]"
+        plain = side_with_arrows([cope], "")[2][4]
+        for arrows, larger in (("a8>b3-8 b2-3>b2-4 b4-5>a5", True), ("a8>b1-8", False)):
+            with self.subTest(arrows):
+                atoms = side_with_arrows([cope], arrows)[2][4]
+                self.assertEqual(math.dist(atoms[4], atoms[5]) > 1.15 * math.dist(plain[4], plain[5]), larger)
+
     def test_arrows_pass_under_atom_labels(self):
         for what, smiles, arrows in (
                 ("iodine where the oxidative addition's arrows start",
@@ -83,7 +107,9 @@ class DrawingTest(unittest.TestCase):
                  ["[O:1]=[C:2]([Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[Pd:20]"], "a20>b2-20 b2-3>b3-20"),
                 ("hydrogenolysis of Pd-Cl: two arrows across to H2",
                  ["[O:1]=[C:2]([Pd:20][Cl:3])[c:4]1[cH:5][cH:6][cH:7][cH:8][cH:9]1", "[H:30][H:31]"],
-                 "b30-31>b20-30 b3-20>b3-31")):
+                 "b30-31>b20-30 b3-20>b3-31"),
+                ("copper to the aryl radical's carbon on the far side of the ring",
+                 ["[c:1]1[cH:2][cH:3][cH:4][cH:5][cH:6]1", "[Cu:21]"], "a1~>b1-21 a21~>b1-21")):
             with self.subTest(what):
                 side, arrows, (_, curves, _, _, atoms) = side_with_arrows(smiles, arrows)
                 bonds = [(number[b.GetBeginAtomIdx()], number[b.GetEndAtomIdx()]) for mol, numbers in side
