@@ -489,22 +489,21 @@ void BiochemistryPage::addRows(int selector, int run, const QList<QStringList> &
     }
     appendListRows(list, rows);
     // The SDS-PAGE lists are narrower than their texts: under their bands the names give room,
-    // so that masses and amounts stay in sight.
+    // so that masses and amounts stay in sight. The two staining lists stand one at a time under
+    // one band and share their columns, so that its captions stand over whichever is shown.
     const struct {
-        int list;
+        QList<int> lists;
         HeaderBand *band;
         QList<int> texts;
-    } sds[] = {{17, grdFrame21, {0}}, {18, grdFrame22, {0, 1}}, {19, grdFrame23, {0}}, {20, grdFrame23, {0}},
-               {21, grdFrame24, {0}}, {22, grdFrame25, {0}}, {23, grdFrame27, {0}}};
+    } sds[] = {{{17}, grdFrame21, {0}}, {{18}, grdFrame22, {0, 1}}, {{19, 20}, grdFrame23, {0}},
+               {{21}, grdFrame24, {0}}, {{22}, grdFrame25, {0}}, {{23}, grdFrame27, {0}}};
     for (const auto &fit : sds) {
-        if (L3[size_t(fit.list)] != list)
+        QList<QTreeWidget *> under;
+        for (int l : fit.lists)
+            under << L3[size_t(l)];
+        if (!under.contains(list))
             continue;
-        // The two staining lists stand one at a time under one band: they share their columns,
-        // so its captions stand over whichever is shown.
-        if (fit.band == grdFrame23)
-            fitColumnsUnderBand({L3[19], L3[20]}, fit.band, fit.texts);
-        else
-            fitColumnsUnderBand({list}, fit.band, fit.texts);
+        fitColumnsUnderBand(under, fit.band, fit.texts);
         return;
     }
     fitColumnsToCells(list);

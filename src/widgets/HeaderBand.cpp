@@ -4,8 +4,6 @@
 #include "widgets/Twips.h"
 
 #include <QEvent>
-
-#include <algorithm>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLinearGradient>
@@ -13,6 +11,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace Labrik {
 
