@@ -209,18 +209,11 @@ def summary(values):
             'p05': quantile(xs, 0.05), 'p95': quantile(xs, 0.95), 'min': xs[0], 'max': xs[-1]}
 
 
-def plain_smiles(mol):
+def plain_smiles(mol, marked=None):
+    """SMILES of the compound with no map numbers but map number 1 on the atom marked, if any."""
     m = Chem.Mol(mol)
     for a in m.GetAtoms():
-        a.SetAtomMapNum(0)
-    return Chem.MolToSmiles(m, isomericSmiles=False)
-
-
-def marked_smiles(mol, atom):
-    """SMILES of the compound with the atom meant, and only it, carrying map number 1."""
-    m = Chem.Mol(mol)
-    for a in m.GetAtoms():
-        a.SetAtomMapNum(1 if a.GetIdx() == atom else 0)
+        a.SetAtomMapNum(1 if a.GetIdx() == marked else 0)
     return Chem.MolToSmiles(m, isomericSmiles=False)
 
 
@@ -283,7 +276,7 @@ def measured_lines(motif, records):
                 lines.append(ln)
     # Without a bar the few compounds measured are all the entry shows, whatever their size.
     for v, r, a in examples(values, summary(values), small=bool(lines)):
-        text = f'{marked_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
+        text = f'{plain_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
         lines.append(['shift', text, fmt(v, nucleus), fmt(v, nucleus), DB_SOURCES])
     return lines
 
