@@ -216,9 +216,10 @@ def write_fluorochromes(out_dir: str) -> None:
         sys.exit("dyes.csv: not in alphabetical order")
     extract = os.environ.get("FPBASE_CSV")
     if extract:
-        # The proteins listed so far keep their row as typed (each within 3 nm of FPbase).
-        with open(path, encoding="utf-8", newline="") as f:
-            typed = {r[0]: r[1:3] for r in list(csv.reader(f))[1 + len(dyes):]}
+        # The proteins listed so far keep their row as typed (each within 3 nm of FPbase). They
+        # are read from their own list: the table's rows past the dyes move when DYES_NEW
+        # changes the number of dyes in the same run.
+        typed = {r["dye"]: [r["l1"], r["l2"]] for r in read_rows("fluorescent_proteins.csv")}
         with open(extract, encoding="utf-8", newline="") as f:
             records = list(csv.DictReader(f))
         kept = [r["name"] for r in records if (r["in_project"] or r["name"] in DISTRIBUTED) and not r["state"]]
