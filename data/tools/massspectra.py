@@ -317,10 +317,11 @@ def choose(name, mol, records, verdicts):
     # A molecular ion that one agreeing record shows at 5 % or more is the compound's, so a
     # record without it lost it and cannot be shipped, whatever its licence.
     molecular = nominal_mass(counts)
-    shown = max(eligible, key=lambda r: dict(peaks[r['accession']]).get(molecular, 0))
-    strongest = dict(peaks[shown['accession']]).get(molecular, 0)
+    by_mass = {acc: dict(p) for acc, p in peaks.items()}
+    shown = max(eligible, key=lambda r: by_mass[r['accession']].get(molecular, 0))
+    strongest = by_mass[shown['accession']].get(molecular, 0)
     if strongest >= MOLECULAR_ION:
-        for r in [r for r in eligible if molecular not in dict(peaks[r['accession']])]:
+        for r in [r for r in eligible if molecular not in by_mass[r['accession']]]:
             eligible.remove(r)
             dropped[r['accession']] = 'no molecular ion m/z %d, which %s shows at %d %%' % (
                 molecular, short(shown['accession']), strongest)
@@ -334,7 +335,7 @@ def choose(name, mol, records, verdicts):
         # A record without a stated energy is shipped only for a more open licence.
         unconfirmed = r['ionization_energy'] != '70 eV' and LICENCE_RANK[r['licence']] >= most_open
         fuller = -sum(1 for _, i in spectrum if i > 1)
-        return (partial, unconfirmed, molecular not in dict(spectrum), fuller, LICENCE_RANK[r['licence']],
+        return (partial, unconfirmed, molecular not in by_mass[r['accession']], fuller, LICENCE_RANK[r['licence']],
                 r['ionization_energy'] != '70 eV', -closeness, r['accession'])
 
     eligible.sort(key=rank)

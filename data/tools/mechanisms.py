@@ -241,7 +241,7 @@ def check_reaction(orga, steps, equation):
         number, line, _ = steps[apart]
         raise MechanismError("%s, step %d (line %d): the steps form separate chains; this one never meets "
                              "step 1's" % (orga, number, line))
-    number, line, last = steps[-1]
+    number, line, _ = steps[-1]
     where = "%s, step %d (line %d): " % (orga, number, line)
     if not makes[-1] & set(right) and not makes[-1] & reagents:
         raise MechanismError(where + "the last step makes none of the equation's products and gives back "

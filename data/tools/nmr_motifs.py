@@ -199,28 +199,17 @@ def capped(values):
     return sorted(kept, key=lambda v: (v[0], int(v[1].id), v[2]))
 
 
-def enough(s):
-    return s['n'] >= MIN_SHIFTS and s['compounds'] >= MIN_COMPOUNDS
-
-
 def summary(values):
     xs = sorted(v[0] for v in values)
     return {'n': len(xs), 'compounds': len({v[1].id for v in values}), 'median': quantile(xs, 0.5),
             'p05': quantile(xs, 0.05), 'p95': quantile(xs, 0.95), 'min': xs[0], 'max': xs[-1]}
 
 
-def plain_smiles(mol):
+def plain_smiles(mol, marked=None):
+    """SMILES of the compound with no map numbers but map number 1 on the atom marked, if any."""
     m = Chem.Mol(mol)
     for a in m.GetAtoms():
-        a.SetAtomMapNum(0)
-    return Chem.MolToSmiles(m, isomericSmiles=False)
-
-
-def marked_smiles(mol, atom):
-    """SMILES of the compound with the atom meant, and only it, carrying map number 1."""
-    m = Chem.Mol(mol)
-    for a in m.GetAtoms():
-        a.SetAtomMapNum(1 if a.GetIdx() == atom else 0)
+        a.SetAtomMapNum(1 if a.GetIdx() == marked else 0)
     return Chem.MolToSmiles(m, isomericSmiles=False)
 
 
@@ -250,8 +239,8 @@ def fmt(x, nucleus):
 def bar(values, nucleus, where, solvent=None):
     """The measured line of a set of shifts, None when too few; solvent names the one solvent
     the shifts were all measured in, '' a pool of every solvent."""
-    s = summary(values)
-    if not enough(s):
+    s = summary(values) if values else None  # one solvent may have no shift at all
+    if not (s and s['n'] >= MIN_SHIFTS and s['compounds'] >= MIN_COMPOUNDS):
         return None
     lo, hi = round(s['p05'], DIGITS[nucleus]), round(s['p95'], DIGITS[nucleus])
     if not (0 <= lo <= hi <= SCALE[nucleus]):
@@ -274,16 +263,14 @@ def measured_lines(motif, records):
         fail(f'{motif["motif"]}: no shift matched')
     where = f'{nucleus} {motif["motif"]!r}'
     by_solvent = motif['class'] in SOLVENT_CLASSES
-    lines = [ln for ln in [bar(values, nucleus, where, '' if by_solvent else None)] if ln]
-    if by_solvent and lines:
-        for name in SOLVENT_BARS:
-            mine = capped([v for v in values if v[1].solvent == name])
-            ln = bar(mine, nucleus, where, name) if mine else None
-            if ln:
-                lines.append(ln)
+    bars = [bar(values, nucleus, where, '' if by_solvent else None)]
+    if by_solvent and bars[0]:
+        bars += [bar(capped([v for v in values if v[1].solvent == name]), nucleus, where, name)
+                 for name in SOLVENT_BARS]
+    lines = [b for b in bars if b]
     # Without a bar the few compounds measured are all the entry shows, whatever their size.
     for v, r, a in examples(values, summary(values), small=bool(lines)):
-        text = f'{marked_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
+        text = f'{plain_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
         lines.append(['shift', text, fmt(v, nucleus), fmt(v, nucleus), DB_SOURCES])
     return lines
 

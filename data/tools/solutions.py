@@ -39,9 +39,14 @@ def beta_text(log_beta: float) -> str:
 PROTEINS = 318
 
 
-def read_rows(name: str) -> list:
-    with open(os.path.join(here, name), encoding="utf-8", newline="") as f:
+def read_csv(path: str) -> list:
+    with open(path, encoding="utf-8", newline="") as f:
         return list(csv.DictReader(f))
+
+
+def read_rows(name: str) -> list:
+    """The rows of a typed file beside this script."""
+    return read_csv(os.path.join(here, name))
 
 
 def write_table(path: str, header: list, rows: list) -> None:
@@ -205,8 +210,7 @@ def write_fluorochromes(out_dir: str) -> None:
     dyes = read_rows("dyes.csv")
     extract = os.environ.get("DYES_NEW")
     if extract:
-        with open(extract, encoding="utf-8", newline="") as f:
-            chosen = choose_dyes(list(csv.DictReader(f)))
+        chosen = choose_dyes(read_csv(extract))
         dyes = sorted([d for d in dyes if not d["source"].endswith("(%s)" % EXTRACT)] + chosen,
                       key=lambda d: name_key(d["dye"]))
         write_table(os.path.join(here, "dyes.csv"), ["dye", "l1", "l2", "source"],
@@ -216,11 +220,11 @@ def write_fluorochromes(out_dir: str) -> None:
         sys.exit("dyes.csv: not in alphabetical order")
     extract = os.environ.get("FPBASE_CSV")
     if extract:
-        # The proteins listed so far keep their row as typed (each within 3 nm of FPbase).
-        with open(path, encoding="utf-8", newline="") as f:
-            typed = {r[0]: r[1:3] for r in list(csv.reader(f))[1 + len(dyes):]}
-        with open(extract, encoding="utf-8", newline="") as f:
-            records = list(csv.DictReader(f))
+        # The proteins listed so far keep their row as typed (each within 3 nm of FPbase). They
+        # are read from their own list: the table's rows past the dyes move when DYES_NEW
+        # changes the number of dyes in the same run.
+        typed = {r["dye"]: [r["l1"], r["l2"]] for r in read_rows("fluorescent_proteins.csv")}
+        records = read_csv(extract)
         kept = [r["name"] for r in records if (r["in_project"] or r["name"] in DISTRIBUTED) and not r["state"]]
         out = []
         for r in choose_proteins(records, kept, [d[0] for d in dyes]):

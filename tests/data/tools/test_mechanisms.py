@@ -40,6 +40,15 @@ STEPS = [
     ("element changes under one number", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Br-:3]", "", "is Cl on the left"),
     ("unreadable arrow", DEPROTONATION, "a6->b5-6", "unreadable arrow"),
     ("hypervalent carbon", "[CH3:1][CH3:2]>>[CH3:1]=[CH3:2]", "", "impossible structure"),
+    ("unreadable SMILES", "[Cl:1][Cl:2>>[Cl:1].[Cl:2]", "", "unreadable SMILES"),
+    ("no products", "[Cl:1][Cl:2]>>", "", "side of the step is empty"),
+    ("no reaction arrow", "[Cl:1][Cl:2]", "", "reactants>>products"),
+    ("bond from an atom to itself", DEPROTONATION, "a6>b6-6", "joins an atom to itself"),
+    ("arrow from an atom to itself", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "a1>a1 a1>b1-2 b2-3>a3",
+     "from atom 1 to itself"),
+    ("arrows that cancel on a bond", "[Cl:1][Cl:2]>>[Cl:1][Cl:2]", "a1>b1-2 b1-2>a1", "bond 1-2, which does not change"),
+    ("bond made by two arrows", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "a1>b1-2 a1>b1-2 b2-3>a3",
+     "bond 1-2 is made, but the arrows change its order by \\+2"),
 ]
 
 
@@ -83,6 +92,8 @@ CHAINS = [
      [ENOLATE, ALKYLATE, UNDO.replace(">>", ".[Na+:12]>>") + ".[Na+:12]"], None, "step 3 .*no catalyst"),
     ("an equation product never made", [ENOLATE, ALKYLATE], "CC(C)=O.CI>>CCC(C)=O.I.Br",
      "no step makes the equation's product Br"),
+    ("an equation reactant never taken", [ENOLATE, ALKYLATE], "CC(C)=O.CI.Br>>CCC(C)=O.I",
+     "no step takes the equation's reactant Br"),
 ]
 
 
@@ -102,15 +113,15 @@ class ChainTest(unittest.TestCase):
 class FileTest(unittest.TestCase):
     """Numbering and order of the rows, on small files written here."""
 
-    def check_file(self, rows):
+    def check_file(self, rows, header=",".join(m.HEADER)):
         with tempfile.TemporaryDirectory() as d:
             eq, mech = os.path.join(d, "eq.csv"), os.path.join(d, "mech.csv")
             with open(eq, "w", encoding="utf-8") as f:
                 f.write("orga,smiles\nAlkylation,%s\nOther,%s\n" % (CHAIN_EQUATION, CHAIN_EQUATION))
             with open(mech, "w", encoding="utf-8") as f:
-                f.write(",".join(m.HEADER) + "\n")
-                for orga, number, smiles, arrows in rows:
-                    f.write("%s,%s,%s,%s,label,source\n" % (orga, number, smiles, arrows))
+                f.write(header + "\n")
+                for row in rows:  # a row as written, or (orga, step, smiles, arrows) with a label and source
+                    f.write((row if isinstance(row, str) else "%s,%s,%s,%s,label,source" % row) + "\n")
             return m.check(mech, eq)
 
     def test_files(self):
@@ -121,14 +132,21 @@ class FileTest(unittest.TestCase):
             ("steps out of order", good[::-1], "expected 1"),
             ("reactions out of order", [("Other",) + good[0][1:], ("Other",) + good[1][1:]] + good, "order"),
             ("unknown reaction", [("Nothing",) + good[0][1:]], "no such reaction"),
+            ("a column missing from the header", good, "the header must be", "orga,step,smiles,arrows,label"),
+            ("a field missing", ["Alkylation,1,%s,%s,label" % good[0][2:]], "line 2: 5 fields, not 6"),
+            ("step not a number", ["Alkylation,one,%s,%s,label,source" % good[0][2:]], "line 2: step 'one'"),
+            ("empty label", ["Alkylation,1,%s,%s,,source" % good[0][2:]], "the label is empty"),
+            ("blank source", ["Alkylation,1,%s,%s,label, " % good[0][2:]], "the source is empty"),
+            ("a faulty step named by its place", [good[0][:3] + ("a6>b5-6",)] + good[1:],
+             r"^Alkylation, step 1 \(line 2\): bond"),
         ]
-        for what, rows, fault in cases:
+        for what, rows, fault, *header in cases:
             with self.subTest(what):
                 if fault is None:
-                    self.assertEqual(self.check_file(rows), (1, 2))
+                    self.assertEqual(self.check_file(rows, *header), (1, 2))
                 else:
                     with self.assertRaisesRegex(m.MechanismError, fault):
-                        self.check_file(rows)
+                        self.check_file(rows, *header)
 
 
 if __name__ == "__main__":

@@ -134,6 +134,12 @@ class BarsRestOnManyCompounds(unittest.TestCase):
                       for i in range(shifts)]
                 self.assertEqual(nmr_motifs.bar(values(rs), '1H', 'test') is not None, drawn)
 
+    def test_a_bar_off_the_chart_stops(self):
+        # A 1H chart ends at 15 ppm: a motif whose shifts lie past it is a wrong SMARTS or scale.
+        rs = [record(700 + i, '[CH3:1]C' + 'C' * i, 15.2 + 0.01 * i) for i in range(10)]
+        with self.assertRaises(SystemExit):
+            nmr_motifs.bar(values(rs), '1H', 'test')
+
     def test_exchangeable_protons_get_a_bar_per_solvent(self):
         amines = [record(400 + i, 'C' * (i + 1) + '[NH2:1]', 1.2 + 0.01 * i, 'CDCl3') for i in range(10)]
         amines += [record(500 + i, 'C' * (i + 1) + 'C(C)[NH2:1]', 1.5, '') for i in range(5)]

@@ -35,6 +35,23 @@ class ProteinNames(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertEqual(solutions.is_variant_name(name), variant)
 
+    def test_wild_types(self):
+        # A species code and a colour class name a protein as cloned, ranked after the rest.
+        for name, wild in [("amilFP513", True), ("meffCFP", True), ("pporGFP", True), ("anm1GFP1", True),
+                           ("bfloGFPa1", True), ("ccalOFP1", True),
+                           ("EGFP", False), ("avGFP", False), ("sfGFP", False), ("AcGFP1", False), ("DsRed2", False),
+                           ("mTagBFP2", False), ("TagRFP657", False), ("mNeonGreen", False), ("Dronpa", False)]:
+            with self.subTest(name=name):
+                self.assertEqual(solutions.is_wild_type_name(name), wild)
+
+    def test_order_of_choice(self):
+        # Monomers first, then those with a pKa, then without, wild types last, each group by
+        # brightness; a clone number is no name and stays out.
+        rows = [protein("amilFP513", ec="90000"), protein("EGFP", ec="10000", pka=""), protein("TagGFP", ec="20000"),
+                protein("G1"), protein("mWasabi", ec="5000"), protein("TagGFP2", ec="30000")]
+        names = [r["name"] for r in solutions.choose_proteins(rows, [], [])]
+        self.assertEqual(names, ["mWasabi", "TagGFP2", "TagGFP", "EGFP", "amilFP513"])
+
     def test_same_paper_twice_is_one_protein(self):
         rows = [protein("CGFP", pka="4.0"), protein("ECGFP", pka="4.0"),
                 # Same paper and maxima, but FPbase gives the monomer its own pKa: two proteins.
