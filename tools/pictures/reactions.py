@@ -162,17 +162,20 @@ def well_drawn(mol):
     return all(math.dist(pos[i][:2], pos[j][:2]) > 0.5 * typical for i in range(n) for j in range(i + 1, n))
 
 
-def depict(mol, numbers, template):
-    """2D coordinates; where the species shares three or more atoms (or all of its two) with a
-    species of the other side, those atoms take that species' places, so a ring about to close
-    is drawn as the ring. True when they did."""
+def depict(mol, numbers, others):
+    """2D coordinates; where the species shares three or more atoms (or all of its two) with the
+    species of others (the other side) that shares most, those atoms take that species' places,
+    so a ring about to close is drawn as the ring. The index of that species when they did, else
+    None."""
+    best = max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
+    template = {} if best is None else positions(*others[best])
     shared = {idx: template[n] for n, idx in numbers.items() if n in template}
     if len(shared) >= min(3, mol.GetNumAtoms()) > 1:
         rdDepictor.Compute2DCoords(mol, coordMap=shared)
         if well_drawn(mol):
-            return True
+            return best
     rdDepictor.Compute2DCoords(mol)
-    return False
+    return None
 
 
 def fused(mol, path):
@@ -197,17 +200,6 @@ def depict_closing(mol, numbers, formed):
     rdDepictor.Compute2DCoords(ring)
     mol.RemoveAllConformers()
     mol.AddConformer(ring.GetConformer(), assignId=True)
-
-
-def best_match(numbers, others):
-    """The index of the species of others that shares most atoms with numbers."""
-    return max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
-
-
-def template_for(numbers, others):
-    """Positions by map number from the species of others that shares most atoms with numbers."""
-    best = best_match(numbers, others)
-    return {} if best is None else positions(*others[best])
 
 
 def together(species, bond=1.0):
@@ -558,8 +550,8 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:
             rdDepictor.Compute2DCoords(mol, coordMap={numbers[n]: p for n, p in drawn[key(m)].items()})
-        elif depict(mol, numbers, template_for(numbers, products)):
-            placed.setdefault(best_match(numbers, products), []).append(i)
+        elif (best := depict(mol, numbers, products)) is not None:
+            placed.setdefault(best, []).append(i)
         reactants.append((mol, numbers))
     for group in placed.values():
         joined = together([reactants[i] for i in group]) if len(group) > 1 else None
@@ -569,7 +561,7 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
                 reactants[i] = None
     reactants = [r for r in reactants if r]
     for m, (mol, numbers) in zip(step.products, products):
-        depict(mol, numbers, template_for(numbers, reactants))
+        depict(mol, numbers, reactants)
         drawn[key(m)] = positions(mol, numbers)
     arrow, arrow_y = label_picture(label)
     while True:
