@@ -543,9 +543,9 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
         mol, numbers = drawable(m)
         # A three-membered "ring" is a 1,2-shift, which reads better drawn open; so does a ring
         # fused at a substituted atom (see fused).
-        closing = [(n, k) for n, k in made if n in numbers and k in numbers
-                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3
-                   and not fused(mol, Chem.GetShortestPath(mol, numbers[n], numbers[k]))]
+        paths = {(n, k): Chem.GetShortestPath(mol, numbers[n], numbers[k])
+                 for n, k in made if n in numbers and k in numbers}
+        closing = [pair for pair, path in paths.items() if len(path) > 3 and not fused(mol, path)]
         if closing:
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:
