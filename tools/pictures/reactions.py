@@ -22,7 +22,7 @@ from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import draw_molecule_with_atoms, molecule_picture
+from molecules import draw_molecule_with_atoms, molecule_picture, runs_picture
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -379,28 +379,14 @@ def lone_atom_picture(atom):
     """An atom standing alone (H+, Na, Zn2+, H2O, HO-), which RDKit's fitted canvas cannot draw:
     its symbol with its hydrogens and their count lowered, the charge raised, and its one point at
     the symbol's middle."""
-    k = 4
-    base, small = common.font(13 * k), common.font(9 * k)
     charge = atom.GetFormalCharge()
     sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
     symbol = atom.GetSymbol()
     h = atom.GetTotalNumHs()
-    hydrogens = [("H", base)] + ([("%d" % h, small)] if h > 1 else []) if h else []
-    symbol_run = [(symbol, base)]
-    runs = hydrogens + symbol_run if symbol in HYDROGEN_FIRST else symbol_run + hydrogens
-    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
-    width = sum(probe.textlength(t, font=f) for t, f in runs)
-    size = (int(width + probe.textlength(sign, font=small)) // k + 8, 24)
-    img, d = common.supersampled(size, k, (255, 255, 255))
-    x, middle = 4 * k, 0
-    for t, f in runs:
-        w = probe.textlength(t, font=f)
-        if t == symbol:
-            middle = x + w / 2
-        d.text((x, (4 + (5 if f is small else 0)) * k), t, font=f, fill=INK)
-        x += w
-    d.text((x, 1 * k), sign, font=small, fill=INK)
-    return common.down(img, size), [(middle / k, 12)]
+    hydrogens = [("H", False)] + ([("%d" % h, True)] if h > 1 else []) if h else []
+    first = symbol in HYDROGEN_FIRST
+    img, middles = runs_picture(hydrogens + [(symbol, False)] if first else [(symbol, False)] + hydrogens, sign)
+    return img, [(middles[len(hydrogens) if first else 0], 12)]
 
 
 def lay_out_hydrogens(mol):
