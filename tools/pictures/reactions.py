@@ -409,7 +409,7 @@ LABELLED_SCALE = 1.35
 TS_SCALE = 1.25
 
 
-def species_scale(mol, numbers=None, arrows=()):
+def species_scale(mol, numbers, arrows=()):
     """The scale a species is drawn at: larger for one of labels only, as above, and for one
     that carries three or more arrows each within a bond and a half (a cyclic transition state),
     as such short arrows otherwise run into each other and into the labels."""
@@ -417,7 +417,7 @@ def species_scale(mol, numbers=None, arrows=()):
     if crowded:
         return LABELLED_SCALE
     pos = mol.GetConformer().GetPositions() if mol.GetNumConformers() else None
-    if pos is None or not mol.GetNumBonds() or numbers is None:
+    if pos is None or not mol.GetNumBonds():
         return 1.0
     bond = sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
     bond = bond[len(bond) // 2]
