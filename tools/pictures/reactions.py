@@ -149,13 +149,19 @@ def drawable(mol):
     return m, numbers
 
 
+def bond_lengths(mol):
+    """The length of each bond of mol as laid out, shortest first."""
+    pos = mol.GetConformer().GetPositions()
+    return sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
+
+
 def well_drawn(mol):
     """No bond stretched or squeezed, no two atoms on top of each other."""
     pos = mol.GetConformer().GetPositions()
-    lengths = [math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds()]
+    lengths = bond_lengths(mol)
     if not lengths:
         return True
-    typical = sorted(lengths)[len(lengths) // 2]
+    typical = lengths[len(lengths) // 2]
     if any(not 0.7 * typical < x < 1.4 * typical for x in lengths):
         return False
     n = len(pos)
@@ -419,8 +425,8 @@ def species_scale(mol, numbers, arrows=()):
     pos = mol.GetConformer().GetPositions() if mol.GetNumConformers() else None
     if pos is None or not mol.GetNumBonds():
         return 1.0
-    bond = sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
-    bond = bond[len(bond) // 2]
+    lengths = bond_lengths(mol)
+    bond = lengths[len(lengths) // 2]
 
     def centre(ns):
         pts = [pos[numbers[n]] for n in ns]
