@@ -216,7 +216,7 @@ def together(species, bond=1.0):
     for m, _ in species:
         pos = m.GetConformer().GetPositions()
         centres.append((pos[:, 0].mean(), pos[:, 1].mean()))
-    middle = (sum(c[0] for c in centres) / len(centres), sum(c[1] for c in centres) / len(centres))
+    middle = mean(centres)
     shifts = []
     for c in centres:
         d = math.dist(c, middle) or 1
@@ -277,6 +277,11 @@ def bezier(p0, c, p1, n=24):
              (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]) for t in (i / n for i in range(n + 1))]
 
 
+def mean(points):
+    """The point in the middle of points (an atom, or the two ends of a bond)."""
+    return sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points)
+
+
 def toward(p, q, d):
     """The point d from p on the way to q."""
     length = math.dist(p, q) or 1
@@ -306,9 +311,7 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
     the points of the step's arrows already placed, which it should not run along. rings: the
     map numbers of each ring, in order round it, which it should pass round rather than through."""
     def at(end):
-        kind, ns = end
-        pts = [atoms[n] for n in ns]
-        return (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
+        return mean([atoms[n] for n in end[1]])
 
     s = at(arrow.source)
     kind, ns = arrow.target
@@ -429,8 +432,7 @@ def species_scale(mol, numbers, arrows=()):
     bond = lengths[len(lengths) // 2]
 
     def centre(ns):
-        pts = [pos[numbers[n]] for n in ns]
-        return sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+        return mean([pos[numbers[n]] for n in ns])
 
     own = [a for a in arrows if all(n in numbers for end in (a.source, a.target) for n in end[1])]
     short = [a for a in own if math.dist(centre(a.source[1]), centre(a.target[1])) < 1.5 * bond]
