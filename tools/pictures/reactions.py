@@ -465,9 +465,10 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         items.append((img, {n: points[idx] for n, idx in numbers.items()},
                       [points[a.GetIdx()] for a in mol.GetAtoms() if labelled(a) or mol.GetNumAtoms() == 1]))
     height = max(img.height for img, _, _ in items)
-    x = 0
+    x, places = 0, []
     for img, points, marks in items:
         y = (height - img.height) // 2
+        places.append((x, y))
         for n, (px, py) in points.items():
             atoms[n] = (x + px, y + py)
             centres[n] = (x + img.width / 2, y + img.height / 2)
@@ -481,10 +482,8 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
     right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
     out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
-    x = 0
-    for img, _, _ in items:
-        out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
-        x += img.width + GAP
+    for (img, _, _), (x, y) in zip(items, places):
+        out.paste(img, (int(x - left), int(y - top)))
     shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
     return (out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top,
             {n: (px - left, py - top) for n, (px, py) in atoms.items()})
