@@ -109,24 +109,8 @@ def save_gif_with_colours(img, path, colours):
     for g in range(0, 256, 8):
         entries.append((g, g, g))
     entries.append((255, 255, 255))
-    save_gif_palette(img, path, list(dict.fromkeys(entries))[:256], 256)
-
-
-def save_gif_flat(img, path, colours):
-    """A GIF of a picture drawn without smoothing: its palette is exactly the given colours
-    (padded to a power of two), so the encoder works with the shortest codes."""
-    unique = list(dict.fromkeys([tuple(c) for c in colours]))
-    size = 2
-    while size < len(unique):
-        size *= 2
-    save_gif_palette(img, path, unique, size, bits=size.bit_length() - 1)
-
-
-def save_gif_palette(img, path, colours, size, **options):
-    """A GIF whose palette is the given colours, padded with the first to size entries; every
-    pixel takes the nearest of them, without dithering."""
+    unique = list(dict.fromkeys(entries))[:256]
     palette = Image.new("P", (1, 1))
-    flat = [v for e in colours for v in e]
-    palette.putpalette(flat + flat[:3] * (size - len(colours)))
-    out = img.convert("RGB").quantize(palette=palette, dither=Image.Dither.NONE)
-    out.save(path, "GIF", optimize=False, **options)
+    flat = [v for e in unique for v in e]
+    palette.putpalette(flat + flat[:3] * (256 - len(unique)))
+    img.convert("RGB").quantize(palette=palette, dither=Image.Dither.NONE).save(path, "GIF", optimize=False)

@@ -55,8 +55,6 @@ def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_
 
 def formula_picture(formula):
     """A formula in text, its counts set lower and smaller, as RDKit labels atoms."""
-    k = 4
-    base, small = common.font(13 * k), common.font(9 * k)
     runs, i = [], 0
     while i < len(formula):
         j = i
@@ -64,16 +62,29 @@ def formula_picture(formula):
             j += 1
         runs.append((formula[i:j], formula[i].isdigit()))
         i = j
+    return runs_picture(runs, right=1)[0]
+
+
+def runs_picture(runs, sign="", right=0):
+    """Runs of (text, lowered) written as RDKit labels atoms, the lowered ones (counts) smaller
+    and lower, then a charge sign raised: the picture, and the middle of each run in pixels.
+    right: pixels of white added after the usual margin."""
+    k = 4
+    base, small = common.font(13 * k), common.font(9 * k)
     probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
-    w = int(sum(probe.textlength(t, font=small if sub else base) for t, sub in runs)) + 8 * k
-    size = (w // k + 1, 24)
+    width = sum(probe.textlength(t, font=small if lowered else base) for t, lowered in runs)
+    size = (int(width + probe.textlength(sign, font=small)) // k + 8 + right, 24)
     img, d = common.supersampled(size, k, (255, 255, 255))
-    x = 4 * k
-    for t, sub in runs:
-        f = small if sub else base
-        d.text((x, (4 + (5 if sub else 0)) * k), t, font=f, fill=INK)
-        x += d.textlength(t, font=f)
-    return common.down(img, size)
+    x, middles = 4 * k, []
+    for t, lowered in runs:
+        f = small if lowered else base
+        w = probe.textlength(t, font=f)
+        middles.append((x + w / 2) / k)
+        d.text((x, (4 + (5 if lowered else 0)) * k), t, font=f, fill=INK)
+        x += w
+    if sign:
+        d.text((x, 1 * k), sign, font=small, fill=INK)
+    return common.down(img, size), middles
 
 
 def molecule_picture(smiles, bond_px, max_width, max_height=None, highlight=None):

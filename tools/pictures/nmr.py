@@ -175,7 +175,7 @@ def chart(nucleus, lines, refs, names):
     d.line((PLOT_X0, STRIP_Y + 9, PLOT_X1, STRIP_Y + 9), fill=GREY)
     for i in range(int(round(top / minor)) + 1):
         v = i * minor
-        major = i % labelled == 0 if nucleus == "1h" else abs(v / labelled - round(v / labelled)) < 1e-9
+        major = abs(v / labelled - round(v / labelled)) < 1e-9
         d.line((x_full(v), STRIP_Y + 9, x_full(v), STRIP_Y + (13 if major else 11)), fill=GREY)
         if major:
             common.draw_centered(d, x_full(v), STRIP_Y + 15, "%g" % v, small, GREY)

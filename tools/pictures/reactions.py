@@ -22,7 +22,7 @@ from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import draw_molecule_with_atoms, molecule_picture
+from molecules import draw_molecule_with_atoms, molecule_picture, runs_picture
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -149,30 +149,39 @@ def drawable(mol):
     return m, numbers
 
 
+def bond_lengths(mol):
+    """The length of each bond of mol as laid out, shortest first."""
+    pos = mol.GetConformer().GetPositions()
+    return sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
+
+
 def well_drawn(mol):
     """No bond stretched or squeezed, no two atoms on top of each other."""
     pos = mol.GetConformer().GetPositions()
-    lengths = [math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds()]
+    lengths = bond_lengths(mol)
     if not lengths:
         return True
-    typical = sorted(lengths)[len(lengths) // 2]
+    typical = lengths[len(lengths) // 2]
     if any(not 0.7 * typical < x < 1.4 * typical for x in lengths):
         return False
     n = len(pos)
     return all(math.dist(pos[i][:2], pos[j][:2]) > 0.5 * typical for i in range(n) for j in range(i + 1, n))
 
 
-def depict(mol, numbers, template):
-    """2D coordinates; where the species shares three or more atoms (or all of its two) with a
-    species of the other side, those atoms take that species' places, so a ring about to close
-    is drawn as the ring. True when they did."""
+def depict(mol, numbers, others):
+    """2D coordinates; where the species shares three or more atoms (or all of its two) with the
+    species of others (the other side) that shares most, those atoms take that species' places,
+    so a ring about to close is drawn as the ring. The index of that species when they did, else
+    None."""
+    best = max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
+    template = {} if best is None else positions(*others[best])
     shared = {idx: template[n] for n, idx in numbers.items() if n in template}
     if len(shared) >= min(3, mol.GetNumAtoms()) > 1:
         rdDepictor.Compute2DCoords(mol, coordMap=shared)
         if well_drawn(mol):
-            return True
+            return best
     rdDepictor.Compute2DCoords(mol)
-    return False
+    return None
 
 
 def fused(mol, path):
@@ -199,17 +208,6 @@ def depict_closing(mol, numbers, formed):
     mol.AddConformer(ring.GetConformer(), assignId=True)
 
 
-def best_match(numbers, others):
-    """The index of the species of others that shares most atoms with numbers."""
-    return max(range(len(others)), key=lambda i: len(set(others[i][1]) & set(numbers)), default=None)
-
-
-def template_for(numbers, others):
-    """Positions by map number from the species of others that shares most atoms with numbers."""
-    best = best_match(numbers, others)
-    return {} if best is None else positions(*others[best])
-
-
 def together(species, bond=1.0):
     """Species that come together into one product, drawn as one picture in their places in it,
     moved a bond's length apart, as the texts draw a cycloaddition."""
@@ -218,7 +216,7 @@ def together(species, bond=1.0):
     for m, _ in species:
         pos = m.GetConformer().GetPositions()
         centres.append((pos[:, 0].mean(), pos[:, 1].mean()))
-    middle = (sum(c[0] for c in centres) / len(centres), sum(c[1] for c in centres) / len(centres))
+    middle = mean(centres)
     shifts = []
     for c in centres:
         d = math.dist(c, middle) or 1
@@ -279,6 +277,11 @@ def bezier(p0, c, p1, n=24):
              (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]) for t in (i / n for i in range(n + 1))]
 
 
+def mean(points):
+    """The point in the middle of points (an atom, or the two ends of a bond)."""
+    return sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points)
+
+
 def toward(p, q, d):
     """The point d from p on the way to q."""
     length = math.dist(p, q) or 1
@@ -308,9 +311,7 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
     the points of the step's arrows already placed, which it should not run along. rings: the
     map numbers of each ring, in order round it, which it should pass round rather than through."""
     def at(end):
-        kind, ns = end
-        pts = [atoms[n] for n in ns]
-        return (sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts))
+        return mean([atoms[n] for n in end[1]])
 
     s = at(arrow.source)
     kind, ns = arrow.target
@@ -387,28 +388,14 @@ def lone_atom_picture(atom):
     """An atom standing alone (H+, Na, Zn2+, H2O, HO-), which RDKit's fitted canvas cannot draw:
     its symbol with its hydrogens and their count lowered, the charge raised, and its one point at
     the symbol's middle."""
-    k = 4
-    base, small = common.font(13 * k), common.font(9 * k)
     charge = atom.GetFormalCharge()
     sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
     symbol = atom.GetSymbol()
     h = atom.GetTotalNumHs()
-    hydrogens = [("H", base)] + ([("%d" % h, small)] if h > 1 else []) if h else []
-    symbol_run = [(symbol, base)]
-    runs = hydrogens + symbol_run if symbol in HYDROGEN_FIRST else symbol_run + hydrogens
-    probe = ImageDraw.Draw(Image.new("RGB", (1, 1)))
-    width = sum(probe.textlength(t, font=f) for t, f in runs)
-    size = (int(width + probe.textlength(sign, font=small)) // k + 8, 24)
-    img, d = common.supersampled(size, k, (255, 255, 255))
-    x, middle = 4 * k, 0
-    for t, f in runs:
-        w = probe.textlength(t, font=f)
-        if t == symbol:
-            middle = x + w / 2
-        d.text((x, (4 + (5 if f is small else 0)) * k), t, font=f, fill=INK)
-        x += w
-    d.text((x, 1 * k), sign, font=small, fill=INK)
-    return common.down(img, size), [(middle / k, 12)]
+    hydrogens = [("H", False)] + ([("%d" % h, True)] if h > 1 else []) if h else []
+    first = symbol in HYDROGEN_FIRST
+    img, middles = runs_picture(hydrogens + [(symbol, False)] if first else [(symbol, False)] + hydrogens, sign)
+    return img, [(middles[len(hydrogens) if first else 0], 12)]
 
 
 def lay_out_hydrogens(mol):
@@ -431,7 +418,7 @@ LABELLED_SCALE = 1.35
 TS_SCALE = 1.25
 
 
-def species_scale(mol, numbers=None, arrows=()):
+def species_scale(mol, numbers, arrows=()):
     """The scale a species is drawn at: larger for one of labels only, as above, and for one
     that carries three or more arrows each within a bond and a half (a cyclic transition state),
     as such short arrows otherwise run into each other and into the labels."""
@@ -439,14 +426,13 @@ def species_scale(mol, numbers=None, arrows=()):
     if crowded:
         return LABELLED_SCALE
     pos = mol.GetConformer().GetPositions() if mol.GetNumConformers() else None
-    if pos is None or not mol.GetNumBonds() or numbers is None:
+    if pos is None or not mol.GetNumBonds():
         return 1.0
-    bond = sorted(math.dist(pos[b.GetBeginAtomIdx()][:2], pos[b.GetEndAtomIdx()][:2]) for b in mol.GetBonds())
-    bond = bond[len(bond) // 2]
+    lengths = bond_lengths(mol)
+    bond = lengths[len(lengths) // 2]
 
     def centre(ns):
-        pts = [pos[numbers[n]] for n in ns]
-        return sum(p[0] for p in pts) / len(pts), sum(p[1] for p in pts) / len(pts)
+        return mean([pos[numbers[n]] for n in ns])
 
     own = [a for a in arrows if all(n in numbers for end in (a.source, a.target) for n in end[1])]
     short = [a for a in own if math.dist(centre(a.source[1]), centre(a.target[1])) < 1.5 * bond]
@@ -479,9 +465,10 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         items.append((img, {n: points[idx] for n, idx in numbers.items()},
                       [points[a.GetIdx()] for a in mol.GetAtoms() if labelled(a) or mol.GetNumAtoms() == 1]))
     height = max(img.height for img, _, _ in items)
-    x = 0
+    x, places = 0, []
     for img, points, marks in items:
         y = (height - img.height) // 2
+        places.append((x, y))
         for n, (px, py) in points.items():
             atoms[n] = (x + px, y + py)
             centres[n] = (x + img.width / 2, y + img.height / 2)
@@ -495,10 +482,8 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
     left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
     right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
     out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
-    x = 0
-    for img, _, _ in items:
-        out.paste(img, (int(x - left), int((height - img.height) // 2 - top)))
-        x += img.width + GAP
+    for (img, _, _), (x, y) in zip(items, places):
+        out.paste(img, (int(x - left), int(y - top)))
     shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
     return (out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top,
             {n: (px - left, py - top) for n, (px, py) in atoms.items()})
@@ -551,15 +536,15 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
         mol, numbers = drawable(m)
         # A three-membered "ring" is a 1,2-shift, which reads better drawn open; so does a ring
         # fused at a substituted atom (see fused).
-        closing = [(n, k) for n, k in made if n in numbers and k in numbers
-                   and len(Chem.GetShortestPath(mol, numbers[n], numbers[k])) > 3
-                   and not fused(mol, Chem.GetShortestPath(mol, numbers[n], numbers[k]))]
+        paths = {(n, k): Chem.GetShortestPath(mol, numbers[n], numbers[k])
+                 for n, k in made if n in numbers and k in numbers}
+        closing = [pair for pair, path in paths.items() if len(path) > 3 and not fused(mol, path)]
         if closing:
             depict_closing(mol, numbers, closing)
         elif key(m) in drawn:
             rdDepictor.Compute2DCoords(mol, coordMap={numbers[n]: p for n, p in drawn[key(m)].items()})
-        elif depict(mol, numbers, template_for(numbers, products)):
-            placed.setdefault(best_match(numbers, products), []).append(i)
+        elif (best := depict(mol, numbers, products)) is not None:
+            placed.setdefault(best, []).append(i)
         reactants.append((mol, numbers))
     for group in placed.values():
         joined = together([reactants[i] for i in group]) if len(group) > 1 else None
@@ -569,7 +554,7 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
                 reactants[i] = None
     reactants = [r for r in reactants if r]
     for m, (mol, numbers) in zip(step.products, products):
-        depict(mol, numbers, template_for(numbers, reactants))
+        depict(mol, numbers, reactants)
         drawn[key(m)] = positions(mol, numbers)
     arrow, arrow_y = label_picture(label)
     while True:
