@@ -64,12 +64,11 @@ QByteArray temporaryName(const QByteArray &prefix)
 // True for a name temporaryName() gives for the file named `fileName`.
 bool isTemporaryName(QStringView name, const QString &fileName)
 {
-    const qsizetype head = 1 + fileName.size() + 1 + TemporaryTag.size();
-    if (name.size() != head + TemporaryRandomDigits + TemporaryEnd.size() || !name.startsWith(QLatin1Char('.'))
-        || name.mid(1, fileName.size()) != fileName || name[fileName.size() + 1] != QLatin1Char('.')
-        || name.mid(fileName.size() + 2, TemporaryTag.size()) != TemporaryTag || !name.endsWith(TemporaryEnd))
+    const QString head = QLatin1Char('.') + fileName + QLatin1Char('.') + TemporaryTag;
+    if (name.size() != head.size() + TemporaryRandomDigits + TemporaryEnd.size() || !name.startsWith(head)
+        || !name.endsWith(TemporaryEnd))
         return false;
-    const QStringView random = name.mid(head, TemporaryRandomDigits);
+    const QStringView random = name.mid(head.size(), TemporaryRandomDigits);
     return std::all_of(random.begin(), random.end(), [](QChar c) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
     });

@@ -32,11 +32,12 @@ enum class ReadOnlyFile {
 
 // Writes `bytes` to `path` so that an existing file stays whole until the new one is complete:
 // a temporary file in the same folder receives every byte, is synced and closed, and then
-// takes the name. An existing file keeps its permissions; a read-only or locked one is left
-// alone. The temporary file never survives a failure, and has no name while it is written where
-// the file system allows; what interrupted writes of the file left in the folder goes first. A
-// link in the file's place is replaced, never written through. The old file itself is never
-// changed, so another name linked to it keeps its contents and its mode.
+// takes the name. An existing file keeps its permissions; a locked one is left alone, and a
+// read-only one too unless `readOnly` lets it give way. The temporary file never survives a
+// failure, and has no name while it is written where the file system allows; what interrupted
+// writes of the file left in the folder goes first. A link in the file's place is replaced,
+// never written through. The old file itself is never changed, so another name linked to it
+// keeps its contents and its mode.
 FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes,
                                     ReadOnlyFile readOnly = ReadOnlyFile::Refuse);
 

@@ -165,8 +165,6 @@ private Q_SLOTS:
     void switchesAndLimitsNeverDropText();
     void maxLengthLimitsEveryInsertion_data();
     void maxLengthLimitsEveryInsertion();
-    void maxLengthKeepsTheTextAroundAReplacedSelection_data();
-    void maxLengthKeepsTheTextAroundAReplacedSelection();
 
     void lineFunctions_data();
     void lineFunctions();
@@ -388,11 +386,15 @@ void TestQorTextBox::maxLengthLimitsEveryInsertion_data()
 {
     QTest::addColumn<bool>("multiline");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("before"); // the selection in brackets; without, the caret at the end
     QTest::addColumn<QString>("inserted");
     QTest::addColumn<QString>("after");
     for (const bool multi : {false, true}) {
         const char *box = multi ? "multi-line" : "single-line";
+        // A selection in the full box gives way to more than the limit has room for: what fits
+        // goes in, and the text on both sides of the selection stays.
+        for (const char *how : {"paste", "compose", "ctrl+v"})
+            QTest::addRow("%s: %s over a selection", box, how) << multi << how << "a[bc]de" << "0123" << "a01de";
         QTest::addRow("%s: paste into an empty box", box) << multi << "paste" << "" << "0123456789" << "01234";
         QTest::addRow("%s: paste after two", box) << multi << "paste" << "ab" << "0123456789" << "ab012";
         QTest::addRow("%s: paste into a full box", box) << multi << "paste" << "abcde" << "0" << "abcde";
@@ -416,39 +418,17 @@ void TestQorTextBox::maxLengthLimitsEveryInsertion()
     auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), multiline}});
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    box->letText(before);
+    const qsizetype from = before.indexOf(QLatin1Char('['));
+    const qsizetype to = before.indexOf(QLatin1Char(']'));
+    box->letText(QString(before).remove(QLatin1Char('[')).remove(QLatin1Char(']')));
     box->letMaxLength(5);
     box->activeBox()->setFocus();
-    box->SelectText(int(before.size()), 0);
+    if (from < 0)
+        box->SelectText(int(before.size()), 0);
+    else
+        box->SelectText(int(from), int(to - from - 1));
     insertAsTheUserDoes(*box, how, inserted);
     QCOMPARE(visible(box->Text()), visible(after));
-}
-
-void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection_data()
-{
-    QTest::addColumn<bool>("multiline");
-    QTest::addColumn<QString>("how");
-    for (const bool multi : {false, true})
-        for (const char *how : {"paste", "compose", "ctrl+v"})
-            QTest::addRow("%s: %s", multi ? "multi-line" : "single-line", how) << multi << QString::fromLatin1(how);
-}
-
-void TestQorTextBox::maxLengthKeepsTheTextAroundAReplacedSelection()
-{
-    QFETCH(bool, multiline);
-    QFETCH(QString, how);
-    TestSite site;
-    auto box = makeTextBox(site, QSize(200, 80), {{QStringLiteral("Multiline"), multiline}});
-    box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-    box->letText(QStringLiteral("abcde"));
-    box->letMaxLength(5);
-    box->activeBox()->setFocus();
-    // "bc" of the full box gives way to more than the limit has room for: what fits goes in,
-    // and the text on both sides of the selection stays.
-    box->SelectText(1, 2);
-    insertAsTheUserDoes(*box, how, QStringLiteral("0123"));
-    QCOMPARE(box->Text(), QStringLiteral("a01de"));
 }
 
 // ---- Line functions ----------------------------------------------------------------

@@ -401,7 +401,8 @@ void TestDatabaseMaintenance::restoreFailuresLeaveDatabaseWhole()
     } else if (failure == QLatin1String("pristine damaged")) {
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
     } else if (failure == QLatin1String("read-only file, pristine damaged")) {
-        // Made writable for the restore, which then fails: the file gets its read-only bit back.
+        // A restore that would let the read-only file give way fails first: the file was never
+        // touched, so it keeps its contents and its read-only bit.
         QVERIFY(writeAll(path("Backup/Database_uk_origin.lbx"), QByteArray(100000, 'p')));
         QVERIFY(QFile::setPermissions(path("Data/Database_uk.mdb"), QFileDevice::ReadOwner));
     } else if (failure == QLatin1String("read-only file and folder")) {

@@ -73,6 +73,8 @@ private slots:
     void sectionsNamedLikeTheLooseKeysStayApart();
     void killDuringTheWriteLeavesNothing();
     void staleTemporariesGoAtTheNextWrite();
+    void readOnlyFileIsRefusedOrGivesWay_data();
+    void readOnlyFileIsRefusedOrGivesWay();
 };
 
 void TestFiles::replacementCompletesShortWrites()
@@ -424,6 +426,45 @@ void TestFiles::staleTemporariesGoAtTheNextWrite()
     QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     found.sort();
     QCOMPARE(found, expected);
+}
+
+void TestFiles::readOnlyFileIsRefusedOrGivesWay_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("refused, unnamed temporary") << false << true;
+    QTest::newRow("refused, named temporary") << false << false;
+    QTest::newRow("gives way, unnamed temporary") << true << true;
+    QTest::newRow("gives way, named temporary") << true << false;
+}
+
+// A read-only file is refused, or gives its name to a new file its owner may write. Either way
+// the old file itself is never changed: another name linked to it keeps its contents and mode.
+void TestFiles::readOnlyFileIsRefusedOrGivesWay()
+{
+    QFETCH(bool, replace);
+    QFETCH(bool, unnamed);
+    setUnnamedTemporaryFilesForTesting(unnamed);
+    const auto restore = qScopeGuard([] { setUnnamedTemporaryFilesForTesting(true); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Database_uk.mdb"));
+    const QString other = dir.filePath(QStringLiteral("mine.mdb"));
+    QVERIFY(writeBytes(path, "old"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0440), 0);
+
+    const FileWriteResult result = replaceFileContents(path, "new", replace ? ReadOnlyFile::Replace : ReadOnlyFile::Refuse);
+    QCOMPARE(result.kind, replace ? FileWriteResult::Written : FileWriteResult::ReadOnly);
+    QCOMPARE(bytesOf(path), QByteArray(replace ? "new" : "old"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(replace ? 0640 : 0440));
+    QCOMPARE(bytesOf(other), QByteArray("old"));
+    QCOMPARE(::stat(QFile::encodeName(other).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0440));
+    QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.sort();
+    QCOMPARE(found, (QStringList{QStringLiteral("Database_uk.mdb"), QStringLiteral("mine.mdb")}));
 }
 
 QTEST_GUILESS_MAIN(TestFiles)
