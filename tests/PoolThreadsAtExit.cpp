@@ -1,6 +1,6 @@
 // Linked into every test: a test that paints large pictures ends the pool threads it started
 // as the program does.
-#include "shell/PoolThreads.h"
+#include "threads/PoolThreads.h"
 
 namespace {
 void endPoolThreadsOfThisTest()

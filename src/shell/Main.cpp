@@ -8,13 +8,13 @@
 #include "shell/Formoptions.h"
 #include "shell/MainWindowProcedures.h"
 #include "shell/Options.h"
-#include "shell/PoolThreads.h"
 #include "widgets/Prompt.h"
 #include "shell/Settings.h"
 #include "shell/SingleInstance.h"
 #include "shell/TipOfTheDay.h"
 #include "shell/Splash.h"
 #include "shell/VersionInfo.h"
+#include "threads/PoolThreads.h"
 
 #include <QApplication>
 #include <QDir>

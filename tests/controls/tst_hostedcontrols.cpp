@@ -1,7 +1,7 @@
 #include "widgets/MatchCaseBox.h"
 #include "shell/Form1.h"
-#include "shell/PoolThreads.h"
 #include "pages/ElementsPage.h"
+#include "threads/PoolThreads.h"
 
 #include <QorCheckBox.h>
 #include <QorFactory.h>
