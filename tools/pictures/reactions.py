@@ -22,7 +22,8 @@ from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import draw_molecule_with_atoms, molecule_picture, runs_picture
+from molecules import (RADICAL_RADIUS, draw_dots, draw_molecule_geometry, molecule_picture, no_metal_radicals,
+                       runs_picture)
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -121,9 +122,6 @@ MIN_BOND_PX = 12
 BRACKET = 4
 
 
-NONMETALS = {"H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "Se", "Br", "I", "*"}
-
-
 def drawable(mol):
     """A copy to draw and its atom index by map number: no map numbers shown, bonds as written
     (a Kekulé ring keeps the structure the arrows are drawn on), ligands shown as "L"."""
@@ -135,18 +133,26 @@ def drawable(mol):
         if a.GetAtomicNum() == 0:
             a.SetProp("atomLabel", "L")
     Chem.SanitizeMol(m, Chem.SanitizeFlags.SANITIZE_ALL ^ Chem.SanitizeFlags.SANITIZE_SETAROMATICITY)
-    for a in m.GetAtoms():
-        # RDKit counts a metal's unused valence as radical electrons (Cu-Cl, Ag-O, BrZn+ drawn
-        # with a dot); a bonded metal is not drawn as a radical.
-        if a.GetSymbol() not in NONMETALS and a.GetDegree():
-            a.SetNumRadicalElectrons(0)
-        # A CH2 at the end of a double bond to P or S (an ylide) would be no more than the bit of
-        # line the neighbour's label leaves: it is written out.
-        bonds = a.GetBonds()
-        if (a.GetSymbol() == "C" and len(bonds) == 1 and bonds[0].GetBondType() == Chem.BondType.DOUBLE
-                and bonds[0].GetOtherAtom(a).GetSymbol() in ("P", "S") and a.GetTotalNumHs() == 2):
-            a.SetProp("atomLabel", "CH<sub>2</sub>")
+    no_metal_radicals(m)
     return m, numbers
+
+
+def write_out_one_carbon_groups(mol):
+    """A carbon bonded to one labelled atom only (CH3-Mg, H2C=O, CH2=N2, CH3 of an ethyl radical)
+    would be no more than the bit of line the neighbour's label leaves: its label is written,
+    hydrogens after the C or, where the bond leaves to the right, before it (H3C-Cl)."""
+    pos = mol.GetConformer().GetPositions()
+    for a in mol.GetAtoms():
+        if (a.GetSymbol() != "C" or a.GetDegree() != 1 or a.GetFormalCharge() or a.GetNumRadicalElectrons()
+                or a.HasProp("atomLabel") or a.GetIsotope()):
+            continue
+        other = a.GetNeighbors()[0]
+        if not labelled(other):
+            continue
+        h = a.GetTotalNumHs()
+        hydrogens = ("H" if h else "") + ("<sub>%d</sub>" % h if h > 1 else "")
+        right = pos[other.GetIdx()][0] > pos[a.GetIdx()][0] + 0.3
+        a.SetProp("atomLabel", hydrogens + "C" if right else "C" + hydrogens)
 
 
 def bond_lengths(mol):
@@ -304,23 +310,89 @@ def inside(p, polygon):
     return result
 
 
-def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
+# The least length of a curved arrow as drawn, head included, and of its head.
+MIN_ARROW_PX = 28
+HEAD_PX = 9
+
+
+def curve_length(points):
+    return sum(math.dist(p, q) for p, q in zip(points, points[1:]))
+
+
+def visible_length(points, boxes):
+    """The length of a curve that shows: not under a label (boxes), which is laid over it with a
+    halo of white."""
+    return sum(math.dist(p, q) for p, q in zip(points, points[1:])
+               if not any(in_box(mean((p, q)), b, 2) for b in boxes))
+
+
+def in_box(p, box, grow=0.0):
+    return box[0] - grow <= p[0] <= box[2] + grow and box[1] - grow <= p[1] <= box[3] + grow
+
+
+def leave_box(p, q, box, gap):
+    """The point gap beyond where the way from p to q leaves box (p itself where it has none)."""
+    if not box:
+        return p
+    r, length = 0.0, math.dist(p, q) or 1
+    while r < length and in_box(toward(p, q, r), box):
+        r += 0.5
+    return toward(p, q, min(r + gap, 0.8 * length))
+
+
+def head_points(points, half):
+    """The outline of the head at the end of a curve: its tip and barbs (one for a fishhook)."""
+    (x0, y0), (x1, y1) = points[-3], points[-1]
+    a = math.atan2(y1 - y0, x1 - x0)
+    spread = 0.55 if half else 0.45
+    left = (x1 - HEAD_PX * math.cos(a - spread), y1 - HEAD_PX * math.sin(a - spread))
+    right = (x1 - HEAD_PX * math.cos(a + spread), y1 - HEAD_PX * math.sin(a + spread))
+    back = (x1 - 0.55 * HEAD_PX * math.cos(a), y1 - 0.55 * HEAD_PX * math.sin(a))
+    return [(x1, y1), left, back] if half else [(x1, y1), left, back, right]
+
+
+def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=(), boxes=None, pluses=()):
     """Points of one curved arrow from its source to its target, bowed away from the source's
     molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
     the arrow should cross as little as atoms, so that it does not cut through a ring. earlier:
     the points of the step's arrows already placed, which it should not run along. rings: the
-    map numbers of each ring, in order round it, which it should pass round rather than through."""
+    map numbers of each ring, in order round it, which it should pass round rather than through.
+    boxes: the label box of each labelled atom by map number; the arrow starts and ends clear of
+    its own ends' labels and puts neither its head nor its start in another's. pluses: the boxes of
+    the plus signs, which it should not pass under."""
+    boxes = boxes or {}
+    all_boxes = list(boxes.values()) + list(pluses)
     def at(end):
         return mean([atoms[n] for n in end[1]])
 
     s = at(arrow.source)
     kind, ns = arrow.target
     t = at(arrow.target)
+    receiver = None
     if kind == "b" and math.dist(atoms[ns[0]], atoms[ns[1]]) > 1.3 * bond:
         # A bond still to be made: the arrow points at the atom that receives it.
         source_atoms = set(arrow.source[1])
         far = [n for n in ns if n not in source_atoms] or list(ns)
-        t = atoms[max(far, key=lambda n: math.dist(atoms[n], s))]
+        receiver = max(far, key=lambda n: math.dist(atoms[n], s))
+        t = atoms[receiver]
+    elif kind == "a":
+        receiver = ns[0]
+    # The labels an arrow's head may touch: its target's; its start: its source's.
+    head_own = set(ns) if receiver is None else {receiver}
+    foreign_head = [b for n, b in boxes.items() if n not in head_own]
+    foreign_start = [b for n, b in boxes.items() if n not in arrow.source[1]]
+
+    def arrow_ends(c):
+        if arrow.source[0] == "a":
+            n = arrow.source[1][0]
+            start = leave_box(s, c, boxes[n], 1.5) if n in boxes else toward(s, c, 0.25 * bond)
+        else:
+            start = toward(s, c, 0.1 * bond)
+        if receiver is not None:
+            end = leave_box(t, c, boxes[receiver], 2.0) if receiver in boxes else toward(t, c, 0.3 * bond)
+        else:
+            end = toward(t, c, 0.15 * bond)
+        return start, end
     mid = ((s[0] + t[0]) / 2, (s[1] + t[1]) / 2)
     dx, dy = t[0] - s[0], t[1] - s[1]
     length = math.hypot(dx, dy) or 1
@@ -334,7 +406,7 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
     # A wide curve round the far side of a ring is worth a bond crossed less, a wider one two;
     # an arrow within a bond's length has no ring to go round, and may bow into its own.
     far = length > bond
-    bows = ((1, 0), (1.8, 0)) + (((2.6, 0.5), (3.4, 1.5)) if far else ())
+    bows = ((1, 0), (1.8, 0)) + (((2.6, 0.5), (3.4, 1.5)) if far else ((2.6, 1),))
     candidates = [((mid[0] + normal[0] * bow * f * sign, mid[1] + normal[1] * bow * f * sign), cost)
                   for f, cost in bows for sign in sides]
     ends = [p for p in atoms.values() if math.dist(p, s) < 0.6 * bond or math.dist(p, t) < 0.6 * bond]
@@ -351,14 +423,24 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=()):
         near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
         away = [q for q in bezier(s, c, t, 24) if min(math.dist(q, s), math.dist(q, t)) > 0.3 * bond]
         cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(away, away[1:])))
-        along = sum(1 for q in curve if any(math.dist(q, e) < 0.25 * bond for e in earlier))
+
         through = sum(1 for ring in polygons if any(inside(q, ring) for q in away))
-        return near + cut + (2 if along > len(curve) // 3 else 0) + 3 * through
+        # What a reader must see: a shaft and head long enough, the head at its own target's
+        # label and at no other, no plus sign over the shaft.
+        start, end = arrow_ends(c)
+        drawn = bezier(start, c, end)
+        short = max(0.0, MIN_ARROW_PX - visible_length(drawn, all_boxes))
+        along = sum(1 for q in drawn if any(math.dist(q, e) < 0.25 * bond for e in earlier))
+        head = head_points(drawn, arrow.half) + [q for q in drawn if math.dist(q, end) < HEAD_PX]
+        misplaced = (any(in_box(q, b, 1) for q in head for b in foreign_head)
+                     + any(in_box(start, b, 1) for b in foreign_start))
+        plus = sum(1 for b in pluses if any(in_box(q, b, 2) for q in drawn))
+        return (near + cut + (2 if along >= len(drawn) // 3 else 0) + 3 * through
+                + (3 + short / 3 if short else 0) + 6 * misplaced + 5 * plus)
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
     c = min(candidates, key=lambda cc: crossings(cc[0]) + cc[1])[0]
-    start = toward(s, c, 0.3 * bond if arrow.source[0] == "a" else 0.1 * bond)
-    end = toward(t, c, 0.4 * bond if kind == "a" or t != at(arrow.target) else 0.15 * bond)
+    start, end = arrow_ends(c)
     return bezier(start, c, end), arrow.half
 
 
@@ -368,13 +450,11 @@ def draw_arrows(img, curves, k=4):
     d = ImageDraw.Draw(mask)
     for points, half in curves:
         pts = [(x * k, y * k) for x, y in points]
-        d.line(pts, fill=255, width=round(1.3 * k), joint="curve")
-        (x0, y0), (x1, y1) = pts[-3], pts[-1]
-        a = math.atan2(y1 - y0, x1 - x0)
-        barb = 6 * k
-        left = (x1 - barb * math.cos(a - 0.45), y1 - barb * math.sin(a - 0.45))
-        right = (x1 - barb * math.cos(a + 0.45), y1 - barb * math.sin(a + 0.45))
-        d.polygon([(x1, y1), left, toward((x1, y1), (x0, y0), 3 * k)] + ([] if half else [right]), fill=255)
+        # The shaft stops where the head begins, so that a fishhook's one barb is all its head.
+        shaft = [p for p in pts if math.dist(p, pts[-1]) > 0.5 * HEAD_PX * k] or pts[:2]
+        d.line(shaft + [toward(pts[-1], shaft[-1], 0.5 * HEAD_PX * k)], fill=255, width=round(1.4 * k),
+               joint="curve")
+        d.polygon([(x * k, y * k) for x, y in head_points(points, half)], fill=255)
     mask = mask.resize(img.size, Image.Resampling.LANCZOS)
     return Image.composite(Image.new("RGB", img.size, ARROW_INK), img, mask)
 
@@ -385,9 +465,9 @@ HYDROGEN_FIRST = {"O", "S", "Se", "F", "Cl", "Br", "I"}
 
 
 def lone_atom_picture(atom):
-    """An atom standing alone (H+, Na, Zn2+, H2O, HO-), which RDKit's fitted canvas cannot draw:
-    its symbol with its hydrogens and their count lowered, the charge raised, and its one point at
-    the symbol's middle."""
+    """An atom standing alone (H+, Na, Zn2+, H2O, HO-, Br*), which RDKit's fitted canvas cannot
+    draw: its symbol with its hydrogens and their count lowered, the charge raised, a radical's
+    dot after it; its one point at the symbol's middle, the box its label takes and its dots."""
     charge = atom.GetFormalCharge()
     sign = "" if not charge else ("%d" % abs(charge) if abs(charge) > 1 else "") + ("+" if charge > 0 else "\u2212")
     symbol = atom.GetSymbol()
@@ -395,7 +475,14 @@ def lone_atom_picture(atom):
     hydrogens = [("H", False)] + ([("%d" % h, True)] if h > 1 else []) if h else []
     first = symbol in HYDROGEN_FIRST
     img, middles = runs_picture(hydrogens + [(symbol, False)] if first else [(symbol, False)] + hydrogens, sign)
-    return img, [(middles[len(hydrogens) if first else 0], 12)]
+    box = (3.0, 6.0, img.width - 4.0, 18.0)
+    dots = []
+    if atom.GetNumRadicalElectrons():
+        grown = Image.new("RGB", (img.width + 7, img.height), (255, 255, 255))
+        grown.paste(img, (0, 0))
+        dots = [(img.width - 2 + RADICAL_RADIUS, 12.0, RADICAL_RADIUS)]
+        img = draw_dots(grown, dots)
+    return img, [(middles[len(hydrogens) if first else 0], 12)], box, dots
 
 
 def lay_out_hydrogens(mol):
@@ -439,11 +526,25 @@ def species_scale(mol, numbers, arrows=()):
     return TS_SCALE if len(own) >= 3 and len(short) == len(own) else 1.0
 
 
-def side_canvas(species, bond_px, arrows=(), brackets=()):
+PLUS_BOX = (3, 5, 13, 17)  # the "+" of sign_picture
+MAX_SCALE = 1.75
+# Bonds closer than this (a three- or four-membered ring) leave an arrow between them no room.
+MIN_REACH_PX = 20
+
+
+def side_canvas(species, bond_px, arrows=(), brackets=(), scales=None):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
-    picture without the arrows, the arrows' curves on it, the labelled atoms' points, the
-    height of the middle line and each mapped atom's point."""
-    items, atoms, centres, spots, bonds, rings = [], {}, {}, [], [], []
+    picture without the arrows, the arrows' curves on it, the boxes of its labels, signs and
+    dots (to lay back over the arrows), the height of the middle line, each mapped atom's point
+    and what the drawing shows (see drawing_geometry). A species whose own arrow would be drawn
+    shorter than MIN_ARROW_PX is drawn larger (scales: each species' scale, tried in turn); a
+    plus sign an arrow would pass under moves up or down out of its way."""
+    for mol, numbers in species:
+        if mol.GetNumAtoms() > 1:
+            lay_out_hydrogens(mol)
+            write_out_one_carbon_groups(mol)
+    scales = scales or [species_scale(mol, numbers, arrows) for mol, numbers in species]
+    items, atoms, centres, bonds, rings, lines, scaled = [], {}, {}, [], [], [], []
     for i, (mol, numbers) in enumerate(species):
         number_of = {idx: n for n, idx in numbers.items()}
         bonds += [(number_of[b.GetBeginAtomIdx()], number_of[b.GetEndAtomIdx()]) for b in mol.GetBonds()
@@ -451,66 +552,118 @@ def side_canvas(species, bond_px, arrows=(), brackets=()):
         rings += [[number_of[j] for j in ring] for ring in mol.GetRingInfo().AtomRings()
                   if all(j in number_of for j in ring)]
         if i:
-            items.append((sign_picture("+"), {}, [(8, 11)]))  # an arrow passes under the plus too
+            items.append({"img": sign_picture("+"), "points": {}, "boxes": {}, "dots": [], "plus": True})
         if mol.GetNumAtoms() == 1:
-            img, points = lone_atom_picture(mol.GetAtomWithIdx(0))
+            img, points, box, dots = lone_atom_picture(mol.GetAtomWithIdx(0))
+            boxes = {0: box}
+            scaled.append(1.0)
         else:
-            lay_out_hydrogens(mol)
             charged = any(a.GetFormalCharge() for a in mol.GetAtoms())
-            img, points = draw_molecule_with_atoms(mol, -1, -1, bond_px, label_padding=LABEL_PADDING if charged else 0.0,
-                                                   scale=species_scale(mol, numbers, arrows))
+            img, points, seen = draw_molecule_geometry(mol, -1, -1, bond_px,
+                                                       label_padding=LABEL_PADDING if charged else 0.0,
+                                                       scale=scales[i])
+            boxes, dots = seen["boxes"], seen["radicals"]
+            lines.append([(number_of.get(b.GetBeginAtomIdx()), number_of.get(b.GetEndAtomIdx()),
+                           seen["lines"][b.GetIdx()]) for b in mol.GetBonds()])
+            scaled.append(seen["scale"])
+        dx = 0
         if i in brackets:
             img = bracketed(img)
-            points = [(x + BRACKET + 1, y) for x, y in points]
-        items.append((img, {n: points[idx] for n, idx in numbers.items()},
-                      [points[a.GetIdx()] for a in mol.GetAtoms() if labelled(a) or mol.GetNumAtoms() == 1]))
-    height = max(img.height for img, _, _ in items)
-    x, places = 0, []
-    for img, points, marks in items:
+            dx = BRACKET + 1
+        items.append({"img": img, "plus": False, "species": i,
+                      "points": {n: (points[idx][0] + dx, points[idx][1]) for n, idx in numbers.items()},
+                      "boxes": {number_of.get(idx, -1 - idx): (b[0] + dx, b[1], b[2] + dx, b[3])
+                                for idx, b in boxes.items()},
+                      "dots": [(x + dx, y, r) for x, y, r in dots]})
+    height = max(it["img"].height for it in items)
+    x = 0
+    label_boxes, dots, members = {}, [], {}
+    for it in items:
+        img = it["img"]
         y = (height - img.height) // 2
-        places.append((x, y))
-        for n, (px, py) in points.items():
+        it["place"] = (x, y)
+        for n, (px, py) in it["points"].items():
             atoms[n] = (x + px, y + py)
             centres[n] = (x + img.width / 2, y + img.height / 2)
-        spots += [(x + px, y + py) for px, py in marks]
+            members[n] = it.get("species")
+        label_boxes.update({n: (b[0] + x, b[1] + y, b[2] + x, b[3] + y) for n, b in it["boxes"].items()})
+        dots += [(px + x, py + y, r) for px, py, r in it["dots"]]
         x += img.width + GAP
+    pluses = [(it["place"][0] + PLUS_BOX[0], it["place"][1] + PLUS_BOX[1], it["place"][0] + PLUS_BOX[2],
+               it["place"][1] + PLUS_BOX[3]) for it in items if it["plus"]]
+    mapped = {n: b for n, b in label_boxes.items() if n >= 0}
     curves = []
     for a in arrows:
-        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c], rings))
-    xs = [p[0] for c, _ in curves for p in c]
-    ys = [p[1] for c, _ in curves for p in c]
-    left, top = min([0] + [v - 4 for v in xs]), min([0] + [v - 4 for v in ys])
-    right, bottom = max([x - GAP] + [v + 4 for v in xs]), max([height] + [v + 4 for v in ys])
+        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c], rings,
+                                  mapped, pluses))
+    # A species whose own arrow is still too short is drawn larger.
+    grow = set()
+    for a, (points, _) in zip(arrows, curves):
+        owners = {members.get(n) for end in (a.source, a.target) for n in end[1]}
+        ends = [mean([atoms[n] for n in end[1]]) for end in (a.source, a.target)]
+        cramped = a.source[0] == a.target[0] == "b" and math.dist(*ends) < MIN_REACH_PX
+        if ((cramped or visible_length(points, list(label_boxes.values()) + pluses) < MIN_ARROW_PX)
+                and len(owners) == 1 and None not in owners):
+            i = owners.pop()
+            if scaled[i] < MAX_SCALE and species[i][0].GetNumAtoms() > 1:
+                grow.add(i)
+    if grow:
+        return side_canvas(species, bond_px, arrows, brackets,
+                           [min(MAX_SCALE, scaled[i] + 0.25) if i in grow else scaled[i] for i in range(len(species))])
+    # A plus sign an arrow passes under moves out of its way.
+    all_points = [p for c, _ in curves for p in c]
+    for it in items:
+        if not it["plus"]:
+            continue
+        x0, y0 = it["place"]
+        for dy in (0, 7, -7, 11, -11, 15, -15, 19, -19):
+            box = (x0 + PLUS_BOX[0], y0 + dy + PLUS_BOX[1], x0 + PLUS_BOX[2], y0 + dy + PLUS_BOX[3])
+            if 0 <= box[1] - 3 and box[3] + 3 <= height and not any(in_box(p, box, 2) for p in all_points):
+                it["place"] = (x0, y0 + dy)
+                break
+    pluses = [(it["place"][0] + PLUS_BOX[0], it["place"][1] + PLUS_BOX[1], it["place"][0] + PLUS_BOX[2],
+               it["place"][1] + PLUS_BOX[3]) for it in items if it["plus"]]
+    xs = [p[0] for p in all_points]
+    ys = [p[1] for p in all_points]
+    left, top = min([0] + [v - 5 for v in xs]), min([0] + [v - 5 for v in ys])
+    right, bottom = max([x - GAP] + [v + 5 for v in xs]), max([height] + [v + 5 for v in ys])
     out = Image.new("RGB", (int(math.ceil(right - left)), int(math.ceil(bottom - top))), (255, 255, 255))
-    for (img, _, _), (x, y) in zip(items, places):
-        out.paste(img, (int(x - left), int(y - top)))
-    shifted = [([(px - left, py - top) for px, py in c], half) for c, half in curves]
-    return (out, shifted, [(px - left, py - top) for px, py in spots], height / 2 - top,
-            {n: (px - left, py - top) for n, (px, py) in atoms.items()})
+    for it in items:
+        out.paste(it["img"], (int(it["place"][0] - left), int(it["place"][1] - top)))
+    shift = (-int(left), -int(top))  # pasted at whole pixels
+
+    def moved(box):
+        return (box[0] + shift[0], box[1] + shift[1], box[2] + shift[0], box[3] + shift[1])
+    shifted = [([(px + shift[0], py + shift[1]) for px, py in c], half) for c, half in curves]
+    seen = {"boxes": {n: moved(b) for n, b in label_boxes.items()}, "pluses": [moved(b) for b in pluses],
+            "radicals": [(px + shift[0], py + shift[1], r) for px, py, r in dots], "lines": lines,
+            "arrows": list(zip(arrows, shifted))}
+    marks = (list(seen["boxes"].values()) + seen["pluses"]
+             + [(px - r, py - r, px + r, py + r) for px, py, r in seen["radicals"]])
+    return (out, shifted, marks, height / 2 + shift[1],
+            {n: (px + shift[0], py + shift[1]) for n, (px, py) in atoms.items()}, seen)
 
 
-# How far round an atom's point its label and charge reach, in pixels: left, up, right, down.
-LABEL_REACH = (7, 10, 12, 7)
-
-
-def labels_over_arrows(plain, arrowed, spots):
-    """The atom labels and charges of the plain picture laid back over the arrows, with a pixel of
-    white round them, so that an arrow passing a label never hides a letter or a sign."""
+def labels_over_arrows(plain, arrowed, marks):
+    """The atom labels, charges, plus signs and radical dots of the plain picture (marks: their
+    boxes) laid back over the arrows, with a pixel of white round them, so that an arrow passing
+    a label never hides a letter or a sign."""
     ink = plain.convert("L").point(lambda v: 255 if v < 200 else 0)
     near = Image.new("L", plain.size, 0)
     d = ImageDraw.Draw(near)
-    for x, y in spots:
-        d.rectangle((x - LABEL_REACH[0], y - LABEL_REACH[1], x + LABEL_REACH[2], y + LABEL_REACH[3]), fill=255)
+    for x0, y0, x1, y1 in marks:
+        d.rectangle((x0 - 2, y0 - 2, x1 + 2, y1 + 2), fill=255)
     halo = ImageChops.multiply(ink.filter(ImageFilter.MaxFilter(3)), near)
     return Image.composite(plain, arrowed, halo)
 
 
 def side_picture(species, bond_px, arrows=(), brackets=()):
-    """The species of one side as "A + B", and the curved arrows over them, under the labels."""
-    out, curves, spots, mid, _ = side_canvas(species, bond_px, arrows, brackets)
+    """The species of one side as "A + B", and the curved arrows over them, under the labels;
+    the height of its middle line and what it shows (see side_canvas)."""
+    out, curves, marks, mid, _, seen = side_canvas(species, bond_px, arrows, brackets)
     if not curves:
-        return out, mid
-    return labels_over_arrows(out, draw_arrows(out, curves), spots), mid
+        return out, mid, seen
+    return labels_over_arrows(out, draw_arrows(out, curves), marks), mid, seen
 
 
 def positions(mol, numbers):
@@ -518,12 +671,12 @@ def positions(mol, numbers):
     return {n: Point2D(conf.GetAtomPosition(i).x, conf.GetAtomPosition(i).y) for n, i in numbers.items()}
 
 
-def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
+def step_rows(step, arrows, label, brackets, bond_px, limit, drawn, record=None):
     """The lines of one step: reactants, labelled arrow, products; the products go to a line of
     their own, led by the arrow, where one line would be too wide. A species an earlier step
     drew (drawn: by SMILES and map numbers) is drawn again the same way, unless the step closes
     a bond inside it; a new one takes the shape of its product where it can, and the products
-    take the reactants' shape."""
+    take the reactants' shape. record: a list that takes what the two sides show, as drawn."""
     def key(m):
         return mechanisms.plain(m), frozenset(a.GetAtomMapNum() for a in m.GetAtoms())
 
@@ -558,11 +711,13 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
         drawn[key(m)] = positions(mol, numbers)
     arrow, arrow_y = label_picture(label)
     while True:
-        left, left_mid = side_picture(reactants, bond_px, arrows)
-        right, right_mid = side_picture(products, bond_px, brackets=brackets)
+        left, left_mid, left_seen = side_picture(reactants, bond_px, arrows)
+        right, right_mid, right_seen = side_picture(products, bond_px, brackets=brackets)
         if max(left.width, right.width + arrow.width + GAP) <= limit or bond_px <= MIN_BOND_PX:
             break
         bond_px -= 2
+    if record is not None:
+        record += [left_seen, right_seen]
     if left.width + right.width + arrow.width + 2 * GAP <= limit:
         return [[(left, left_mid), (arrow, arrow_y), (right, right_mid)]]
     return [[(left, left_mid)], [(arrow, arrow_y), (right, right_mid)]]
@@ -570,9 +725,14 @@ def step_rows(step, arrows, label, brackets, bond_px, limit, drawn):
 
 def intermediates(reaction_steps, equation):
     """Per step, the indices of its products that a later step takes and that are neither the
-    equation's molecules (up to protons) nor small or inorganic reagents (AlCl4-): the
+    equation's molecules (up to protons) nor small or inorganic reagents (AlCl4-) nor a reagent
+    a step takes from outside, up to protons (piperidine, the piperidinium it gives): the
     intermediates, drawn in brackets."""
     shown = {mechanisms.neutral(s) for s in equation.replace(">>", ".").split(".")}
+    made = set()
+    for step in reaction_steps:
+        shown |= {mechanisms.neutral(mechanisms.plain(m)) for m in step.reactants if mechanisms.plain(m) not in made}
+        made |= {mechanisms.plain(m) for m in step.products}
     result = []
     for i, step in enumerate(reaction_steps):
         later = {mechanisms.plain(m) for s in reaction_steps[i + 1:] for m in s.reactants}
@@ -583,8 +743,9 @@ def intermediates(reaction_steps, equation):
     return result
 
 
-def mechanism_picture(rows, equation):
-    """Each step on a line of its own (two where it is wide), one below the other."""
+def mechanism_picture(rows, equation, record=None):
+    """Each step on a line of its own (two where it is wide), one below the other. record: a
+    list that takes what each side of each step shows (see side_canvas)."""
     steps = [mechanisms.parse_step(r["smiles"]) for _, _, r in rows]
     lines = []
     if any("proposal" in r["source"] for _, _, r in rows):
@@ -596,7 +757,7 @@ def mechanism_picture(rows, equation):
     drawn = {}
     for (_, _, row), step, brackets in zip(rows, steps, intermediates(steps, equation)):
         lines += step_rows(step, mechanisms.parse_arrows(row["arrows"]), row["label"], brackets,
-                           BOND_PX, MECHANISM_WIDTH - 2 * MARGIN, drawn)
+                           BOND_PX, MECHANISM_WIDTH - 2 * MARGIN, drawn, record)
     widths = [sum(p.width for p, _ in line) + GAP * (len(line) - 1) for line in lines]
     # Each line's pictures are lined up on their middles (the reaction arrow on the molecules').
     ups = [max(mid for _, mid in line) for line in lines]
