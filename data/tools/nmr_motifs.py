@@ -56,6 +56,22 @@ FAMILY_SHARE = 3                         # one scaffold gives at most 1/3 of a b
 FENCE = 3.0                              # interquartile ranges beyond the quartiles
 MIN_SPREAD = {'1H': 0.1, '13C': 1.0}     # floor of the interquartile range for the fence
 EXAMPLE_ATOMS, EXAMPLE_SMILES = 12, 18   # small enough for the chart's label column
+SIMPLE_ATOMS = 10                        # examples beyond the parent: this many heavy atoms at most, where the data allow
+COMMON_ELEMENTS = {'C', 'H', 'N', 'O', 'S', 'F', 'Cl', 'Br', 'I'}
+# Strained or reactive groups, and special series (orthoesters, acetals), that make a poor
+# example of a motif that does not name them.
+ODD_GROUPS = [(name, Chem.MolFromSmarts(sm)) for name, sm in [
+    ('three-membered heterocycle (aziridine, diaziridine, epoxide)', '[r3;!#6]'),
+    ('cyclopropene', '[r3]=[r3]'),
+    ('cumulated double bonds (ketene, ketenimine, allene, isocyanate, isothiocyanate)', '[#6X2](=*)=*'),
+    ('heteroatom on a triple bond (ynamine, ynol ether, cyanamide, cyanate, thiocyanate)', '[!#6;!#1]-[#6]#*'),
+    ('azide, diazo, diazonium', '[$([#7]=[#7+]=[#7-]),$([#6]=[#7+]=[#7-]),$([#7+]#[#7])]'),
+    ('peroxide', '[OX2][OX2]'),
+    ('nitroso, N-nitroso', '[#6,#7]-[NX2]=O'),
+    ('acyl or sulfonyl halide', '[$([CX3](=O)[Cl,Br,I]),$([SX4](=O)(=O)[Cl,Br,I])]'),
+    ('orthoester, acyclic acetal', '[CX4;!R]([OX2])[OX2]'),
+    ('alpha-halo ether or amine', '[CX4]([OX2,NX3])[Cl,Br,I]'),
+]]
 TABLE = {'1H': 'RMN1Hspectro', '13C': 'RMN13Cspectro'}
 SOLVENTS = [('CDCl3', 'CDCl3'), ('DMSO', 'DMSO-d6'), ('D2O', 'D2O'), ('CD3OD', 'CD3OD'),
             ('Methanol', 'CD3OD'), ('Acetone', 'acetone-d6'), ('C6D6', 'C6D6'), ('Benzene', 'C6D6'),
@@ -213,19 +229,49 @@ def plain_smiles(mol, marked=None):
     return Chem.MolToSmiles(m, isomericSmiles=False)
 
 
-def examples(values, s, small=True):
-    """Compounds near the quartiles and the median, CDCl3 spectra first, one per compound;
-    small ones inside the 5-95 % range, or else any."""
+def needed_atoms(mol, smarts, atom):
+    """The atoms of every match of the motif that puts its marked atom on atom."""
+    p, meant = pattern(smarts)
+    return {i for m in mol.GetSubstructMatches(p, uniquify=False, maxMatches=1000) if m[meant] == atom
+            for i in m}
+
+
+def oddities(mol, smarts, atom):
+    """How many uncommon features a compound carries beyond what the motif itself names: an
+    element other than C, H, N, O, S and the halogens, or a strained or reactive group not
+    wholly inside a match of the motif. An example should show the motif in an everyday
+    compound, not in a special series."""
+    needed = needed_atoms(mol, smarts, atom)
+    odd = sum(1 for a in mol.GetAtoms() if a.GetSymbol() not in COMMON_ELEMENTS and a.GetIdx() not in needed)
+    for _, group in ODD_GROUPS:
+        odd += sum(1 for m in mol.GetSubstructMatches(group) if not set(m) <= needed)
+    return odd
+
+
+def examples(values, s, smarts, small=True):
+    """Up to three compounds to draw under the bar, one per compound. Everyday compounds
+    first: those without an uncommon element or group, then the smallest of them (the parent
+    compound, where the data hold it), then at most SIMPLE_ATOMS heavy atoms near the lower
+    and the upper quartile, CDCl3 spectra first at equal distance. Small ones inside the
+    5-95 % range, or else any."""
     lo, hi = (s['p05'], s['p95']) if small else (s['min'], s['max'])
     pool = [v for v in values if lo <= v[0] <= hi and (not small or (
             v[1].mol.GetNumAtoms() <= EXAMPLE_ATOMS and len(v[1].smiles) <= EXAMPLE_SMILES))]
+    if not pool:
+        return []
+    odd = {(v[1].id, v[2]): oddities(v[1].mol, smarts, v[2]) for v in pool}
+    fewest = min(odd.values())
+    pool = [v for v in pool if odd[(v[1].id, v[2])] == fewest]
     xs = sorted(v[0] for v in values)
-    chosen, ids = [], set()
-    for p in (0.5, 0.25, 0.75):
+    median = quantile(xs, 0.5)
+    parent = min(pool, key=lambda v: (v[1].mol.GetNumAtoms(), round(abs(v[0] - median), 3),
+                                      v[1].solvent != 'CDCl3', int(v[1].id), v[0]))
+    chosen, ids = [parent], {parent[1].id}
+    for p in (0.25, 0.75):
         target = quantile(xs, p)
         best = sorted((v for v in pool if v[1].id not in ids),
-                      key=lambda v: (v[1].solvent != 'CDCl3', round(abs(v[0] - target), 3),
-                                     v[1].mol.GetNumAtoms(), int(v[1].id), v[0]))
+                      key=lambda v: (v[1].mol.GetNumAtoms() > SIMPLE_ATOMS, round(abs(v[0] - target), 3),
+                                     v[1].solvent != 'CDCl3', v[1].mol.GetNumAtoms(), int(v[1].id), v[0]))
         if best:
             chosen.append(best[0])
             ids.add(best[0][1].id)
@@ -269,7 +315,7 @@ def measured_lines(motif, records):
                  for name in SOLVENT_BARS]
     lines = [b for b in bars if b]
     # Without a bar the few compounds measured are all the entry shows, whatever their size.
-    for v, r, a in examples(values, summary(values), small=bool(lines)):
+    for v, r, a in examples(values, summary(values), motif['smarts'], small=bool(lines)):
         text = f'{plain_smiles(r.mol, a)} ({r.solvent + ", " if r.solvent else ""}{r.id})'
         lines.append(['shift', text, fmt(v, nucleus), fmt(v, nucleus), DB_SOURCES])
     return lines
