@@ -6,7 +6,10 @@
 #include "widgets/Panels.h"
 #include "widgets/Twips.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -17,7 +20,42 @@ namespace {
 // One arrow click moves the picture by this many pixels: a few lines of a chart.
 constexpr int ArrowStep = 20;
 
+// Hands the wheel turns over the picture to its scroll bar.
+class WheelToBar : public QObject
+{
+public:
+    WheelToBar(QScrollBar *bar, QObject *parent)
+        : QObject(parent)
+        , m_bar(bar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || !m_bar || !m_bar->isEnabled())
+            return false;
+        const auto *turn = static_cast<QWheelEvent *>(event);
+        // A fresh event, so that a bar already at its end does not pass the turn on to the
+        // page behind it.
+        QWheelEvent moved(m_bar->mapFromGlobal(turn->globalPosition()), turn->globalPosition(), turn->pixelDelta(),
+                          turn->angleDelta(), turn->buttons(), turn->modifiers(), turn->phase(), turn->inverted(),
+                          turn->source());
+        QCoreApplication::sendEvent(m_bar, &moved);
+        return true;
+    }
+
+private:
+    QPointer<QScrollBar> m_bar;
+};
+
 } // namespace
+
+void scrollWithWheel(QScrollBar *bar, std::initializer_list<QWidget *> over)
+{
+    for (QWidget *widget : over)
+        widget->installEventFilter(new WheelToBar(bar, widget));
+}
 
 ChartFile chartFile(int list, int item, const QString &group, bool mechanism)
 {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 class QTreeWidget;
 
@@ -104,6 +105,10 @@ struct ChartView {
     // The canvas's top for the bar's value.
     void scrolled(int value) const;
 };
+
+// The mouse wheel over the viewport or the canvas in it moves `bar` as it would over the bar
+// itself, as in any scrolled view; a disabled bar (a picture that fits) lets the wheel pass.
+void scrollWithWheel(QScrollBar *bar, std::initializer_list<QWidget *> over);
 
 // The pieces of the chart pages' design.
 QLabel *makeChartTitle(QWidget *parent, const QString &name);

@@ -121,6 +121,7 @@ SpectroscopyPage::SpectroscopyPage(QWidget *frame, PageShared &shared)
     Picture3 = makeChartCanvas(grdFrame19, QStringLiteral("Picture3"), 60, 0);
     VScroll10 = makeChartScrollBar(frame, QStringLiteral("VScroll10"), twipsRect(12720, 840, 255, 6825));
     m_chart = {grdFrame19, Picture3, VScroll10, Label20, 0};
+    scrollWithWheel(VScroll10, {grdFrame19, Picture3});
 
     frmirb = new HeaderBand(frame, QStringLiteral("frmirb"), twipsRect(4800, 580, 8175, 270));
     frmirb->addLabel(QStringLiteral("Functional group"), 60, controlName("Label2", 120));

@@ -11,6 +11,8 @@
 #include "pages/ReactionsPage.h"
 #include "pages/SpectroscopyPage.h"
 #include "pages/ElementWindows.h"
+#include "pages/PageCommands.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
 #include "shell/Options.h"
@@ -19,6 +21,8 @@
 #include "widgets/Prompt.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -303,6 +307,63 @@ private Q_SLOTS:
             QVERIFY(window->grab().save(dir + QStringLiteral("/spectroscopy-help-%1.png").arg(mode)));
             window->close();
         }
+    }
+
+    // The wheel over a tall chart scrolls it as the scroll bar does; over one that fits, nothing
+    // moves. The mode is chosen by its command and the chart by a click on its list item.
+    void wheelScrollsTheChart_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("tall");
+        QTest::newRow("proton NMR") << int(CmdProtonNmr) << 15 << true;
+        QTest::newRow("carbon NMR") << int(CmdCarbonNmr) << 16 << true;
+        QTest::newRow("carbon NMR, a chart that fits") << int(CmdCarbonNmr) << 16 << false;
+    }
+
+    void wheelScrollsTheChart()
+    {
+        QFETCH(int, command);
+        QFETCH(int, list);
+        QFETCH(bool, tall);
+        m_form->show();
+        ExecuteCommand(*m_form, command);
+        SpectroscopyPage &page = *m_form->page<SpectroscopyPage>();
+        QTreeWidget *items = m_form->shared->ListView3[size_t(list)];
+        QVERIFY(items->isVisible());
+        QScrollBar *scroll = page.VScroll10;
+        // The first chart that is taller than the viewport, or the first that fits.
+        bool found = false;
+        for (int i = 0; i < items->topLevelItemCount() && !found; ++i) {
+            QTreeWidgetItem *item = items->topLevelItem(i);
+            items->scrollToItem(item);
+            QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(item).center());
+            found = scroll->isEnabled() == tall;
+        }
+        QVERIFY(found);
+        QCOMPARE(scroll->value(), 0);
+
+        // The turn goes where the pointer is: the chart canvas, in the middle of the viewport.
+        const QPoint centre = page.grdFrame19->rect().center();
+        QWidget *under = page.grdFrame19->childAt(centre);
+        QCOMPARE(under, page.Picture3);
+        const int top = under->y();
+        const auto turn = [&](int notches) {
+            QWheelEvent wheel(under->mapFrom(page.grdFrame19, QPointF(centre)), page.grdFrame19->mapToGlobal(QPointF(centre)),
+                              QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(under, &wheel);
+        };
+        turn(-1); // towards the user: down the chart
+        if (!tall) {
+            QCOMPARE(scroll->value(), 0);
+            QCOMPARE(under->y(), top);
+            return;
+        }
+        QVERIFY(scroll->value() > 0);
+        QCOMPARE(under->y(), top - scroll->value());
+        turn(1);
+        QCOMPARE(scroll->value(), 0);
+        QCOMPARE(under->y(), top);
     }
 
     // The colour code has twelve colours; the table's thirteenth row stays empty.

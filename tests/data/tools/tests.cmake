@@ -18,3 +18,6 @@ labrik_add_tool_test(tool_mechanism_pictures ${CMAKE_CURRENT_LIST_DIR}/test_mech
 labrik_add_tool_test(tool_mechanism_drawing ${CMAKE_CURRENT_LIST_DIR}/test_mechanism_drawing.py)
 # The NMR chart motifs take the molecules their labels name, and leave the others.
 labrik_add_tool_test(tool_nmr_motifs ${CMAKE_CURRENT_LIST_DIR}/test_nmr_motifs.py)
+# The NMR charts: axis numbers that say their value, units kept with their numbers, the strip's
+# numbers left clear, example compounds drawn only where they can be read.
+labrik_add_tool_test(tool_nmr_pictures ${CMAKE_CURRENT_LIST_DIR}/test_nmr_pictures.py)
