@@ -300,8 +300,9 @@ def one_mass_off(spectrum, others):
 
 def foreign_peaks(spectrum, witnesses):
     """The clear peaks of `spectrum` that none of the other 70 eV records lists though each
-    lists peaks under two thirds of them; a set of FOREIGN or more is ions of something else in the
-    source. Asked only of two witnesses or more, so one record cannot outvote another."""
+    lists peaks under two thirds of them; a set of FOREIGN or more is the ions of something
+    else in the source. Asked only of two witnesses or more, so one record cannot outvote
+    another."""
     if len(witnesses) < 2:
         return []
     found = [(mz, i) for mz, i in spectrum if i >= CLEAR_PEAK
