@@ -52,6 +52,16 @@ MAIN_PEAK = 50
 DOUBLY_CHARGED = 76
 # A molecular ion this strong (per cent of the base) in one record is not lost in noise.
 MOLECULAR_ION = 5
+# A peak this strong is one that every sound record of the compound lists among its ten.
+CLEAR_PEAK = 10
+# A record whose lowest m/z lies this far above a peak this strong in an agreeing record
+# started its scan late: it says nothing of the ions below.
+LATE_START = 20
+STRONG_LOW = 20
+# So many clear peaks that no other record of the compound lists are another compound's.
+FOREIGN = 3
+# Air let in with the sample: N2+ 28, O2+ 32 at a fifth to two fifths of it, N+ 14.
+AIR = (28, 32, 14)
 VALENCE = {'C': 4, 'Si': 4, 'N': 3, 'P': 3, 'O': 2, 'S': 2, 'F': 1, 'Cl': 1, 'Br': 1, 'I': 1}
 
 
@@ -252,6 +262,61 @@ def record_faults(record, mol, counts):
     return faults
 
 
+def witness_peaks(text):
+    """The peaks of a record read only as a witness of what the compound shows: a peak off
+    the whole masses (a doubly charged ion) is passed over, not a fault."""
+    peaks = []
+    for item in text.split():
+        m = re.fullmatch(r'(\d+(?:\.\d+)?)\((\d+)\)', item)
+        if m and abs(float(m.group(1)) - round(float(m.group(1)))) <= 0.3:
+            peaks.append((int(round(float(m.group(1)))), int(m.group(2))))
+    return peaks
+
+
+def one_mass_off(spectrum, others):
+    """A clear peak of `spectrum` that none of `others` lists, where each of them has it one
+    mass lower or higher instead and `spectrum` is weak there: a peak written one mass off
+    (isopentane's 55-57 written as 56-58, a 41 written as 40). Returns its text or None."""
+    own = dict(spectrum)
+    for mz, intensity in spectrum:
+        if intensity < CLEAR_PEAK:
+            continue
+        found = []
+        for other in others:
+            theirs = dict(other)
+            if theirs.get(mz, 0) > intensity / 4:
+                break
+            moved = [n for n in (mz - 1, mz + 1) if theirs.get(n, 0) >= max(intensity / 2, CLEAR_PEAK)
+                     and own.get(n, 0) <= theirs[n] / 2]
+            if not moved:
+                break
+            found.append('%d (%d)' % (moved[0], theirs[moved[0]]))
+        else:
+            if others:
+                return 'm/z %d (%d) where the agreeing records have %s: a peak written one mass off' % (
+                    mz, intensity, ', '.join(found))
+    return None
+
+
+def foreign_peaks(spectrum, witnesses):
+    """The clear peaks of `spectrum` that none of the other 70 eV records lists though each
+    lists peaks under two thirds of them; a set of FOREIGN or more is the ions of something
+    else in the source. Asked only of two witnesses or more, so one record cannot outvote
+    another."""
+    if len(witnesses) < 2:
+        return []
+    found = [(mz, i) for mz, i in spectrum if i >= CLEAR_PEAK
+             and all(mz not in dict(w) and min(dict(w).values()) < i / 1.5 for w in witnesses)]
+    return found if len(found) >= FOREIGN else []
+
+
+def air_peaks(spectrum):
+    """True when m/z 28, 32 and 14 stand as they do in air."""
+    own = dict(spectrum)
+    n2, o2, n = (own.get(mz, 0) for mz in AIR)
+    return n2 >= CLEAR_PEAK and n > 0 and 0.2 * n2 <= o2 <= 0.4 * n2
+
+
 def cosine(a, b):
     da, db = dict(a), dict(b)
     keys = set(da) | set(db)
@@ -306,6 +371,19 @@ def choose(name, mol, records, verdicts):
                    % (name, ', '.join(short(r['accession']) + ' ' + r['top10'] for r in measured)))
     for r in others:
         dropped[r['accession']] = 'disagrees with ' + ', '.join(short(g['accession']) for g in group)
+    # Agreeing by their shape, records may still differ in one mass: the record whose peak
+    # the others all have one mass away wrote it there. Where every record is one mass off
+    # against the others (40 in one, 41 in the other), nothing tells which is right.
+    off = {}
+    for r in group:
+        fault = one_mass_off(peaks[r['accession']], [peaks[g['accession']] for g in group if g is not r])
+        if fault:
+            off[r['accession']] = fault
+    if len(off) == len(group):
+        off = {}
+    for acc, fault in off.items():
+        dropped[acc] = fault
+    group = [g for g in group if g['accession'] not in off]
     eligible = list(group)
     for r in sound:
         if r['ionization_energy'] == '':
@@ -314,11 +392,43 @@ def choose(name, mol, records, verdicts):
             else:
                 dropped[r['accession']] = 'no ionisation energy and no agreeing 70 eV record'
 
+    # A clear peak that no other 70 eV record of the compound lists, where two or more
+    # could have, comes from something else in the source (1-methylnaphthalene's 43, 57, 69):
+    # such a record is shipped only when no eligible record is free of them.
+    stray = {}
+    for r in eligible:
+        witnesses = [witness_peaks(s['top10']) for s in records
+                     if s is not r and s['ionization_energy'] == '70 eV']
+        stray[r['accession']] = foreign_peaks(peaks[r['accession']], witnesses)
+    if any(not v for v in stray.values()):
+        for r in [r for r in eligible if stray[r['accession']]]:
+            eligible.remove(r)
+            dropped[r['accession']] = '%s in no other 70 eV record of the compound' % ', '.join(
+                'm/z %d (%d)' % p for p in stray[r['accession']])
+
+    # Air let in with the sample (28, 32 and 14 in air's ratio) hides what the compound
+    # gives there; only a second record that agrees vouches for the rest.
+    if len(eligible) == 1 and air_peaks(peaks[eligible[0]['accession']]):
+        r = eligible.pop()
+        dropped[r['accession']] = 'm/z 28, 32 and 14 in the ratio of air (%s), and no second record agrees' % ', '.join(
+            '%d (%d)' % (mz, dict(peaks[r['accession']]).get(mz, 0)) for mz in AIR)
+        return None, [], dropped
+
+    # A record whose lowest m/z lies well above a strong peak of an agreeing record started
+    # its scan late; it ranks as a partial scan and cannot speak for the molecular ion.
+    def late(r):
+        lowest = min(mz for mz, _ in peaks[r['accession']])
+        return any(mz <= lowest - LATE_START and i >= STRONG_LOW
+                   for s in eligible if s is not r for mz, i in peaks[s['accession']])
+
+    late_start = {r['accession'] for r in eligible if late(r)}
+
     # A molecular ion that one agreeing record shows at 5 % or more is the compound's, so a
     # record without it lost it and cannot be shipped, whatever its licence.
     molecular = nominal_mass(counts)
     by_mass = {acc: dict(p) for acc, p in peaks.items()}
-    shown = max(eligible, key=lambda r: by_mass[r['accession']].get(molecular, 0))
+    whole = [r for r in eligible if r['accession'] not in late_start] or eligible
+    shown = max(whole, key=lambda r: by_mass[r['accession']].get(molecular, 0))
     strongest = by_mass[shown['accession']].get(molecular, 0)
     if strongest >= MOLECULAR_ION:
         for r in [r for r in eligible if molecular not in by_mass[r['accession']]]:
@@ -328,16 +438,31 @@ def choose(name, mol, records, verdicts):
 
     most_open = min(LICENCE_RANK[g['licence']] for g in group)
 
+    def lost(r):
+        """The clear peaks of other eligible records that this one does not list though it
+        lists peaks under a third of them, where more of the other records that could show
+        such a peak show it than not: peaks it lost (cyclopentene's 41)."""
+        spectrum = by_mass[r['accession']]
+        others = [by_mass[s['accession']] for s in candidates if s is not r and s['accession'] not in late_start]
+        count = 0
+        for mz in {mz for o in others for mz, i in o.items() if i >= CLEAR_PEAK} - set(spectrum):
+            strongest = max(o.get(mz, 0) for o in others)
+            could = [o for o in others if mz in o or min(o.values()) < strongest / 3]
+            if min(spectrum.values()) < strongest / 3 and 2 * sum(1 for o in could if mz in o) > len(could):
+                count += 1
+        return count
+
     def rank(r):
         spectrum = peaks[r['accession']]
         closeness = sum(cosine(spectrum, peaks[g['accession']]) for g in group)
-        partial = verdicts.get(r['accession'], {}).get('verdict') == 'partial'
+        partial = verdicts.get(r['accession'], {}).get('verdict') == 'partial' or r['accession'] in late_start
         # A record without a stated energy is shipped only for a more open licence.
         unconfirmed = r['ionization_energy'] != '70 eV' and LICENCE_RANK[r['licence']] >= most_open
         fuller = -sum(1 for _, i in spectrum if i > 1)
-        return (partial, unconfirmed, molecular not in by_mass[r['accession']], fuller, LICENCE_RANK[r['licence']],
-                r['ionization_energy'] != '70 eV', -closeness, r['accession'])
+        return (partial, unconfirmed, molecular not in by_mass[r['accession']], lost(r), fuller,
+                LICENCE_RANK[r['licence']], r['ionization_energy'] != '70 eV', -closeness, r['accession'])
 
+    candidates = list(eligible)  # the list is empty to the key while it is sorted
     eligible.sort(key=rank)
     return eligible[0], eligible[1:], dropped
 
@@ -399,7 +524,8 @@ def main():
         if len(rows) == ROWS:
             beyond.append(name)
             continue
-        peaks = parse_peaks(chosen['top10'])[0]
+        # A peak that rounds to 0 % is below what the table can show.
+        peaks = [p for p in parse_peaks(chosen['top10'])[0] if p[1] > 0]
         rows.append([name] + ['%d (%d)' % p for p in peaks] + [''] * (10 - len(peaks)))
         choices.append({
             'name': name,

@@ -68,14 +68,37 @@ def is_monomer_name(name: str) -> bool:
         name.lower().startswith("monomeric")
 
 
-# A point mutation written into the name (mKate S158A, EYFP-Q69K, lanRFP-ΔS83l) or a
-# pre-release number (Gamillus0.2, mTFP0.3) marks an engineering intermediate, not a
-# protein that was named and handed out for use.
-VARIANT = re.compile(r"(^|[\s\-(/_])Δ?[A-Z]\d{1,3}[A-Za-z](?=$|[\s\-)/_,])|Δ|[A-Za-z]0\.\d+$")
+# A point mutation written into the name (mKate S158A, EYFP-Q69K, lanRFP-ΔS83l, or without
+# the first residue: mScarlet-220A, SGFP2(206A)), wild-type parts put back (mScarlet-I3-NCwt)
+# or a pre-release number (Gamillus0.2, mTFP0.3) marks an engineering intermediate, not a
+# protein that was named and handed out for use. A lone digit before a capital is a name's
+# own (mScarlet-2A, P4-3E): residue numbers of the barrel run to two and three digits.
+VARIANT = re.compile(r"(^|[\s\-(/_])(?:Δ?[A-Z]\d{1,3}[A-Za-z]|\d{2,3}[A-Z])(?=$|[\s\-)/_,])|Δ|[A-Za-z]0\.\d+$"
+                     r"|[\-A-Z]wt$")
 
 
 def is_variant_name(name: str) -> bool:
     return bool(VARIANT.search(name))
+
+
+# A numbered version below one its own publication released (EBFP1.2 and EBFP1.5 in the paper
+# of EBFP2) is a step on the way, not a protein of its own.
+VERSION = re.compile(r"^(.*?[A-Za-z])(\d+)(?:\.(\d+))?$")
+
+
+def numbered_intermediates(rows: list) -> set:
+    released = {}
+    for r in rows:
+        m = VERSION.match(html.unescape(r["name"]))
+        if m and (m.group(3) is None or m.group(3) == "0") and r["primary_reference_doi"]:
+            key = (m.group(1), r["primary_reference_doi"])
+            released[key] = max(released.get(key, 0), int(m.group(2)))
+    out = set()
+    for r in rows:
+        m = VERSION.match(html.unescape(r["name"]))
+        if m and m.group(3) not in (None, "0") and released.get((m.group(1), r["primary_reference_doi"]), -1) > int(m.group(2)):
+            out.add(r["name"])
+    return out
 
 
 # FPbase names a wild-type protein as cloned from an organism by a short species code and
@@ -101,7 +124,7 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
     constitutively fluorescent one-state proteins whose record gives excitation and emission
     maxima, extinction coefficient and quantum yield, monomeric names first, then those with
     a chromophore pKa, each group by brightness (extinction coefficient x quantum yield).
-    Engineering intermediates (is_variant_name) are left out, and so is a record that repeats
+    Engineering intermediates (is_variant_name, numbered_intermediates) are left out, and so is a record that repeats
     one already taken: same primary reference, maxima, extinction coefficient and quantum
     yield under a second name."""
     states = {}
@@ -109,12 +132,14 @@ def choose_proteins(rows: list, kept: list, dyes: list) -> list:
         states[r["name"]] = states.get(r["name"], 0) + 1
     chosen = [r for r in rows if r["name"] in kept and not r["state"]]
     taken = {name_key(html.unescape(r["name"])) for r in chosen} | {name_key(d) for d in dyes}
+    steps = numbered_intermediates(rows)
     candidates = []
     for r in rows:
         name = html.unescape(r["name"])
         if r["name"] in kept or states[r["name"]] != 1 or r["switch_type"] != "b":
             continue
-        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"]) or is_variant_name(name) or CLONE.match(name):
+        if not (r["ext_coeff_M-1cm-1"] and r["quantum_yield"]) or is_variant_name(name) or CLONE.match(name) \
+                or r["name"] in steps:
             continue
         if not name.isascii() and not all(c.isascii() or c in "αΔκ" for c in name):
             continue
@@ -161,6 +186,35 @@ MAKER_MAXIMA = {
 }
 EXTRACT = "dyes_new.csv"
 
+# Biotium's export files some products under another dye's curve: the row would repeat that
+# dye under a trade name, not state a second measurement. One row a dye: these stay out. Each
+# pairing is checked against the maker's curve of the dye in dyes_check.csv (same maxima).
+SHARED_CURVES = {
+    "Propidium monoazide (PMAxx)": "Propidium iodide (bound to DNA)",  # and PMAxx is not PMA
+    "CellBrite Orange": "DiI",
+    "CellBrite Red": "DiD",
+    "GelRed": "Ethidium bromide (bound to DNA)",
+}
+
+# A curve with two near-equal absorption bands is not read at its highest point: the row takes
+# the band the maker states for excitation, and stays out while no source at hand gives it.
+TWO_BANDS = {
+    "RedDot1": "absorption bands at 605 nm and near 650 nm of about equal height; the maker's "
+               "stated maxima (near 662/694 nm) are in no source at hand",
+}
+
+# Cyanine nucleic-acid stains barely fluoresce unless bound: their maxima are those of the
+# DNA complex, written as for the Handbook's rows of the same families (TO-PRO-3, SYTOX Green).
+DNA_BOUND = re.compile(r"^(?:(?:TO|YO|PO|BO|JO|LO)-PRO-\d|(TO|YO|PO|BO|JO|LO)\1-\d|SYTOX\b)")
+
+# Where the rule takes a row whose figures differ from what others give for the dye, the row's
+# source line says so; the values stay the source's.
+DISAGREEING = {
+    "Sulforhodamine B": "one statement only, below the figures usually quoted for the dye (about 565/586), "
+                        "which no source at hand gives",
+    "CF405L": "the maker's headline figure, 395/545, differs and is in no source at hand",
+}
+
 
 def record_of(source: str) -> str:
     m = re.search(r"record (\w+)", source)
@@ -176,9 +230,13 @@ def choose_dyes(rows: list) -> list:
     list's range (excitation to 800 nm, emission to 850 nm)."""
     out = []
     for r in rows:
-        if r["family"].startswith(("tandem", "polymer")):
+        if r["family"].startswith(("tandem", "polymer")) or r["name"] in SHARED_CURVES or r["name"] in TWO_BANDS:
             continue
         name = re.sub(r"^(CF\d+\w*) dye$", r"\1", r["name"])
+        # The maker's own name for its curve, where the extract gave the dye another.
+        maker = re.search(r"Biotium name '([^']+)'", r.get("note", ""))
+        if maker and src_is_biotium(r):
+            name = maker.group(1)
         ex, em, src = int(r["ex_max_nm"]), int(r["em_max_nm"]), r["source"]
         if src.startswith("Biotium"):
             source = "Biotium spectra export 2023-12-18, peaks of the maker's curves (%s)" % EXTRACT
@@ -200,8 +258,28 @@ def choose_dyes(rows: list) -> list:
             continue
         if ex > 800 or em > 850 or em <= ex:
             continue
+        if name in DISAGREEING:
+            source = "%s; %s" % (source[:-len(" (%s)" % EXTRACT)], DISAGREEING[name]) + " (%s)" % EXTRACT
+        if DNA_BOUND.match(name):
+            name += " (bound to DNA)"
         out.append({"dye": name, "l1": str(ex), "l2": str(em), "source": source})
     return out
+
+
+def src_is_biotium(r: dict) -> bool:
+    return r["source"].startswith("Biotium")
+
+
+def check_shared_curves(rows: list, check_rows: list) -> None:
+    """Each product left out for sharing a curve has the maxima of the maker's curve of the
+    dye it names (dyes_check.csv, Biotium rows); stops otherwise."""
+    curves = {r["project_name"]: (r["source_ex_nm"], r["source_em_nm"]) for r in check_rows
+              if r["source"].startswith("Biotium")}
+    products = {r["name"]: (r["ex_max_nm"], r["em_max_nm"]) for r in rows}
+    for product, dye in SHARED_CURVES.items():
+        if product not in products or products[product] != curves.get(dye):
+            sys.exit("%s: not the maker's curve of %s (%s against %s)" % (product, dye, products.get(product),
+                                                                          curves.get(dye)))
 
 
 def write_fluorochromes(out_dir: str) -> None:
@@ -210,7 +288,9 @@ def write_fluorochromes(out_dir: str) -> None:
     dyes = read_rows("dyes.csv")
     extract = os.environ.get("DYES_NEW")
     if extract:
-        chosen = choose_dyes(read_csv(extract))
+        rows = read_csv(extract)
+        check_shared_curves(rows, read_csv(os.path.join(os.path.dirname(extract), "dyes_check.csv")))
+        chosen = choose_dyes(rows)
         dyes = sorted([d for d in dyes if not d["source"].endswith("(%s)" % EXTRACT)] + chosen,
                       key=lambda d: name_key(d["dye"]))
         write_table(os.path.join(here, "dyes.csv"), ["dye", "l1", "l2", "source"],

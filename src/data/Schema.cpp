@@ -114,7 +114,7 @@ std::vector<TableSchema> buildTables()
     v.push_back(table(10, "Refrigeration", "SELECT mixture,temp FROM Refrigeration", "tp"));
     v.push_back(table(11, "Couplesacidebase", "SELECT acid,formula,pKa1,pKa2,pKa3,pKa4 FROM Couplesacidebase", "ttpppp", 143, 0, {51, 92}));
     v.push_back(table(12, "Couplesredox", "SELECT reaction,pot FROM Couplesredox", "tp"));
-    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tpp", 519, 0, {201, 318}));
+    v.push_back(table(13, "Fluorochromes", "SELECT dye, l1, l2 FROM Fluorochromes", "tpp", 514, 0, {196, 318}));
     v.push_back(table(14, "Acidesamines", "SELECT aa, cod, for, mw, mt, pka, pkb, pkc, pkd, pi, sol FROM Acidesamines", "tttpppppppp", 73, 0, {20, 53}));
     v.push_back(table(15, "Basesazotees", "SELECT base, form, mw, pka1, pka2, pka3, S FROM Basesazotees", "ttppppp", 13, 0, {6, 7}));
     v.push_back(table(16, "Carbohydrates", "SELECT sucre, symb, nom FROM Carbohydrates", "ttt", 73));

@@ -269,7 +269,7 @@ bool isInorganicFormula(const QString &formula)
 }
 
 // The dye list comes first in Fluorochromes, the fluorescent proteins after it.
-constexpr int dyeRows = 201;
+constexpr int dyeRows = 196;
 
 } // namespace
 
@@ -338,12 +338,16 @@ private Q_SLOTS:
     }
 
     // No engineering intermediate in the protein list: a point mutation in the name (mKate S158A,
-    // EYFP-Q69K, lanRFP-ΔS83l), a pre-release number (Gamillus0.2), or one protein twice under
+    // EYFP-Q69K, lanRFP-ΔS83l, or without the first residue: mScarlet-220A, SGFP2(206A)),
+    // wild-type parts put back (mScarlet-I3-NCwt), a pre-release number (Gamillus0.2), a
+    // numbered step below a version its own paper released (EBFP1.2 and EBFP1.5 beside EBFP2;
+    // phiLOV2.1 beside phiLOV3 is a release of its own paper), or one protein twice under
     // two names of the same publication (CGFP and ECGFP; laRFP and its deletion variant).
     void fluorochromeNoIntermediates()
     {
         static const QRegularExpression variant(
-            QStringLiteral("(^|[\\s\\-(/_])Δ?[A-Z]\\d{1,3}[A-Za-z](?=$|[\\s\\-)/_,])|Δ|[A-Za-z]0\\.\\d+$"));
+            QStringLiteral("(^|[\\s\\-(/_])(?:Δ?[A-Z]\\d{1,3}[A-Za-z]|\\d{2,3}[A-Z])(?=$|[\\s\\-)/_,])|Δ|[A-Za-z]0\\.\\d+$"
+                           "|[\\-A-Z]wt$"));
         const Table rows = rowsOf(QStringLiteral("Fluorochromes"));
         QSet<QString> names;
         for (int r = dyeRows; r < rows.size(); ++r) {
@@ -351,6 +355,39 @@ private Q_SLOTS:
             names << rows.at(r).at(0);
         }
         QVERIFY(!(names.contains(QStringLiteral("CGFP")) && names.contains(QStringLiteral("ECGFP"))));
+        for (const char *name : {"mScarlet-2A-84W", "mScarlet-220A", "mScarlet-I-220A", "mScarlet-I3-NCwt", "SGFP2(206A)",
+                                 "EBFP1.2", "EBFP1.5"})
+            QVERIFY2(!names.contains(QString::fromUtf8(name)), name);
+        QVERIFY(names.contains(QStringLiteral("EBFP2")));
+    }
+
+    // One row a dye, named as the maker names its curve and in the state its maxima belong to:
+    // Biotium files PMAxx, CellBrite Orange/Red and GelRed under its propidium, DiI, DiD and
+    // ethidium curves (those dyes have their rows); its "5(6)-Carboxyrhodamine" absorbs at 525
+    // nm, not near 500 like the rhodamine 110 dyes; RedDot1's curve has two near-equal bands,
+    // and the one the maker states is in no source at hand. Cyanine DNA stains are written
+    // "(bound to DNA)", as the Handbook's TO-PRO-3 is.
+    void fluorochromeOneRowADye()
+    {
+        const Table rows = rowsOf(QStringLiteral("Fluorochromes"));
+        QSet<QString> names;
+        for (int r = 0; r < dyeRows; ++r)
+            names << rows.at(r).at(0);
+        for (const char *gone : {"5(6)-Carboxyrhodamine 110", "Propidium monoazide (PMAxx)", "CellBrite Orange",
+                                 "CellBrite Red", "GelRed", "RedDot1"})
+            QVERIFY2(!names.contains(QString::fromUtf8(gone)), gone);
+        const QStringList rhodamine = rowByFirst(QStringLiteral("Fluorochromes"), QStringLiteral("5(6)-Carboxyrhodamine"));
+        QCOMPARE(rhodamine.mid(1), (QStringList{QStringLiteral("525"), QStringLiteral("547")}));
+        static const QRegularExpression cyanine(
+            QStringLiteral("^((TO|YO|PO|BO|JO|LO)-PRO-\\d|(TO|YO|PO|BO|JO|LO)\\3-\\d|SYTOX\\b)"));
+        int stains = 0;
+        for (const QString &name : std::as_const(names)) {
+            if (!cyanine.match(name).hasMatch())
+                continue;
+            ++stains;
+            QVERIFY2(name.endsWith(QLatin1String(" (bound to DNA)")), qPrintable(name));
+        }
+        QVERIFY(stains >= 14); // TO-PRO-1/3, TOTO-1/3, YO-PRO-1/3, YOYO-1/3, PO-PRO-1, POPO-1, SYTOX x4
     }
 
     // Names are unique within a list and each list is in alphabetical order.
@@ -573,6 +610,31 @@ private Q_SLOTS:
             else
                 QVERIFY2(ours.at(k).isEmpty(), qPrintable(QStringLiteral("pKa%1").arg(k + 1)));
         }
+    }
+
+    // The formula is the acid of the couple whose pKa the row gives. A Good's buffer near pH 7
+    // loses the proton of a ring or amine nitrogen: for HEPES the zwitterion is that acid; for
+    // PIPES, whose other nitrogen gives its proton below pH 3, it is the monoanion HPIPES⁻
+    // (NIST SRD 46: log K of HL/L, 7.141).
+    void pKaCoupleForm_data()
+    {
+        QTest::addColumn<QString>("acid");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("pKa");
+        QTest::newRow("HEPES") << QStringLiteral("HEPES (4-(2-hydroxyethyl)piperazine-1-ethanesulfonic acid)")
+                               << QStringLiteral("C₈H₁₈N₂O₄S") << 7.564;
+        QTest::newRow("PIPES") << QStringLiteral("PIPES monoanion, HPIPES⁻ (piperazine-1,4-bis(ethanesulfonic acid))")
+                               << QStringLiteral("C₈H₁₇N₂O₆S₂⁻") << 7.141;
+    }
+    void pKaCoupleForm()
+    {
+        QFETCH(QString, acid);
+        QFETCH(QString, formula);
+        QFETCH(double, pKa);
+        const QStringList row = rowByFirst(QStringLiteral("Couplesacidebase"), acid);
+        QVERIFY2(!row.isEmpty(), qPrintable(acid));
+        QCOMPARE(row.at(1), formula);
+        QCOMPARE(number(row.at(2)), pKa);
     }
 
     // Every half-reaction balances in atoms and charge, E° lies within ±3.1 V, and the

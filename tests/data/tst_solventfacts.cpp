@@ -268,6 +268,7 @@ QStringList spectrumOf(const QString &name)
 // or bromine, M+2 and M+4 stand to M as the isotopes give (within a quarter, plus the
 // rounding to whole per cent). Ten peaks, unless the molecule is too small to give ten ions
 // (three heavy atoms or fewer): a shorter list is a scan cut short in range or intensity.
+// A peak that rounds to 0 % is not shown.
 QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cells)
 {
     QMap<int, int> peaks;
@@ -288,6 +289,8 @@ QString spectrumFault(const QHash<QString, int> &formula, const QStringList &cel
         const int intensity = m.captured(2).toInt();
         if (k == 0 && intensity != 100)
             return QStringLiteral("base peak not 100");
+        if (intensity == 0)
+            return QStringLiteral("m/z %1 at 0 %: below what the table shows").arg(mz);
         if (intensity > last)
             return QStringLiteral("intensities not descending");
         if (peaks.contains(mz))
@@ -750,6 +753,9 @@ private Q_SLOTS:
         QTest::newRow("M+2 missing") << u"ClCCl"_qs << u"49 (100)|84 (58)|51 (31)|47 (13)"_qs << u"M+2 at 0"_qs;
         // Bromomethane: 79Br and 81Br almost one to one; CH2(81Br)+ at 95 lies above M.
         QTest::newRow("bromomethane") << u"CBr"_qs << u"94 (100)|96 (94)|79 (12)|95 (11)|93 (9)"_qs << QString();
+        // JP000968 lists its tenth peak as 82 (0).
+        QTest::newRow("zero-intensity peak") << u"CBr"_qs << u"94 (100)|96 (89)|93 (22)|79 (21)|81 (21)|82 (0)"_qs
+                                             << u"m/z 82 at 0 %"_qs;
         // o-Xylene, M 106.
         QTest::newRow("xylene") << u"Cc1ccccc1C"_qs
                                 << u"91 (100)|106 (34)|105 (15)|39 (13)|77 (13)|51 (11)|65 (9)|79 (8)|92 (7)|78 (7)"_qs
@@ -843,6 +849,27 @@ private Q_SLOTS:
         // JP001537, JP001676, JP007127: 120 at 24-26 %).
         row("mesitylene M+", "Mesitylene", 120, 45, 75);
         row("cumene M+", "Cumene", 120, 20, 30);
+        // Isopentane: 57 (C4H9+) at 58 % and no 58 in JP010755 (the 20 eV JP010774: 57 at
+        // 65 %, 58 at 3 %); JP005856 wrote 55-57 as 56-58.
+        row("isopentane 57", "Isopentane", 57, 40, 70);
+        row("isopentane no 58", "Isopentane", 58, 0, 0);
+        // 1-Methylnaphthalene: none of JP007134, JP006790, JP010753 lists 43, 57 or 69, which
+        // JP001585 has at 13-16 %.
+        row("1-methylnaphthalene no 43", "1-Methylnaphthalene", 43, 0, 0);
+        row("1-methylnaphthalene no 69", "1-Methylnaphthalene", 69, 0, 0);
+        // Triethyl phosphate: 29 at 35 % in JP008345 and JP003582; JP003246 lists nothing
+        // below m/z 81.
+        row("triethyl phosphate 29", "Triethyl phosphate", 29, 20, 50);
+        // Cyclopentene: 41 (C3H5+) at 15 % in JP006780, lost from JP005996's ten (down to 3 %).
+        row("cyclopentene 41", "Cyclopentene", 41, 10, 25);
+    }
+
+    // Compounds whose only record the checks do not let through: propylene oxide's JP003535
+    // holds air (m/z 28, 32, 14 as N2+, O2+, N+) and no second record agrees.
+    void massSpectraLeftOut()
+    {
+        for (const char *name : {"Propylene oxide"})
+            QVERIFY2(spectrumOf(QString::fromUtf8(name)).isEmpty(), name);
     }
 
     void massSpectraPeaks()
