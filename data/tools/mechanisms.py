@@ -207,7 +207,8 @@ def check_reaction(orga, steps, equation):
     reagent (acid, base, catalyst, metal, water). The steps form one connected chain: each takes
     something an earlier step made or makes something a later step takes, so a catalyst's
     activation or a reagent made in situ may stand first or apart; the first step takes an
-    equation reactant or feeds a later step. The last step makes one of the equation's products
+    equation reactant or feeds a later step. A step that takes the equation's reactants alone and
+    makes one of its products is a second path (the other regio-isomer) and joins the chain. The last step makes one of the equation's products
     exactly or gives back a stated reagent an earlier step took, closing a catalytic cycle.
     Every reactant of the equation is taken and every product made by some step up to protons,
     so a by-product written HCl may be made as chloride beside the base's conjugate acid."""
@@ -228,9 +229,14 @@ def check_reaction(orga, steps, equation):
         if i == 0 and not takes[i] & set(left) and not feeds:
             raise MechanismError(where + "the first step takes none of the equation's reactants "
                                  "and makes nothing a later step takes")
-        if i and not takes[i] & made and not feeds:
+        # A second path from the reactants, as the other orientation of a cycloaddition giving
+        # the other regio-isomer: it takes the equation's reactants alone and makes a product.
+        second_path = i and takes[i] <= set(left) and makes[i] & set(right)
+        if i and not takes[i] & made and not feeds and not second_path:
             raise MechanismError(where + "takes nothing an earlier step made and makes nothing a later "
                                  "step takes: the step does not connect")
+        if second_path:
+            group[root(i)] = root(0)
         for j in feeds:
             group[root(j)] = root(i)
         if i < len(steps) - 1:  # what the last step takes and gives back itself closes no cycle

@@ -48,12 +48,13 @@ ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
         button->setObjectName(controlName("optorga", o.index));
         button->setGeometry(twipsRect(o.left, 240, o.width, 255));
         button->setFont(designFont("Tahoma", 8.25, false));
-        button->setEnabled(false);
-        button->hide();
-        onClick(button, [this] { ShowReactionPicture(); });
+        // Once the button holds the choice: by the mouse, the space bar or the arrow keys.
+        QObject::connect(button, &QRadioButton::clicked, button, [this] { ShowReactionPicture(); });
         optorga[size_t(o.index)] = button;
     }
     optorga[1]->setChecked(true);
+    // The face standing in for Tahoma runs wider than the design measured the captions with.
+    fitOptionPair(optorga[1], optorga[2]);
 
     grdFrame35 = makeWhitePanel(frame, QStringLiteral("grdFrame35"), twipsRect(4800, 840, ViewportWidth, 6720), Qt::white);
     Picture4 = makeChartCanvas(grdFrame35, QStringLiteral("Picture4"), 0, 240);
@@ -69,8 +70,9 @@ void ReactionsPage::ShowChartPicture(int list)
 {
     if (list != ReactionList)
         return;
-    optorga[1]->setChecked(true);
-    showReaction(false);
+    // The option holds from one reaction to the next: a reader following mechanisms down the
+    // list is not sent back to the overall equation at every item.
+    showReaction(!optorga[1]->isChecked());
 }
 
 void ReactionsPage::ShowReactionPicture()

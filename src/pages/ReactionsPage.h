@@ -31,7 +31,7 @@ public:
     HeaderBand *grdFrame36 = nullptr;
     QFrame *grdFrame17_4 = nullptr; // the picture panel
     QLabel *Label55 = nullptr;      // the reaction's name
-    // (1) the overall equation, (2) the mechanism; hidden, as no mechanism is drawn yet.
+    // (1) the overall equation, (2) the mechanism.
     std::array<QRadioButton *, 3> optorga{};
     QFrame *grdFrame35 = nullptr; // the viewport
     Canvas *Picture4 = nullptr;
@@ -40,7 +40,7 @@ public:
     std::array<QFrame *, 16> Shape2{}; // (12) to (15) frame the two panels
 
     // The item click of the reactions list (ListView3 index 31; others do nothing): the
-    // overall equation of the reaction clicked.
+    // reaction clicked, as the option buttons choose.
     void ShowChartPicture(int list);
     // The option buttons' mouse-up: the overall equation or the mechanism.
     void ShowReactionPicture();

@@ -590,12 +590,15 @@ void TestSpectroscopyPage::reactionPicture()
     QCOMPARE(r.Picture4->pictureX(), twips(100));
     QCOMPARE(r.Picture4->pos(), QPoint(int(std::lround(reactionCanvasLeft(8055, himetricOf(350)) / 15)), twips(500)));
     QVERIFY(!r.VScroll1->isEnabled());
-    // The mechanism, by the second option; a new click goes back to the overall equation.
+    // The mechanism, by the second option; it stays chosen for the next click in the list.
     r.optorga[2]->setChecked(true);
     r.ShowReactionPicture();
     QCOMPARE(r.Picture4->picture().width(), 360);
     p.click(31, 1);
-    QVERIFY(r.optorga[1]->isChecked());
+    QVERIFY(r.optorga[2]->isChecked());
+    QCOMPARE(r.Picture4->picture().width(), 360);
+    r.optorga[1]->setChecked(true);
+    r.ShowReactionPicture();
     QCOMPARE(r.Picture4->picture().width(), 350);
     // Without a selection nothing happens.
     r.Label55->clear();

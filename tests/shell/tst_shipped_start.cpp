@@ -1,3 +1,4 @@
+#include "pages/ChartViewer.h"
 #include "pages/ElementWindows.h"
 #include "pages/FindBar.h"
 #include "pages/PageCommands.h"
@@ -10,9 +11,12 @@
 #include "shell/SingleInstance.h"
 #include "shell/Splash.h"
 #include "shell/TableLoad.h"
+#include "widgets/Canvas.h"
 #include "widgets/Prompt.h"
 #include "widgets/TextBoxM.h"
 
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void findOnThePropertiesList();
     void doubleClickShowsTheStructure_data();
     void doubleClickShowsTheStructure();
+    void reactionOptionShowsTheMechanism();
 
 private:
     std::unique_ptr<Form1> start();
@@ -166,6 +171,115 @@ void TestShippedStart::doubleClickShowsTheStructure()
     QTest::mouseClick(structure->cmdOK, Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(qsizetype(form->builtPages().size()) < form->pageFrames().size());
+}
+
+namespace {
+// Whether the canvas holds the file's picture, pixel for pixel.
+bool showsFile(const Canvas *canvas, const QString &file)
+{
+    const QImage shown = canvas->picture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    return !expected.isNull() && shown == expected;
+}
+} // namespace
+
+// The Reactions page's options, clicked and keyed as a user does: the mechanism and the overall
+// equation of the reaction chosen in the list, the choice kept from one reaction to the next.
+void TestShippedStart::reactionOptionShowsTheMechanism()
+{
+    std::unique_ptr<Form1> form = start();
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(form->isEnabled());
+    QVERIFY(clickTool(*form, CmdReactions));
+    auto *list = form->findChild<QTreeWidget *>(QStringLiteral("ListView3(31)"));
+    auto *equation = form->findChild<QRadioButton *>(QStringLiteral("optorga(1)"));
+    auto *mechanism = form->findChild<QRadioButton *>(QStringLiteral("optorga(2)"));
+    auto *canvas = form->findChild<Canvas *>(QStringLiteral("Picture4"));
+    auto *title = form->findChild<QLabel *>(QStringLiteral("Label55"));
+    auto *bar = form->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    QVERIFY(list && equation && mechanism && canvas && title && bar);
+    QVERIFY(list->isVisible() && equation->isVisible() && mechanism->isVisible());
+    QVERIFY(equation->isEnabled() && mechanism->isEnabled());
+    QVERIFY(equation->isChecked());
+    QCOMPARE(equation->text(), QStringLiteral("Bilan général"));
+    QCOMPARE(mechanism->text(), QStringLiteral("Mécanisme"));
+    // Both captions whole, side by side.
+    for (const QRadioButton *b : {equation, mechanism})
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+    QVERIFY(equation->geometry().right() < mechanism->geometry().left());
+    // Nothing of the page lies over them.
+    for (QRadioButton *b : {equation, mechanism})
+        QCOMPARE(form->childAt(b->mapTo(form.get(), b->rect().center())), b);
+
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // Through the window, so that whatever lies over the point takes the click.
+    const auto click = [&form](QWidget *w, const QPoint &at) {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(form.get(), at));
+    };
+    const QString orga = qEnvironmentVariable("LABRIK_APP_DIR") + QStringLiteral("/Data/orga/");
+    const auto choose = [&](const QString &name) {
+        const QList<QTreeWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+        if (found.size() != 1)
+            return 0;
+        list->scrollToItem(found.first());
+        click(list->viewport(), list->visualItemRect(found.first()).center());
+        return int(list->indexOfTopLevelItem(found.first())) + 1;
+    };
+    // A tall mechanism needs the scroll bar; its overall equation does not.
+    const auto scrolls = [canvas] { return himetricOf(canvas->picture().height()) >= 12500; };
+
+    const int heck = choose(QStringLiteral("Heck reaction"));
+    QVERIFY(heck > 0);
+    QCOMPARE(title->text(), QStringLiteral("Heck reaction"));
+    QVERIFY(showsFile(canvas, orga + QString::number(heck) + QStringLiteral(".gif")));
+    QVERIFY(!bar->isEnabled());
+
+    click(mechanism, mechanism->rect().center());
+    QVERIFY(mechanism->isChecked());
+    QVERIFY(showsFile(canvas, orga + QString::number(heck) + QStringLiteral("m.gif")));
+    QCOMPARE(title->text(), QStringLiteral("Heck reaction"));
+    QVERIFY(scrolls());
+    QVERIFY(bar->isEnabled());
+    QCOMPARE(bar->value(), bar->minimum());
+
+    // The choice holds for the next reaction of the list.
+    const int claisen = choose(QStringLiteral("Claisen rearrangement"));
+    QVERIFY(mechanism->isChecked());
+    QCOMPARE(title->text(), QStringLiteral("Claisen rearrangement"));
+    QVERIFY(showsFile(canvas, orga + QString::number(claisen) + QStringLiteral("m.gif")));
+    QVERIFY(!bar->isEnabled());
+
+    click(equation, equation->rect().center());
+    QVERIFY(equation->isChecked());
+    QVERIFY(showsFile(canvas, orga + QString::number(claisen) + QStringLiteral(".gif")));
+
+    // By keys: Tab from the list reaches the chosen option, an arrow key chooses the other.
+    const int heck2 = choose(QStringLiteral("Heck reaction"));
+    QCOMPARE(heck2, heck);
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), equation);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    QVERIFY(mechanism->isChecked());
+    QVERIFY(showsFile(canvas, orga + QString::number(heck) + QStringLiteral("m.gif")));
+    QVERIFY(bar->isEnabled());
+    mechanism->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Left);
+    QVERIFY(equation->isChecked());
+    QVERIFY(showsFile(canvas, orga + QString::number(heck) + QStringLiteral(".gif")));
+    mechanism->setFocus();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    QVERIFY(mechanism->isChecked());
+    QVERIFY(showsFile(canvas, orga + QString::number(heck) + QStringLiteral("m.gif")));
+
+    const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR");
+    if (!dir.isEmpty()) {
+        click(mechanism, mechanism->rect().center());
+        QVERIFY(mechanism->parentWidget()->parentWidget()->grab().save(dir + QStringLiteral("/reactions-mechanism.png")));
+    }
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestShippedStart)

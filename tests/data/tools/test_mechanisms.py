@@ -74,6 +74,10 @@ ACTIVATE = "[H:10][OH:6].[NH2-:9]>>[OH-:6].[H:10][NH2:9]"
 REGENERATE = "[H:5][OH:6].[NH2-:9]>>[OH-:6].[H:5][NH2:9]"
 # Iodide back to iodomethane: neither a product nor a catalyst given back.
 UNDO = "[I-:8].[CH3:1][Br:2]>>[I:8][CH3:1].[Br-:2]"
+# The reactants straight to a second product, the enol ether, beside the alkylation.
+SECOND_PATH = "[CH3:1][C:2](=[O:3])[CH2:4][H:5].[CH3:7][I:8]>>[CH2:4]=[C:2]([CH3:1])[O:3][CH3:7].[H:5][I:8]"
+# The reactants straight to something that is no product and that no later step takes.
+DEAD_END = "[CH3:1][C:2](=[O:3])[CH3:4].[CH3:7][I:8]>>[CH3:1][C:2](=[O+:3][CH3:7])[CH3:4].[I-:8]"
 # Two steps that pass chloride between them but nothing to or from the alkylation.
 APART = ["[H:1][Cl:2].[NH3:3]>>[Cl-:2].[H:1][NH3+:3]", "[Cl-:2].[CH3:4][Br:5]>>[Cl:2][CH3:4].[Br-:5]"]
 CHAINS = [
@@ -90,6 +94,10 @@ CHAINS = [
      "step 3 .*no catalyst"),
     ("last step gives back only what it took itself",
      [ENOLATE, ALKYLATE, UNDO.replace(">>", ".[Na+:12]>>") + ".[Na+:12]"], None, "step 3 .*no catalyst"),
+    ("a second product by its own path from the reactants", [ENOLATE, ALKYLATE, SECOND_PATH],
+     "CC(C)=O.CI>>CCC(C)=O.I.C=C(C)OC", None),
+    ("a step from the reactants alone to no product", [ENOLATE, DEAD_END, ALKYLATE], None,
+     "step 2 .*does not connect"),
     ("an equation product never made", [ENOLATE, ALKYLATE], "CC(C)=O.CI>>CCC(C)=O.I.Br",
      "no step makes the equation's product Br"),
     ("an equation reactant never taken", [ENOLATE, ALKYLATE], "CC(C)=O.CI.Br>>CCC(C)=O.I",
