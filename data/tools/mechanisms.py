@@ -179,6 +179,40 @@ def check_step(step, arrows):
         if actual != electron_change[n]:
             raise MechanismError("atom %d gains %+g non-bonding electrons, but the arrows give it %+g"
                                  % (n, actual, electron_change[n]))
+    check_proton_shifts(step, arrows, left, right)
+
+
+def check_proton_shifts(step, arrows, left, right):
+    """A proton moved within one molecule needs a path. A 1,2- or 1,3-shift from or to a carbon
+    (keto-enol, imine-enamine, an alkoxide taking its own C-H) runs through the acid, base or
+    solvent present, as two proton transfers; the shortcut is kept only between heteroatoms on the
+    same atom (O-C-O, N-C-O), standing for a proton passed on by the solvent. Through a five- or
+    six-membered ring (a syn elimination) a proton may move within the molecule, and a hydride or
+    a metal's H, which takes its old bond's electrons along, is no proton."""
+    where = {}
+    for mol in step.reactants:
+        index = {a.GetAtomMapNum(): a.GetIdx() for a in mol.GetAtoms()}
+        distance = Chem.GetDistanceMatrix(mol)
+        for n in index:
+            where[n] = (mol, index, distance)
+    for h in sorted(n for n in left.element if left.element[n] == "H"):
+        before = {x for pair in left.bonds for x in pair if h in pair} - {h}
+        after = {x for pair in right.bonds for x in pair if h in pair} - {h}
+        if len(before) != 1 or len(after) != 1 or before == after:
+            continue
+        (x,), (y,) = before, after
+        if where[x][0] is not where[y][0]:
+            continue  # from one molecule to another
+        old, new = ("b", tuple(sorted((h, x)))), ("b", tuple(sorted((h, y))))
+        if any(a.source == old and a.target == new for a in arrows):
+            continue  # the H takes its old bond's electrons: a hydride or a metal's H
+        _, index, distance = where[x]
+        apart = int(distance[index[x]][index[y]])
+        hetero = left.element[x] != "C" and left.element[y] != "C"
+        if apart == 1 or (apart == 2 and not hetero):
+            raise MechanismError("proton %d moves from %s%d to %s%d within one molecule (a 1,%d-shift): draw two "
+                                 "proton transfers through the acid, base or solvent present"
+                                 % (h, left.element[x], x, left.element[y], y, apart + 1))
 
 
 def plain(mol):

@@ -60,6 +60,7 @@ ReactionsPage::ReactionsPage(QWidget *frame, PageShared &shared)
     Picture4 = makeChartCanvas(grdFrame35, QStringLiteral("Picture4"), 0, 240);
     VScroll1 = makeChartScrollBar(frame, QStringLiteral("VScroll1"), twipsRect(12720, 840, 255, 6825));
     m_chart = {grdFrame35, Picture4, VScroll1, Label55, twips(PictureTop)};
+    scrollWithWheel(VScroll1, {grdFrame35, Picture4});
 
     QTreeWidget *list = shared.ListView3[31];
     QObject::connect(list, &QTreeWidget::itemClicked, list, [this] { ShowChartPicture(ReactionList); });

@@ -241,6 +241,24 @@ void TestShippedStart::reactionOptionShowsTheMechanism()
     QVERIFY(scrolls());
     QVERIFY(bar->isEnabled());
     QCOMPARE(bar->value(), bar->minimum());
+    // The wheel over the picture scrolls it, down and back, as over the bar.
+    auto *viewport = form->findChild<QWidget *>(QStringLiteral("grdFrame35"));
+    QVERIFY(viewport);
+    const QPoint centre = viewport->mapTo(form.get(), viewport->rect().center());
+    QWidget *under = form->childAt(centre);
+    QCOMPARE(under, canvas);
+    const int top = canvas->y();
+    const auto turn = [&](int notches) {
+        QWheelEvent wheel(under->mapFrom(form.get(), QPointF(centre)), form->mapToGlobal(QPointF(centre)), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    };
+    turn(-1); // towards the user: down the picture
+    QVERIFY(bar->value() > bar->minimum());
+    QVERIFY(canvas->y() < top);
+    turn(1);
+    QCOMPARE(bar->value(), bar->minimum());
+    QCOMPARE(canvas->y(), top);
 
     // The choice holds for the next reaction of the list.
     const int claisen = choose(QStringLiteral("Claisen rearrangement"));

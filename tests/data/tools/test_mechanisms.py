@@ -49,6 +49,15 @@ STEPS = [
     ("arrows that cancel on a bond", "[Cl:1][Cl:2]>>[Cl:1][Cl:2]", "a1>b1-2 b1-2>a1", "bond 1-2, which does not change"),
     ("bond made by two arrows", "[OH-:1].[CH3:2][Cl:3]>>[OH:1][CH3:2].[Cl-:3]", "a1>b1-2 a1>b1-2 b2-3>a3",
      "bond 1-2 is made, but the arrows change its order by \\+2"),
+    # A proton moving within one molecule: forbidden as a 1,2- or 1,3-shift from or to carbon.
+    ("keto to enol as one 1,3-shift", "[CH3:1][C:2](=[O:3])[CH2:4][H:5]>>[CH3:1][C:2]([O:3][H:5])=[CH2:4]",
+     "a3>b3-5 b4-5>b2-4 b2-3>a3", "proton 5 moves from C4 to O3 within one molecule \\(a 1,3-shift\\)"),
+    ("alkoxide taking its own C-H", "[H:3][CH2:2][O-:1]>>[CH2-:2][O:1][H:3]", "a1>b1-3 b2-3>a2",
+     "proton 3 moves from C2 to O1 within one molecule \\(a 1,2-shift\\)"),
+    ("proton between two oxygens on one carbon", "[CH3:1][C:2]([O-:3])([O:4][H:5])[CH3:6]>>"
+     "[CH3:1][C:2]([O:3][H:5])([O-:4])[CH3:6]", "a3>b3-5 b4-5>a4", None),
+    ("1,2-hydride shift in a carbocation", "[CH3:1][CH:2]([H:5])[CH2+:3]>>[CH3:1][CH+:2][CH2:3][H:5]",
+     "b2-5>b3-5", None),
 ]
 
 
