@@ -5,7 +5,8 @@ The hand-typed files under data/spectro/ are the master copy; this script
   - numbers the proton and carbon entries in file order (a motif's lines stay together)
     and gives each its picture number,
   - recomputes the overview entries from the entries of each class (lowest and highest
-    shift of the class, with the sources of the lines it spans),
+    shift of the class, with the sources of the lines it spans), and the OH/NH overview
+    from the measured bars of the common kinds of OH and NH,
   - numbers the infrared entries,
 and writes RMN1Hspectro.csv, RMN13Cspectro.csv, IRgraphe.csv and IRvalues.csv.
 It stops on anything the page could not draw: a range outside the scale, an upper limit
@@ -22,7 +23,22 @@ NMR_HEADER = ['entry', 'picture', 'motif', 'class', 'kind', 'label', 'low', 'hig
 IR_HEADER = ['entry', 'groupe', 'motif', 'bond', 'vibration', 'low', 'high', 'intensity', 'width',
              'partner', 'sources']
 
-# Overview entries come first in each list: (name, classes shown). An empty class list
+# The O–H and N–H classes each reach across most of the scale, so their overview shows the
+# common kinds of OH and NH instead: each line spans the measured (5–95 %) bars of its
+# entries, and not the textbook ranges, whose generous lower limits would hide the
+# differences. Chelated phenols have their own entry and stay out of the phenol line.
+OH_NH_GROUPS = [
+    ('alcohol O–H', ['R–OH (alcohol)', 'OH, primary alcohol (CH2OH)', 'OH, secondary alcohol',
+                     'OH, tertiary alcohol']),
+    ('phenol O–H', ['Ar–OH (phenol)']),
+    ('carboxylic acid O–H', ['COOH (carboxylic acid)']),
+    ('amine N–H, alkyl', ['R–NH2, R2NH (amine)', 'NH2, alkylamine', 'NH, dialkylamine']),
+    ('amide N–H', ['C(=O)NH (amide)', 'NH2, primary amide', 'NH, secondary amide (alkyl)',
+                   'NH, anilide (ArNH–CO)', 'NH, lactam']),
+]
+
+# Overview entries come first in each list: (name, lines shown). A line is a class, or a
+# group (caption, entries) spanning the measured bars of those entries. An empty list
 # stands for every class of the list: those the other overviews name, in their order, then
 # the rest in the order they first appear.
 PROTON_OVERVIEWS = [
@@ -32,7 +48,7 @@ PROTON_OVERVIEWS = [
       'C–H next to S', 'C–H next to O', 'C–H next to halogen', 'C–H next to Si, P, B, metal']),
     ('Overview: sp2 and sp C–H',
      ['≡C–H, alkyne', '=C–H, alkene', 'Ar–H, aromatic', 'heteroaromatic H', 'H–C=O, aldehyde and formyl']),
-    ('Overview: OH and NH', ['O–H', 'N–H']),
+    ('Overview: OH and NH', OH_NH_GROUPS),
 ]
 CARBON_OVERVIEWS = [('Overview: all carbons', [])]
 
@@ -96,6 +112,22 @@ def motif_order(rows, col):
     return order
 
 
+def group_span(name, lines, caption, motifs):
+    """Lowest and highest limit of the measured bars of the motifs, with their sources."""
+    bars = []
+    for m in motifs:
+        mine = [r for r in lines if r[2] == m and r[4] == 'measured']
+        if not mine:
+            fail(f'{name}: overview line {caption!r}: {m!r} has no measured bar')
+        bars += mine
+    srcs = []
+    for r in bars:
+        for s in r[8].split(';'):
+            if s not in srcs:
+                srcs.append(s)
+    return min(number(r[6]) for r in bars), max(number(r[7]) for r in bars), ';'.join(srcs)
+
+
 def nmr(name, overviews, top, first_picture, limit, known):
     path = os.path.join(SPECTRO, name + '.csv')
     rows = read(path)
@@ -126,7 +158,7 @@ def nmr(name, overviews, top, first_picture, limit, known):
                 if s not in srcs:
                     srcs.append(s)
         envelope[c] = (min(number(r[6]) for r in mine), max(number(r[7]) for r in mine), ';'.join(srcs))
-    named = [c for _, cs in overviews for c in cs]
+    named = [c for _, cs in overviews for c in cs if isinstance(c, str)]
     for c in named:
         if c not in envelope:
             fail(f'{name}: overview class {c!r} has no entry')
@@ -135,8 +167,9 @@ def nmr(name, overviews, top, first_picture, limit, known):
     out = []
     for k, (title, cs) in enumerate(overviews):
         for c in (cs or everything):
-            lo, hi, srcs = envelope[c]
-            out.append([str(k + 1), str(1000 + k), title, '', 'range', c, plain(lo), plain(hi), srcs])
+            lo, hi, srcs = envelope[c] if isinstance(c, str) else group_span(name, lines, *c)
+            out.append([str(k + 1), str(1000 + k), title, '', 'range', c if isinstance(c, str) else c[0],
+                        plain(lo), plain(hi), srcs])
     motifs = motif_order(lines, 2)
     if len(overviews) + len(motifs) > limit:
         fail(f'{name}: more than {limit} entries')

@@ -97,6 +97,23 @@ QStringList bondElements(const QString &bond)
     return out;
 }
 
+// The OH/NH overview shows the common kinds of OH and NH, each spanning the measured bars
+// of its entries (the O–H and N–H classes as a whole reach across most of the scale).
+const QString ohNhOverview = u"Overview: OH and NH"_qs;
+
+QList<std::pair<QString, QStringList>> ohNhGroups()
+{
+    return {
+        {u"alcohol O–H"_qs, {u"R–OH (alcohol)"_qs, u"OH, primary alcohol (CH2OH)"_qs, u"OH, secondary alcohol"_qs,
+                             u"OH, tertiary alcohol"_qs}},
+        {u"phenol O–H"_qs, {u"Ar–OH (phenol)"_qs}},
+        {u"carboxylic acid O–H"_qs, {u"COOH (carboxylic acid)"_qs}},
+        {u"amine N–H, alkyl"_qs, {u"R–NH2, R2NH (amine)"_qs, u"NH2, alkylamine"_qs, u"NH, dialkylamine"_qs}},
+        {u"amide N–H"_qs, {u"C(=O)NH (amide)"_qs, u"NH2, primary amide"_qs, u"NH, secondary amide (alkyl)"_qs,
+                           u"NH, anilide (ArNH–CO)"_qs, u"NH, lactam"_qs}},
+    };
+}
+
 } // namespace
 
 class TestSpectroFacts : public QObject
@@ -175,15 +192,21 @@ private Q_SLOTS:
     void nmrOverviews_data() { nmrColumns(); }
 
     // An overview line is the span of every entry of its class, and every class is shown;
-    // the first overview shows all classes, in the order of the other overviews.
+    // the first overview shows all classes, in the order of the other overviews. The OH/NH
+    // overview shows its kinds of OH and NH instead (their spans: nmrOverviewGroups).
     void nmrOverviews()
     {
         QFETCH(QString, name);
         QFETCH(int, overviews);
         QMap<QString, QPair<double, double>> span;
         QMap<int, QStringList> shown;
+        QStringList groups;
         QList<Line> overviewLines;
         for (const Line &l : lines(chart(name))) {
+            if (l["motif"] == ohNhOverview) {
+                groups << l["label"];
+                continue;
+            }
             if (l["entry"].toInt() <= overviews) {
                 overviewLines << l;
                 shown[l["entry"].toInt()] << l["label"];
@@ -208,6 +231,45 @@ private Q_SLOTS:
         all.sort();
         QStringList classes = span.keys();
         QCOMPARE(all, classes);
+        if (name == u"RMN1Hspectro"_qs) {
+            QStringList wanted;
+            for (const auto &g : ohNhGroups())
+                wanted << g.first;
+            QCOMPARE(groups, wanted);
+        }
+    }
+
+    void nmrOverviewGroups_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("motifs");
+        for (const auto &g : ohNhGroups())
+            QTest::newRow(qPrintable(g.first)) << g.first << g.second;
+    }
+
+    // Each line of the OH/NH overview spans the measured 5-95 % bars of its entries (the
+    // typed textbook ranges stay out: their generous limits are what hid the differences).
+    void nmrOverviewGroups()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, motifs);
+        double low = 1e9, high = -1e9;
+        QList<Line> shown;
+        QSet<QString> barred;
+        for (const Line &l : lines(chart(u"RMN1Hspectro"_qs))) {
+            if (l["motif"] == ohNhOverview && l["label"] == label)
+                shown << l;
+            if (motifs.contains(l["motif"]) && l["kind"] == u"measured"_qs) {
+                low = qMin(low, l.num("low"));
+                high = qMax(high, l.num("high"));
+                barred << l["motif"];
+            }
+        }
+        for (const QString &m : motifs)
+            QVERIFY2(barred.contains(m), qPrintable(m + u": no measured bar"_qs));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().num("low"), low);
+        QCOMPARE(shown.first().num("high"), high);
     }
 
     void nmrShiftsWithinRanges_data() { nmrColumns(); }
