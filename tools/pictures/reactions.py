@@ -313,17 +313,35 @@ def inside(p, polygon):
 # The least length of a curved arrow as drawn, head included, and of its head.
 MIN_ARROW_PX = 28
 HEAD_PX = 9
+# The room a head keeps from any label but its target's: a head touching a label reads as
+# pointing at that atom.
+HEAD_CLEARANCE = 3
 
 
 def curve_length(points):
     return sum(math.dist(p, q) for p, q in zip(points, points[1:]))
 
 
-def visible_length(points, boxes):
+# How near another arrow a stretch of curve may run and still read as its own line.
+OVERLAP_PX = 4
+
+
+def segment_distance(p, a, b):
+    """The distance from p to the segment a-b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / ((dx * dx + dy * dy) or 1)))
+    return math.dist(p, (a[0] + t * dx, a[1] + t * dy))
+
+
+def visible_length(points, boxes, others=()):
     """The length of a curve that shows: not under a label (boxes), which is laid over it with a
-    halo of white."""
+    halo of white, nor on another arrow's line (others: those curves), where the two would read
+    as one; two arrows from one bond may leave it, or meet at one, together."""
     return sum(math.dist(p, q) for p, q in zip(points, points[1:])
-               if not any(in_box(mean((p, q)), b, 2) for b in boxes))
+               if not any(in_box(mean((p, q)), b, 2) for b in boxes)
+               and (min(math.dist(mean((p, q)), points[0]), math.dist(mean((p, q)), points[-1])) < 2 * OVERLAP_PX
+                    or not any(segment_distance(mean((p, q)), u, v) < OVERLAP_PX
+                               for c in others for u, v in zip(c, c[1:]))))
 
 
 def in_box(p, box, grow=0.0):
@@ -355,10 +373,11 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=(), box
     """Points of one curved arrow from its source to its target, bowed away from the source's
     molecule, and whether its head is a fishhook's. bonds: the map-number pairs drawn, which
     the arrow should cross as little as atoms, so that it does not cut through a ring. earlier:
-    the points of the step's arrows already placed, which it should not run along. rings: the
+    the curves of the step's arrows already placed, which it should not run along. rings: the
     map numbers of each ring, in order round it, which it should pass round rather than through.
     boxes: the label box of each labelled atom by map number; the arrow starts and ends clear of
-    its own ends' labels and puts neither its head nor its start in another's. pluses: the boxes of
+    its own ends' labels, puts neither its head (nor near) nor its start in another's label and
+    passes under none but its own ends'. pluses: the boxes of
     the plus signs, which it should not pass under."""
     boxes = boxes or {}
     all_boxes = list(boxes.values()) + list(pluses)
@@ -381,6 +400,8 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=(), box
     head_own = set(ns) if receiver is None else {receiver}
     foreign_head = [b for n, b in boxes.items() if n not in head_own]
     foreign_start = [b for n, b in boxes.items() if n not in arrow.source[1]]
+    foreign_shaft = [b for n, b in boxes.items() if n not in arrow.source[1] and n not in ns]
+    earlier_points = [p for c in earlier for p in c]
 
     def arrow_ends(c):
         if arrow.source[0] == "a":
@@ -429,14 +450,17 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=(), box
         # label and at no other, no plus sign over the shaft.
         start, end = arrow_ends(c)
         drawn = bezier(start, c, end)
-        short = max(0.0, MIN_ARROW_PX - visible_length(drawn, all_boxes))
-        along = sum(1 for q in drawn if any(math.dist(q, e) < 0.25 * bond for e in earlier))
+        short = max(0.0, MIN_ARROW_PX - visible_length(drawn, all_boxes, earlier))
+        along = sum(1 for q in drawn if any(math.dist(q, e) < 0.25 * bond for e in earlier_points))
         head = head_points(drawn, arrow.half) + [q for q in drawn if math.dist(q, end) < HEAD_PX]
         misplaced = (any(in_box(q, b, 1) for q in head for b in foreign_head)
+                     + 0.5 * any(in_box(q, b, HEAD_CLEARANCE) for q in head for b in foreign_head)
                      + any(in_box(start, b, 1) for b in foreign_start))
+        # A shaft under another atom's label reads as passing through that atom.
+        under = sum(1 for b in foreign_shaft if any(in_box(q, b) for q in drawn))
         plus = sum(1 for b in pluses if any(in_box(q, b, 2) for q in drawn))
         return (near + cut + (2 if along >= len(drawn) // 3 else 0) + 3 * through
-                + (3 + short / 3 if short else 0) + 6 * misplaced + 5 * plus)
+                + (3 + short / 3 if short else 0) + 6 * misplaced + 6 * under + 5 * plus)
 
     # ...unless the other side, or a wider curve, passes over fewer atoms.
     c = min(candidates, key=lambda cc: crossings(cc[0]) + cc[1])[0]
@@ -594,15 +618,16 @@ def side_canvas(species, bond_px, arrows=(), brackets=(), scales=None):
     mapped = {n: b for n, b in label_boxes.items() if n >= 0}
     curves = []
     for a in arrows:
-        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [p for c, _ in curves for p in c], rings,
+        curves.append(arrow_curve(a, atoms, centres, bond_px, bonds, [c for c, _ in curves], rings,
                                   mapped, pluses))
     # A species whose own arrow is still too short is drawn larger.
     grow = set()
-    for a, (points, _) in zip(arrows, curves):
+    for k, (a, (points, _)) in enumerate(zip(arrows, curves)):
         owners = {members.get(n) for end in (a.source, a.target) for n in end[1]}
         ends = [mean([atoms[n] for n in end[1]]) for end in (a.source, a.target)]
         cramped = a.source[0] == a.target[0] == "b" and math.dist(*ends) < MIN_REACH_PX
-        if ((cramped or visible_length(points, list(label_boxes.values()) + pluses) < MIN_ARROW_PX)
+        others = [c for j, (c, _) in enumerate(curves) if j != k]
+        if ((cramped or visible_length(points, list(label_boxes.values()) + pluses, others) < MIN_ARROW_PX)
                 and len(owners) == 1 and None not in owners):
             i = owners.pop()
             if scaled[i] < MAX_SCALE and species[i][0].GetNumAtoms() > 1:

@@ -171,6 +171,24 @@ class AllMechanismsTest(unittest.TestCase):
             for arrow, (points, _) in seen["arrows"]:
                 self.assertGreaterEqual(reactions.visible_length(points, covers), reactions.MIN_ARROW_PX, arrow)
 
+    def test_arrows_do_not_run_on_each_other(self):
+        # Two arrows drawn one on the other read as one short hook: each arrow shows its least
+        # length apart from the step's other arrows as well as from the labels.
+        for _, seen in self.each():
+            covers = list(seen["boxes"].values()) + seen["pluses"]
+            curves = [points for _, (points, _) in seen["arrows"]]
+            for i, (arrow, (points, _)) in enumerate(seen["arrows"]):
+                others = curves[:i] + curves[i + 1:]
+                self.assertGreaterEqual(reactions.visible_length(points, covers, others), reactions.MIN_ARROW_PX, arrow)
+
+    def test_no_shaft_passes_under_another_atoms_label(self):
+        for _, seen in self.each():
+            for arrow, (points, _) in seen["arrows"]:
+                ends = set(arrow.source[1]) | set(arrow.target[1])
+                under = [n for n, box in seen["boxes"].items()
+                         if n >= 0 and n not in ends and any(reactions.in_box(q, box) for q in points)]
+                self.assertEqual(under, [], arrow)
+
     def test_heads_are_large_and_fishhooks_have_one_barb(self):
         for half in (False, True):
             with self.subTest(half=half):
