@@ -719,7 +719,8 @@ void TestCommandBars::desktopOpenerGivesUp()
     else
         LoadFormoptions(f.form)->Command10->click();
 
-    QTRY_COMPARE(QString::fromUtf8(Fixtures::readAll(record)), handedOver);
+    // A file goes as its name or as a file URL, both of which the opener takes.
+    QTRY_COMPARE(QUrl::fromUserInput(QString::fromUtf8(Fixtures::readAll(record))), QUrl::fromUserInput(handedOver));
     if (message.isEmpty()) {
         QTest::qWait(200);
         QCOMPARE(f.prompts, QStringList());
