@@ -159,10 +159,18 @@ SaveHtmlCommand::Result SaveHtmlCommand::run(const ExportView &view, const Rende
             break;
         case FileWriteResult::ReadOnly:
             result.errorNumber = kErrAccess;
-            m_prompt(QStringLiteral("Impossible to save '%1'. The file already exists and has a read-only attribute. "
-                                    "Save it with a different name or in a different folder.")
-                         .arg(title),
-                     kWarning);
+            // The new page goes into the folder before it takes the old file's name: a folder that
+            // may not be written refuses it whether or not a file of that name exists.
+            if (fileIsReadOnly(file.absolutePath()) || !file.exists())
+                m_prompt(QStringLiteral("Impossible to save '%1': the folder '%2' may not be written. "
+                                        "Save it in a different folder.")
+                             .arg(title, QDir::toNativeSeparators(file.absolutePath())),
+                         kWarning);
+            else
+                m_prompt(QStringLiteral("Impossible to save '%1'. The file already exists and has a read-only "
+                                        "attribute. Save it with a different name or in a different folder.")
+                             .arg(title),
+                         kWarning);
             break;
         case FileWriteResult::OtherError:
             result.errorNumber = kErrOther;

@@ -554,7 +554,6 @@ void CalculationsPage::TextBoxM1_KeyUp(int, int)
 
 void CalculationsPage::convertForCategory(int category)
 {
-    sayBesideResult(QString()); // a refusal of another category's value
     if (category == 5) {
         ConvertTemperature();
     } else if (category == 7) {
@@ -563,6 +562,7 @@ void CalculationsPage::convertForCategory(int category)
         UnitCategory = categoryOf(category).keyword;
         ConvertUnits();
     }
+    sayRefusalOfTheValue(); // gone with another category's value
 }
 
 void CalculationsPage::TextBoxM2_KeyPress(int &keyAscii)
@@ -599,9 +599,17 @@ void CalculationsPage::ConvertTemperature()
     // impossible temperature gets no number and the refusal beside it, never a box that stops
     // the typing, and the value stays as typed for the user to mend.
     convertBetweenLists(convertTemperatureUnits, 7, 8);
-    sayBesideResult(temperatureBelowAbsoluteZero(TextBoxM1->text(), List[7]->currentRow())
-                        ? CalcMessage::BelowAbsoluteZero
-                        : QString());
+    sayRefusalOfTheValue();
+}
+
+void CalculationsPage::sayRefusalOfTheValue()
+{
+    // Said exactly while the page shows an impossible temperature: the status bar belongs to the
+    // page name on every other page, and the value still typed when the user comes back is
+    // refused again.
+    const bool impossible = isShown() && selectedCategory() == 5
+        && temperatureBelowAbsoluteZero(TextBoxM1->text(), List[7]->currentRow());
+    sayBesideResult(impossible ? CalcMessage::BelowAbsoluteZero : QString());
 }
 
 void CalculationsPage::sayBesideResult(const QString &refusal)
@@ -616,10 +624,9 @@ void CalculationsPage::sayBesideResult(const QString &refusal)
         bar->clearMessage();
 }
 
-void CalculationsPage::pageSwitched(bool showing)
+void CalculationsPage::pageSwitched(bool)
 {
-    if (!showing)
-        sayBesideResult(QString());
+    sayRefusalOfTheValue();
 }
 
 // ---------------------------------------------------------------- units and constants

@@ -124,6 +124,7 @@ private:
     // Says a refusal of the converter's value on the main window's status bar while it stands;
     // an empty text takes such a refusal away.
     void sayBesideResult(const QString &refusal);
+    void sayRefusalOfTheValue();
 
     bool m_ruleWriting = false;
 };

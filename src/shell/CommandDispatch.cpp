@@ -8,6 +8,8 @@
 #include "shell/MainWindowProcedures.h"
 #include "shell/WebLinks.h"
 
+#include <QApplication>
+
 namespace Labrik {
 
 namespace {
@@ -24,6 +26,25 @@ void showSecondaryWindow(Form1 &form, const std::function<void()> &show)
         return;
     show();
     form.setEnabled(false);
+}
+
+// A box of the page just hidden keeps the keyboard when nothing else on show takes it, and the
+// keys typed afterwards (the release of the page's own shortcut among them) would work on it
+// unseen. The focus goes to the first control of the page shown, else to the window.
+void moveFocusOffHiddenPage(Form1 &form, QWidget *frame)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &form || focus->isVisible())
+        return;
+    if (frame) {
+        for (QWidget *w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
+            if (frame->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    form.setFocus(Qt::OtherFocusReason);
 }
 
 // Builds the pages up to the one found, none beyond it.
@@ -57,6 +78,7 @@ void ShowPage(Form1 &form, QWidget *frame, int command)
     }
     if (frame)
         frame->show();
+    moveFocusOffHiddenPage(form, frame);
     // A page not built yet has never been on show.
     for (const auto &page : form.builtPages())
         page->pageSwitched(frame && page->frame() == frame);

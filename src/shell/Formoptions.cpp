@@ -14,6 +14,7 @@
 #include "shell/Options.h"
 #include "shell/OwnedDialog.h"
 #include "shell/TrayMode.h"
+#include "shell/WebLinks.h"
 #include "widgets/Prompt.h"
 #include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
@@ -23,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -264,7 +264,6 @@ Formoptions::Formoptions(Form1 &form)
                                             databaseSaveFilter(), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 Formoptions::~Formoptions() = default;
@@ -634,10 +633,8 @@ void Formoptions::fillSpace()
 void Formoptions::OpenDatabaseInAccess()
 {
     const QString path = databaseFilePath(currentAppFolder());
-    if (!openUrl(QUrl::fromLocalFile(path)))
-        Prompt::show(QStringLiteral("No application could open the database file '%1'.")
-                         .arg(QDir::toNativeSeparators(path)),
-                     vbExclamation);
+    openOrTell(QUrl::fromLocalFile(path),
+               QStringLiteral("No application could open the database file '%1'.").arg(QDir::toNativeSeparators(path)));
 }
 
 void Formoptions::SaveDatabaseCopy()

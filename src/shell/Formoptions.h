@@ -74,10 +74,8 @@ public:
     };
     std::vector<StatisticsRow> statisticsRows;
 
-    // Stand-ins for the save dialog (the chosen full name, empty when cancelled) and the
-    // desktop's open action; tests replace them.
+    // Stand-in for the save dialog (the chosen full name, empty when cancelled); tests replace it.
     std::function<QString(const QString &suggestedName)> chooseSaveFile;
-    std::function<bool(const QUrl &url)> openUrl;
 
     void Formoptions_Load();
     void ShowOptionsPage();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace Labrik {
@@ -51,15 +52,76 @@ void OwnedDialog::keyPressEvent(QKeyEvent *event)
 
 namespace {
 const char *const HeldOwner = "labrikHeldOwner";
+const char *const ShownOrder = "labrikShownOrder";
+
+// The window shown last of those on show that hold `owner` disabled.
+QWidget *holderOf(const QWidget *owner)
+{
+    QWidget *holder = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->property(HeldOwner).value<QObject *>() != owner)
+            continue;
+        if (!holder || window->property(ShownOrder).toULongLong() > holder->property(ShownOrder).toULongLong())
+            holder = window;
+    }
+    return holder;
+}
+
+// Watches the owner's window while it waits disabled: the window manager gives the focus to a
+// window that is clicked, and a disabled window takes no key, so Enter and Escape would go
+// nowhere. The focus goes back to the window that holds the owner (or to a message box above it).
+class FocusBackToHolder : public QObject
+{
+public:
+    FocusBackToHolder(QWindow *handle, QWidget *owner)
+        : QObject(handle)
+        , m_owner(owner)
+    {
+        setObjectName(QStringLiteral("labrikFocusBackToHolder"));
+        handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) && m_owner
+            && !m_owner->isEnabled() && holderOf(m_owner)) {
+            // After the window manager has done with the click, or it takes the focus back.
+            QMetaObject::invokeMethod(
+                this,
+                [owner = m_owner] {
+                    if (!owner || owner->isEnabled())
+                        return;
+                    QWidget *target = QApplication::activeModalWidget();
+                    if (!target)
+                        target = holderOf(owner);
+                    if (!target)
+                        return;
+                    target->raise();
+                    target->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
 } // namespace
 
 void stayAboveOwner(QWidget *window, QWidget *owner)
 {
     if (!owner)
         return;
+    static quint64 shown = 0;
+    window->setProperty(ShownOrder, ++shown);
     QWindow *ownerHandle = owner->window()->windowHandle();
     if (ownerHandle && window->windowHandle())
         window->windowHandle()->setTransientParent(ownerHandle);
+    if (ownerHandle
+        && !ownerHandle->findChild<QObject *>(QStringLiteral("labrikFocusBackToHolder"), Qt::FindDirectChildrenOnly))
+        new FocusBackToHolder(ownerHandle, owner);
 }
 
 void holdOwner(QWidget *window, QWidget *owner)

@@ -93,21 +93,34 @@ TrayMode::TrayMode(QWidget *window, std::unique_ptr<TrayBackend> backend)
 
     m_backend->doubleClicked = [this] { TrayIcon_DblClick(); };
     m_backend->buttonPressed = [this](int button, const QPoint &at) { ShowTrayMenu(button, at); };
-    if (m_backend->isAvailable()) {
-        m_backend->showIcon(QIcon(programPicture(QSize(64, 64))), QStringLiteral("Labrik"), mnuTray);
-        // Hidden in the tray, the main window is no longer a reason to end the program: its
-        // close and the Quit item end it.
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    showIcon();
     if (m_window)
         m_window->installEventFilter(this);
 }
 
 TrayMode::~TrayMode() = default;
 
+bool TrayMode::showIcon()
+{
+    // The notification area may start after the program (a panel started late, or restarted):
+    // asked again each time the icon is wanted, the icon comes up once there is a place for it.
+    if (!m_backend->isAvailable())
+        return false;
+    if (m_iconShown)
+        return true;
+    m_backend->showIcon(QIcon(programPicture(QSize(64, 64))), m_iconText, mnuTray);
+    m_iconShown = true;
+    // Hidden in the tray, the main window is no longer a reason to end the program: its
+    // close and the Quit item end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return true;
+}
+
 void TrayMode::setTrayText(const QString &text)
 {
-    m_backend->setText(text);
+    m_iconText = text;
+    if (m_iconShown)
+        m_backend->setText(text);
     trayminimax->setText(MinimizeCaption);
 }
 
@@ -131,8 +144,8 @@ QString TrayMode::balloonText()
 
 void TrayMode::hideToTray()
 {
-    // Without a notification area nothing could bring the window back.
-    if (!m_backend->isAvailable() || !m_window)
+    // Without an icon nothing could bring the window back.
+    if (!m_window || !showIcon())
         return;
     m_window->hide();
     InTray = true;
@@ -162,7 +175,7 @@ void TrayMode::ToggleTray()
 
 void TrayMode::trayminimax_Click()
 {
-    if (!m_backend->isAvailable())
+    if (!showIcon())
         return;
     trayminimax->setText(trayminimax->text() == OpenCaption ? MinimizeCaption : OpenCaption);
     ToggleTray();
@@ -191,7 +204,7 @@ void TrayMode::Form1_Resize()
         return;
     if (m_window->isMinimized()) {
         // Without a notification area the window stays an ordinary minimised window.
-        if (!m_backend->isAvailable())
+        if (!showIcon())
             return;
         // After the minimise has finished: a window shown minimised is shown once more after
         // its state changes, which would bring it straight back.
@@ -214,6 +227,9 @@ bool TrayMode::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         if (event->type() == QEvent::WindowStateChange) {
             Form1_Resize();
+        } else if (event->type() == QEvent::WindowActivate) {
+            // The user is back at the window: a notification area that started since gets the icon.
+            showIcon();
         } else if (event->type() == QEvent::Show && InTray) {
             // Brought back from elsewhere (a second start of the program): the tray follows.
             InTray = false;

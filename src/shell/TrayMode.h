@@ -79,11 +79,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // Puts the icon in the notification area unless it is there; false while there is no
+    // notification area to put it in.
+    bool showIcon();
+
 private:
     void hideToTray();
 
     QPointer<QWidget> m_window;
     std::unique_ptr<TrayBackend> m_backend;
+    bool m_iconShown = false;
+    QString m_iconText = QStringLiteral("Labrik");
 };
 
 } // namespace Labrik

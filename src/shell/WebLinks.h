@@ -13,10 +13,16 @@ class UrlOpener
 {
 public:
     using Handler = std::function<bool(const QUrl &url)>;
-    static bool open(const QUrl &url);
+    // `failed` runs later when the desktop took the target but its opening program then gave up
+    // (no program for that kind of file, no browser).
+    static bool open(const QUrl &url, const std::function<void()> &failed = {});
     static void setHandler(Handler handler);
     static void resetHandler();
 };
+
+// Opens the target and shows `failureText` when it cannot be opened, at once or once the
+// desktop gives up on it.
+bool openOrTell(const QUrl &url, const QString &failureText);
 
 // The help pages' start page in the program folder.
 QString helpFilePath();

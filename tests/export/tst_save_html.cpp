@@ -138,6 +138,8 @@ private slots:
     void replaceChecks();
     void failuresWhileWriting_data();
     void failuresWhileWriting();
+    void readOnlyFileOrFolder_data();
+    void readOnlyFileOrFolder();
     void replacedFileKeepsItsPermissions();
     void disabledPageShowsNoDialog();
 };
@@ -382,6 +384,66 @@ void TestSaveHtml::failuresWhileWriting()
         QCOMPARE(contents(target), QByteArray("old page"));
         QCOMPARE(entries(folder), QStringList{"page.htm"});
     }
+}
+
+void TestSaveHtml::readOnlyFileOrFolder_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("fileReadOnly");
+    QTest::addColumn<bool>("folderReadOnly");
+    QTest::addColumn<QStringList>("messages"); // {folder}: the folder chosen
+    QTest::addColumn<int>("showings");
+    const QString folderText = QStringLiteral(
+        "Impossible to save 'page.htm': the folder '{folder}' may not be written. Save it in a different folder.");
+    // Refused at the checks, and the dialog comes again.
+    QTest::newRow("read-only file") << true << true << false << QStringList{kReplaceText, kReadOnlyText} << 2;
+    // Refused by the writing, which ends the command: no file is read-only here.
+    QTest::newRow("new file, read-only folder") << false << false << true << QStringList{folderText} << 1;
+    QTest::newRow("writable file, read-only folder") << true << false << true
+                                                     << QStringList{kReplaceText, folderText} << 1;
+}
+
+void TestSaveHtml::readOnlyFileOrFolder()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(bool, fileReadOnly);
+    QFETCH(bool, folderReadOnly);
+    QFETCH(QStringList, messages);
+    QFETCH(int, showings);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("out");
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = QDir(folder).filePath("page.htm");
+    if (fileThere)
+        writeFile(target, "old page");
+    if (fileReadOnly)
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    // The temporary folder is removed with what it holds.
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (folderReadOnly) {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFileInfo(folder).isWritable())
+            QSKIP("the account running the tests writes everywhere");
+    }
+
+    Dialogs d;
+    d.names = {target, QString()};
+    d.answers = {6};
+    const auto result = d.command().run(page(ExportView::Elements), [](HtmlWriter) { return QByteArray("new page"); });
+
+    for (QString &text : messages)
+        text.replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(folder));
+    QCOMPARE(d.messages, messages);
+    QCOMPARE(d.startPaths.size(), showings);
+    QCOMPARE(result.outcome, showings == 1 ? SaveHtmlCommand::Failed : SaveHtmlCommand::Cancelled);
+    if (showings == 1)
+        QCOMPARE(result.errorNumber, 75);
+    QCOMPARE(entries(folder), fileThere ? QStringList{"page.htm"} : QStringList());
+    if (fileThere)
+        QCOMPARE(contents(target), QByteArray("old page"));
 }
 
 void TestSaveHtml::replacedFileKeepsItsPermissions()

@@ -5,6 +5,7 @@
 #include "pages/ReferencesPage.h"
 #include "shell/CommandDispatch.h"
 #include "shell/CommandLayout.h"
+#include "shell/Formoptions.h"
 #include "shell/Options.h"
 #include "shell/Settings.h"
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void webAddresses();
     void helpFile_data();
     void helpFile();
+    void desktopOpenerGivesUp_data();
+    void desktopOpenerGivesUp();
     void shippedHelpPagesAreWholeAndLinked();
 
 private:
@@ -643,6 +646,87 @@ void TestCommandBars::helpFile()
     // The tray's help item calls the same opener.
     QCOMPARE(OpenHelpFile(), !told);
     AppFolder.clear();
+}
+
+void TestCommandBars::desktopOpenerGivesUp_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("openerExit"); // what the desktop's opening program ends with
+    QTest::addColumn<QString>("handedOver");
+    QTest::addColumn<QString>("message"); // {folder}: the program folder
+    const QString helpFile = QStringLiteral("{folder}/help/index.html");
+    const QString database = QStringLiteral("{folder}/Data/Database_uk.mdb");
+    QTest::newRow("help, no browser") << "help" << 3 << helpFile
+                                      << "No web browser could open the help file:\n" + helpFile;
+    QTest::newRow("web site, no browser") << "web site" << 3 << "https://site.example/"
+                                          << "No web browser could open this address:\nhttps://site.example/";
+    QTest::newRow("reference link, the browser fails") << "link" << 4 << "https://refs.example/nine"
+                                                        << "No web browser could open this address:\n"
+                                                           "https://refs.example/nine";
+    QTest::newRow("Open... on the Database tab, no program for it")
+        << "database" << 3 << database << "No application could open the database file '" + database + "'.";
+    QTest::newRow("help, opened") << "help" << 0 << helpFile << QString();
+    QTest::newRow("Open..., opened") << "database" << 0 << database << QString();
+}
+
+// The desktop takes the file or address and only then finds that nothing can open it: the user
+// is told, with the file or address to open by hand.
+void TestCommandBars::desktopOpenerGivesUp()
+{
+    QFETCH(QString, target);
+    QFETCH(int, openerExit);
+    QFETCH(QString, handedOver);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QVERIFY(Fixtures::writeAll(QDir(folder.path()).filePath(QStringLiteral("help/index.html")), "<html></html>"));
+    QVERIFY(Fixtures::writeAll(QDir(folder.path()).filePath(QStringLiteral("Data/Database_uk.mdb")), "db"));
+    handedOver.replace(QStringLiteral("{folder}"), folder.path());
+    message.replace(QStringLiteral("{folder}"), folder.path());
+    AppFolder = folder.path();
+
+    // The desktop's opening program, as the desktop has it: found on the path, given the target.
+    QTemporaryDir bin;
+    const QString record = bin.filePath(QStringLiteral("handed-over"));
+    QVERIFY(Fixtures::writeAll(bin.filePath(QStringLiteral("xdg-open")),
+                               QStringLiteral("#!/bin/sh\nprintf %s \"$1\" > '%1'\nexit %2\n")
+                                   .arg(record)
+                                   .arg(openerExit)
+                                   .toUtf8()));
+    QVERIFY(QFile::setPermissions(bin.filePath(QStringLiteral("xdg-open")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const ProgramSettings settings = programSettings();
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        setProgramSettings(settings);
+        AppFolder.clear();
+    });
+    ProgramSettings s = settings;
+    s.webSite = QStringLiteral("https://site.example/");
+    s.referenceAddresses[9] = QStringLiteral("https://refs.example/nine");
+    setProgramSettings(s);
+
+    CommandFixture f;
+    UrlOpener::resetHandler(); // the desktop's own way, not the fixture's record
+    if (target == QLatin1String("help"))
+        ExecuteCommand(f.form, CmdHelp);
+    else if (target == QLatin1String("web site"))
+        ExecuteCommand(f.form, CmdWebSite);
+    else if (target == QLatin1String("link"))
+        f.form.shared->openReferenceLink(9);
+    else
+        LoadFormoptions(f.form)->Command10->click();
+
+    // A file goes as its name or as a file URL, both of which the opener takes.
+    QTRY_COMPARE(QUrl::fromUserInput(QString::fromUtf8(Fixtures::readAll(record))), QUrl::fromUserInput(handedOver));
+    if (message.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(f.prompts, QStringList());
+    } else {
+        QTRY_COMPARE(f.prompts, QStringList{message});
+    }
 }
 
 // The pages are put together at build time from a shared head and each page's body; a page

@@ -3,6 +3,7 @@
 #include "pages/FindBar.h"
 #include "pages/PageCommands.h"
 #include "pages/PageShared.h"
+#include "calc/Calculators.h"
 #include "shell/CommandBars.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
@@ -13,10 +14,13 @@
 #include "shell/TableLoad.h"
 #include "widgets/Canvas.h"
 #include "widgets/Prompt.h"
+#include "widgets/TabStrip.h"
 #include "widgets/TextBoxM.h"
 
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QListWidget>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -42,6 +46,8 @@ private Q_SLOTS:
     void doubleClickShowsTheStructure_data();
     void doubleClickShowsTheStructure();
     void reactionOptionShowsTheMechanism();
+    void converterRefusalStaysOnItsPage_data();
+    void converterRefusalStaysOnItsPage();
 
 private:
     std::unique_ptr<Form1> start();
@@ -297,6 +303,96 @@ void TestShippedStart::reactionOptionShowsTheMechanism()
         click(mechanism, mechanism->rect().center());
         QVERIFY(mechanism->parentWidget()->parentWidget()->grab().save(dir + QStringLiteral("/reactions-mechanism.png")));
     }
+    QVERIFY(m_messages.isEmpty());
+}
+
+namespace {
+// A page switch as the user makes it: its shortcut (Ctrl and a digit) or its tool-bar button.
+struct Switch {
+    int key = 0; // the digit key with Ctrl; 0: the tool-bar button
+    int command = 0;
+};
+} // namespace
+Q_DECLARE_METATYPE(Switch)
+
+void TestShippedStart::converterRefusalStaysOnItsPage_data()
+{
+    QTest::addColumn<Switch>("away");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<Switch>("back");
+    const Switch toCalculations{Qt::Key_6, CmdCalculations};
+    QTest::newRow("Ctrl+2 away, Ctrl+6 back") << Switch{Qt::Key_2, CmdElements} << "Elements" << toCalculations;
+    QTest::newRow("Ctrl+4 away, Ctrl+6 back") << Switch{Qt::Key_4, CmdBiochemistry} << "Biochemistry" << toCalculations;
+    QTest::newRow("Ctrl+1 away, tool bar back") << Switch{Qt::Key_1, CmdSolvents} << "Solvents" << Switch{0, CmdCalculations};
+    QTest::newRow("tool bar away, Ctrl+6 back") << Switch{0, CmdSolutions} << "Solutions" << toCalculations;
+}
+
+// The converter's refusal of a temperature below absolute zero stands exactly while the
+// calculations page shows that value: the page name takes the status bar on any other page, and
+// the refusal comes back with the page, the value still typed.
+void TestShippedStart::converterRefusalStaysOnItsPage()
+{
+    QFETCH(Switch, away);
+    QFETCH(QString, pageName);
+    QFETCH(Switch, back);
+    std::unique_ptr<Form1> form = start();
+    QVERIFY2(form, qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QTRY_VERIFY(form->isEnabled());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWindow *window = form->windowHandle();
+    const auto clickOn = [&](QWidget *w, const QPoint &at) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(form.get(), at));
+    };
+    const auto switchPage = [&](const Switch &how) {
+        if (how.key)
+            QTest::keyClick(window, Qt::Key(how.key), Qt::ControlModifier);
+        else
+            QVERIFY(clickTool(*form, how.command));
+    };
+
+    QVERIFY(clickTool(*form, CmdCalculations));
+    auto *categories = form->findChild<TabStrip *>(QStringLiteral("TabStrip3"));
+    auto *fromUnits = form->findChild<QListWidget *>(QStringLiteral("List7"));
+    auto *value = form->findChild<TextBoxM *>(QStringLiteral("TextBoxM1"));
+    auto *result = form->findChild<TextBoxM *>(QStringLiteral("TextBoxM2"));
+    QVERIFY(categories && fromUnits && value && result);
+    clickOn(categories, categories->tabRect(4).center()); // Temperature
+    QVERIFY(fromUnits->isVisible());
+    QCOMPARE(fromUnits->count(), 3);
+    clickOn(fromUnits->viewport(), fromUnits->visualItemRect(fromUnits->item(2)).center()); // kelvin
+    QCOMPARE(fromUnits->currentRow(), 2);
+    clickOn(value, value->rect().center());
+    QVERIFY(value->hasFocus());
+    QTest::keyClick(window, '-');
+    QTest::keyClick(window, '5');
+    QCOMPARE(value->text(), QStringLiteral("-5"));
+    QCOMPARE(result->text(), QString());
+    QStatusBar *status = form->statusBar();
+    QCOMPARE(status->currentMessage(), CalcMessage::BelowAbsoluteZero);
+
+    switchPage(away);
+    QCOMPARE(form->statusPanel1->text(), pageName);
+    QCOMPARE(status->currentMessage(), QString());
+    QVERIFY(form->statusPanel1->isVisible());
+    // Keys typed on the other page do not reach the converter's value unseen.
+    QTest::keyClick(window, '7');
+    QTest::keyClick(window, Qt::Key_Backspace);
+    QCOMPARE(value->text(), QStringLiteral("-5"));
+    QCOMPARE(status->currentMessage(), QString());
+
+    switchPage(back);
+    QCOMPARE(form->statusPanel1->text(), QStringLiteral("Calculations"));
+    QCOMPARE(value->text(), QStringLiteral("-5"));
+    QCOMPARE(result->text(), QString());
+    QCOMPARE(status->currentMessage(), CalcMessage::BelowAbsoluteZero);
+    // Mended, the value is answered and the refusal goes.
+    clickOn(value, value->rect().center());
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Delete);
+    QCOMPARE(value->text(), QStringLiteral("5"));
+    QVERIFY(!result->text().isEmpty());
+    QCOMPARE(status->currentMessage(), QString());
     QVERIFY(m_messages.isEmpty());
 }
 

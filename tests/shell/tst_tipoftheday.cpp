@@ -1,3 +1,5 @@
+#include "shell/AboutBox.h"
+#include "shell/CommandDispatch.h"
 #include "shell/Form1.h"
 #include "shell/Formoptions.h"
 #include "shell/Main.h"
@@ -38,6 +40,8 @@ private slots:
     void userSettingsThatAreNoFile();
     void closing_data();
     void closing();
+    void clickOnTheWaitingMainWindow_data();
+    void clickOnTheWaitingMainWindow();
     void shippedTips();
     void startUp_data();
     void startUp();
@@ -305,6 +309,50 @@ void TestTipOfTheDay::closing()
         const QVector<QVariant> stored = parseOptions(readAll(optionsPath));
         QCOMPARE(stored.at(OptTipOfTheDay).toDouble(), untick ? 0.0 : 1.0);
     }
+}
+
+void TestTipOfTheDay::clickOnTheWaitingMainWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::newRow("tip of the day, Escape") << "tip" << int(Qt::Key_Escape);
+    QTest::newRow("tip of the day, Enter") << "tip" << int(Qt::Key_Return);
+    QTest::newRow("options, Escape") << "options" << int(Qt::Key_Escape);
+    QTest::newRow("about box, Enter") << "about" << int(Qt::Key_Return);
+}
+
+// A click on the main window while a window above holds it disabled: the window manager gives
+// the main window the focus; the keys must still reach the window above.
+void TestTipOfTheDay::clickOnTheWaitingMainWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    Form1 &form = *m_owner;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QPointer<QWidget> above;
+    if (window == QLatin1String("tip")) {
+        tipsFile("A\r\nB\r\n");
+        FinishStartUp(form);
+    } else {
+        ExecuteCommand(form, window == QLatin1String("options") ? CmdOptions : CmdAbout);
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != &form && w->isVisible() && (qobject_cast<frmTip *>(w) || qobject_cast<Formoptions *>(w)
+                                              || qobject_cast<frmAbout *>(w)))
+            above = w;
+    QVERIFY(above);
+    QVERIFY(!form.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(above));
+
+    // As the window manager does on a click: the clicked window becomes the active one.
+    form.windowHandle()->requestActivate();
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(200, 150));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), above->windowHandle());
+
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(!above || !above->isVisible());
+    QVERIFY(form.isEnabled());
 }
 
 void TestTipOfTheDay::shippedTips()

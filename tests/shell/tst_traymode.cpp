@@ -61,6 +61,8 @@ private slots:
     void hidingClosesTheSecondaryWindows();
     void withoutATrayTheWindowStaysReachable_data();
     void withoutATrayTheWindowStaysReachable();
+    void trayStartedAfterTheProgram_data();
+    void trayStartedAfterTheProgram();
     void mouseButtons();
     void quitAndMenuItems();
     void broughtBackFromElsewhere();
@@ -247,6 +249,52 @@ void TestTrayMode::withoutATrayTheWindowStaysReachable()
     QCOMPARE(m_window->isMinimized(), way == ByMinimising);
     QVERIFY(m_fake->balloons.isEmpty());
     QCOMPARE(m_fake->shownMenu, nullptr);
+}
+
+void TestTrayMode::trayStartedAfterTheProgram_data()
+{
+    QTest::addColumn<bool>("byActivation"); // the icon comes with the user's return to the window
+    QTest::addColumn<Way>("way");
+    QTest::newRow("minimise") << false << ByMinimising;
+    QTest::newRow("back at the window, then the menu") << true << ByMenu;
+    QTest::newRow("back at the window, then a double-click") << true << ByDoubleClick;
+    QTest::newRow("back at the window, then minimise") << true << ByMinimising;
+}
+
+// The notification area starts after the window was built (a panel started late): the window
+// goes into the tray only with an icon there to bring it back.
+void TestTrayMode::trayStartedAfterTheProgram()
+{
+    QFETCH(bool, byActivation);
+    QFETCH(Way, way);
+    OptionValues[OptMinimizeToTray] = 1.0;
+    TrayMode *tray = makeTray(false);
+    QCOMPARE(m_fake->shownMenu, nullptr);
+    m_fake->available = true;
+    if (byActivation) {
+        // The user was at another window and comes back.
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        m_window->activateWindow();
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QCOMPARE(m_fake->shownMenu, tray->mnuTray);
+        QCOMPARE(m_fake->shownText, QStringLiteral("Labrik"));
+    }
+    act(tray, way);
+    QCOMPARE(m_fake->shownMenu, tray->mnuTray);
+    QCOMPARE(m_fake->shownText, QStringLiteral("Labrik"));
+    QVERIFY(tray->InTray);
+    QVERIFY(m_window->isHidden());
+    QCOMPARE(tray->trayminimax->text(), QStringLiteral("Open Labrik"));
+    // The notification area goes away again: the window is not hidden where nothing shows.
+    tray->trayminimax->trigger();
+    QVERIFY(m_window->isVisible());
+    m_fake->available = false;
+    act(tray, ByMinimising);
+    QVERIFY(!tray->InTray);
+    QVERIFY(m_window->isVisible());
 }
 
 void TestTrayMode::mouseButtons()
