@@ -97,8 +97,6 @@ struct QorClassInfo {
     QString progId() const;
     QUuid classId() const { return QUuid(QLatin1String(clsid)); }
     bool isControl() const { return toolboxBitmap != 0; }
-    // The tool-tip classes: a client can call their members without creating an object.
-    bool isAppObject() const { return toolboxBitmap == 0; }
     bool isContainer() const { return miscStatus & OLEMISC_SIMPLEFRAME; }
     const QorMemberInfo *member(quint32 dispid) const;
     const QorMemberInfo *memberByName(QStringView name) const; // without regard to case

@@ -241,12 +241,6 @@ QString resourcePath(const QString &type, const QString &name)
     return QStringLiteral(":/qorxp/%1/%2").arg(type, name);
 }
 
-QString versionString(const QString &key)
-{
-    const char *value = QorVersionInfo(key.toUtf8().constData());
-    return value ? QString::fromUtf8(value) : QString();
-}
-
 } // namespace QorXp
 
 using namespace QorXp;
@@ -257,11 +251,10 @@ qint32 QorFindResource(const char *type, const char *name, const char **data, qi
         return E_POINTER_;
     *data = nullptr;
     *size = 0;
-    const QString path = resourcePath(QString::fromUtf8(type), QString::fromUtf8(name));
-    // Rejects what is no plain name: the path must stay inside the library's own resources.
-    if (QString::fromUtf8(type).contains(QLatin1Char('/')) || QString::fromUtf8(name).contains(QLatin1Char('/')))
+    // Plain names only: what a host asks for stays inside the library's own resources.
+    if (std::strchr(type, '/') || std::strchr(name, '/'))
         return RESOURCE_NOT_FOUND_;
-    const QResource resource(path);
+    const QResource resource(resourcePath(QString::fromUtf8(type), QString::fromUtf8(name)));
     if (!resource.isValid() || resource.data() == nullptr || resource.compressionAlgorithm() != QResource::NoCompression)
         return RESOURCE_NOT_FOUND_;
     *data = reinterpret_cast<const char *>(resource.data());

@@ -23,10 +23,6 @@ QORXP_EXPORT QImage toolboxPicture(int id);
 // Where the build puts a resource of the library: ":/qorxp/<type>/<name>".
 QORXP_EXPORT QString resourcePath(const QString &type, const QString &name);
 
-// The version strings of the library file, the same the file's ".qorxp_version" section
-// holds; an empty string for an unknown key.
-QORXP_EXPORT QString versionString(const QString &key);
-
 } // namespace QorXp
 
 // The entry points a host resolves in the library file, the counterparts of finding a

@@ -41,7 +41,6 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    QStringList files;
     QMap<QString, QByteArray> resources;
     resources.insert(QStringLiteral("TYPELIB/1"), buildTypeLibrary());
     for (const QorClassInfo &c : classTable()) {

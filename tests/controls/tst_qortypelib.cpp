@@ -182,11 +182,10 @@ void TestQorTypeLib::classes()
     const QJsonObject cls = findNamed(typeLibrary().value(QLatin1String("classes")).toArray(), name);
     QCOMPARE(cls.value(QLatin1String("clsid")).toString(), clsid);
     QCOMPARE(cls.value(QLatin1String("progId")).toString(), QStringLiteral("QorXpBasics.") + name);
-    const QJsonArray flags = cls.value(QLatin1String("flags")).toArray();
-    QCOMPARE(flags.contains(QStringLiteral("control")), control);
-    for (const char *global : {"appObject", "canCreate", "predeclared"})
-        QVERIFY2(flags.contains(QLatin1String(global)) || (control && std::strcmp(global, "canCreate") != 0), global);
-    QCOMPARE(flags.contains(QStringLiteral("predeclared")), !control);
+    // The tool-tip classes are global: application objects with a predeclared instance.
+    const QJsonArray flags = control ? QJsonArray{QStringLiteral("control"), QStringLiteral("canCreate")}
+                                     : QJsonArray{QStringLiteral("appObject"), QStringLiteral("canCreate"), QStringLiteral("predeclared")};
+    QCOMPARE(cls.value(QLatin1String("flags")).toArray(), flags);
     const QJsonObject def = cls.value(QLatin1String("defaultInterface")).toObject();
     QCOMPARE(def.value(QLatin1String("name")).toString(), iface);
     QCOMPARE(def.value(QLatin1String("iid")).toString(), iid);
@@ -292,7 +291,7 @@ void TestQorTypeLib::memberDeclarations_data()
                                "optional Icon As QorToolTip_Icon = 0, optional Balloon As Boolean = True, optional Centered As Boolean = False";
     QTest::newRow("edge by value") << "QorDrawEdge" << "Edge" << "get let : Edge_Rect : byval value As Edge_Rect";
     QTest::newRow("check box value") << "QorCheckBox" << "Value" << "get let : CheckBoxConstants : value As CheckBoxConstants";
-    QTest::newRow("font is set") << "QorFrame" << "BackStyle" << "get let : BackStyleConstants : value As BackStyleConstants";
+    QTest::newRow("frame back style") << "QorFrame" << "BackStyle" << "get let : BackStyleConstants : value As BackStyleConstants";
     QTest::newRow("label refresh") << "QorLabel" << "Refresh" << "method : void : optional Clear As Boolean = True";
     QTest::newRow("indexed list") << "QorListBox" << "List" << "get let : String : Index As Variant, value As String";
     QTest::newRow("text box line length") << "QorTextBox" << "LineLength"
@@ -300,8 +299,8 @@ void TestQorTypeLib::memberDeclarations_data()
     QTest::newRow("over word") << "QorTextBox" << "OverWord"
                                << "method : String : byval X As Variant, byval Y As Variant, optional Start As Long, optional Length As Long";
     QTest::newRow("scroll bars") << "QorTextBox" << "ScrollBars" << "get let : ScrollBarConstants : value As ScrollBarConstants";
-    QTest::newRow("add returns a tip") << "QorToolTips" << "Item" << "get : _QorToolTip : sKey As Variant";
-    QTest::newRow("progress picture font") << "QorProgressBar" << "Font" << "get set : Font : value As Font";
+    QTest::newRow("item returns a tip") << "QorToolTips" << "Item" << "get : _QorToolTip : sKey As Variant";
+    QTest::newRow("font is set") << "QorProgressBar" << "Font" << "get set : Font : value As Font";
 }
 
 void TestQorTypeLib::memberDeclarations()
