@@ -9,6 +9,7 @@
 #include <span>
 
 class QObject;
+struct QMetaObject;
 class QWidget;
 
 namespace QorXp {
@@ -19,19 +20,56 @@ inline constexpr char kTypeLibraryId[] = "{44bd37f6-0311-4f1a-9117-b73eaa194507}
 inline constexpr char kTypeLibraryVersion[] = "2.0";
 inline constexpr char kProductName[] = "Qor_XpBasics";
 inline constexpr char kFileVersion[] = "1.00";
+inline constexpr char kTypeLibraryDoc[] = "QorXpBasics";
+inline constexpr int kTypeLibraryLcid = 0;
 
-enum MemberKind : quint8 { Get = 1, Let = 2, Set = 4, Method = 8 };
+enum MemberKind : quint8 {
+    Get = 1,
+    Let = 2,
+    Set = 4,
+    Method = 8,
+    // How the accessors are declared: the let's value passed by value, and the let declared
+    // before the get.
+    LetByValue = 16,
+    LetFirst = 32,
+};
 
+// Parameters are written "[optional ][byval ][paramarray ]Name As Type[ = default]", comma
+// separated; a parameter without byval is passed by reference.
 struct QorMemberInfo {
     const char *name;
     quint32 dispid;
     quint8 kinds;
+    const char *type = nullptr; // of the property, or what the method returns ("void": nothing)
+    const char *params = "";
+    const char *help = nullptr; // the help string a host shows; none where the class has none
 };
 
 struct QorEventInfo {
     int dispid;
     const char *name;
-    const char *params; // comma separated, every one passed by reference
+    const char *params; // as a member's, every one passed by reference
+    const char *help = nullptr;
+};
+
+// An enumeration of the interfaces. Its values and their order are those of the Q_ENUM that
+// the owning class declares; the members' names here are spelt as a host shows them (spaces
+// and colons included), one for each value of the Q_ENUM.
+struct QorEnumInfo {
+    const char *name;
+    const char *typeId; // nullptr: the enumeration has none
+    const QMetaObject *owner;
+    const char *qtName; // the Q_ENUM in owner
+    std::span<const char *const> memberNames;
+    bool helpIsName; // each member's help string is its own name; else members have none
+};
+
+// An enumeration of the host runtime that members use by name.
+struct QorImportedEnumInfo {
+    const char *name;
+    const char *typeId;
+    const QMetaObject *owner; // where its Q_ENUM lives, for property browsers
+    const char *qtName;
 };
 
 // MiscStatus bits the class table uses.
@@ -65,6 +103,8 @@ struct QorClassInfo {
 };
 
 QORXP_EXPORT std::span<const QorClassInfo> classTable();
+QORXP_EXPORT std::span<const QorEnumInfo> enumTable();
+QORXP_EXPORT std::span<const QorImportedEnumInfo> importedEnumTable();
 // Without regard to case, as the system resolves ProgIDs.
 QORXP_EXPORT const QorClassInfo *classByProgId(QStringView progId);
 QORXP_EXPORT const QorClassInfo *classById(const QUuid &clsid);

@@ -22,6 +22,11 @@ class QORXP_EXPORT QorControl : public QWidget
 
 public:
     enum LineMode { PlainLine, Box, FilledBox };
+    enum BackStyleConstants : qint32 { Opaque = 1, Transparent = 0 };
+    Q_ENUM(BackStyleConstants)
+    // The host runtime's check-box state.
+    enum CheckBoxConstants : qint32 { Unchecked = 0, Checked = 1, Grayed = 2 };
+    Q_ENUM(CheckBoxConstants)
 
     explicit QorControl(QWidget *parent = nullptr);
     ~QorControl() override;

@@ -4,6 +4,7 @@
 #include "QorControl.h"
 #include "QorModuleApi.h"
 #include "QorRegistry.h"
+#include "QorTypeLibrary.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -188,14 +189,20 @@ qint32 invokeDispatch(QObject *object, quint32 dispid, MemberKind kind, QVariant
         if (kind == Get) {
             if (!args.isEmpty())
                 return DISP_E_BADPARAMCOUNT_;
-            if (result)
+            if (result) {
                 *result = prop.read(object);
+                // Enumerations go out as the 32-bit values they are to a late-bound caller.
+                if (prop.isEnumType())
+                    result->convert(QMetaType::fromType<qint32>());
+            }
             return S_OK_;
         }
         if (args.size() != 1)
             return DISP_E_BADPARAMCOUNT_;
         QVariant value = args.first();
-        if (!value.convert(prop.metaType()))
+        // An enumerated property takes any 32-bit value, inside its enumeration or not.
+        const QMetaType valueType = prop.isEnumType() ? QMetaType::fromType<qint32>() : prop.metaType();
+        if (!value.convert(valueType))
             return DISP_E_TYPEMISMATCH_;
         // A let that can change its argument (an event handler replacing the value) takes
         // it by reference; the caller's variable then holds what the let left there.
@@ -206,7 +213,7 @@ qint32 invokeDispatch(QObject *object, quint32 dispid, MemberKind kind, QVariant
             if (let.name() != letName || let.parameterCount() != 1)
                 continue;
             const QByteArray refType = let.parameterTypes().first();
-            if (!refType.endsWith('&') || QMetaType::fromName(refType.chopped(1)) != prop.metaType())
+            if (!refType.endsWith('&') || QMetaType::fromName(refType.chopped(1)) != valueType)
                 continue;
             let.invoke(object, Qt::DirectConnection, QGenericArgument(refType.constData(), value.data()));
             args.first() = value;
@@ -254,6 +261,15 @@ qint32 DllGetClassObject(const QUuid *clsid, const QUuid *, void **out)
 qint32 DllRegisterServer()
 {
     const QString self = libraryFilePath();
+    // Registers only what a host can then load from this file: the type library and every
+    // control's toolbox picture.
+    const char *data = nullptr;
+    qint64 size = 0;
+    if (QorLoadTypeLib(&data, &size) != S_OK_)
+        return SELFREG_E_TYPELIB_;
+    for (const QorClassInfo &c : classTable())
+        if (c.isControl() && QorFindResource("BITMAP", QByteArray::number(c.toolboxBitmap).constData(), &data, &size) != S_OK_)
+            return SELFREG_E_CLASS_;
     const bool written = changeRegistrations([&self](Labrik::SettingsText &reg) {
         const QString typeLib = QLatin1String(kTypeLibraryId);
         for (const QorClassInfo &c : classTable()) {

@@ -26,11 +26,14 @@ enum HResult : qint32 {
     E_POINTER_ = qint32(0x80004003),
     E_FAIL_ = qint32(0x80004005),
     CLASS_E_CLASSNOTAVAILABLE_ = qint32(0x80040111),
+    SELFREG_E_TYPELIB_ = qint32(0x80040200),
     SELFREG_E_CLASS_ = qint32(0x80040201),
     DISP_E_MEMBERNOTFOUND_ = qint32(0x80020003),
     DISP_E_TYPEMISMATCH_ = qint32(0x80020005),
     DISP_E_EXCEPTION_ = qint32(0x80020009),
     DISP_E_BADPARAMCOUNT_ = qint32(0x8002000E),
+    TYPE_E_CANTLOADLIBRARY_ = qint32(0x80029C4A),
+    RESOURCE_NOT_FOUND_ = qint32(0x80070716), // the system's "resource name not found"
 };
 
 // The nearest whole number, halves to the even neighbour as the containers round; a value beyond

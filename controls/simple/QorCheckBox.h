@@ -13,12 +13,16 @@ class QORXP_EXPORT QorCheckBox : public QorGlyphButton
     Q_PROPERTY(QFont Font READ Font WRITE setFont_)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
-    Q_PROPERTY(qint32 BackStyle READ BackStyle WRITE letBackStyle)
+    Q_PROPERTY(QorXp::QorControl::BackStyleConstants BackStyle READ backStyleEnum WRITE letBackStyle)
     Q_PROPERTY(bool Enabled READ Enabled WRITE letEnabled)
-    Q_PROPERTY(qint32 Value READ Value WRITE setValue)
+    Q_PROPERTY(QorXp::QorControl::CheckBoxConstants Value READ valueEnum WRITE setValue)
     Q_PROPERTY(qint32 hwnd READ hwnd)
 
 public:
+    // The enumerated properties as their enumerations, for the meta-object system.
+    BackStyleConstants backStyleEnum() const { return BackStyleConstants(BackStyle()); }
+    CheckBoxConstants valueEnum() const { return CheckBoxConstants(Value()); }
+
     explicit QorCheckBox(QWidget *parent = nullptr);
     ~QorCheckBox() override;
 

@@ -22,11 +22,11 @@ class QORXP_EXPORT QorCommand : public QorControl
     Q_PROPERTY(QString Caption READ Caption WRITE letCaption)
     Q_PROPERTY(QFont Font READ Font WRITE setFont_)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
-    Q_PROPERTY(qint32 ButtonType READ ButtonType WRITE letButtonType)
+    Q_PROPERTY(QorButtonTypes ButtonType READ buttonTypeEnum WRITE letButtonType)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(quint32 OfficeOverColor READ OfficeOverColor WRITE letOfficeOverColor)
     Q_PROPERTY(quint32 MaskColor READ MaskColor WRITE letMaskColor)
-    Q_PROPERTY(qint32 BackStyle READ BackStyle WRITE letBackStyle)
+    Q_PROPERTY(QorXp::QorControl::BackStyleConstants BackStyle READ backStyleEnum WRITE letBackStyle)
     Q_PROPERTY(qint32 hwnd READ hwnd)
     Q_PROPERTY(bool CenterText READ CenterText WRITE letCenterText)
     Q_PROPERTY(bool CenterPicture READ CenterPicture WRITE letCenterPicture)
@@ -34,7 +34,12 @@ class QORXP_EXPORT QorCommand : public QorControl
     Q_PROPERTY(QImage Picture READ Picture WRITE setPicture)
 
 public:
-    enum ButtonTypes { WindowsXp = 0, OfficeXp = 1 };
+    enum QorButtonTypes : qint32 { WindowsXp = 0, OfficeXp = 1 };
+    Q_ENUM(QorButtonTypes)
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    QorButtonTypes buttonTypeEnum() const { return QorButtonTypes(ButtonType()); }
+    BackStyleConstants backStyleEnum() const { return BackStyleConstants(BackStyle()); }
 
     explicit QorCommand(QWidget *parent = nullptr);
     ~QorCommand() override;

@@ -15,13 +15,19 @@ class QORXP_EXPORT QorDrawEdge : public QorControl
 {
     Q_OBJECT
     Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(qint32 Edge READ Edge WRITE letEdge)
-    Q_PROPERTY(qint32 Style READ Style WRITE letStyle)
+    Q_PROPERTY(Edge_Rect Edge READ edgeEnum WRITE letEdge)
+    Q_PROPERTY(Edge_Style Style READ styleEnum WRITE letStyle)
 
 public:
     // Side flags and edge kinds, as the type library numbers them.
-    enum EdgeRect { BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_RECT = 15, BF_BOTTOM_TOP = 10 };
-    enum EdgeStyle { EDGE_RAISED = 5, EDGE_ETCHED = 6, EDGE_BUMP = 9, EDGE_SUNKEN = 10 };
+    enum Edge_Rect : qint32 { BF_RIGHT = 4, BF_TOP = 2, BF_BOTTOM = 8, BF_LEFT = 1, BF_RECT = 15, BF_BOTTOM_TOP = 10 };
+    Q_ENUM(Edge_Rect)
+    enum Edge_Style : qint32 { EDGE_BUMP = 9, EDGE_ETCHED = 6, EDGE_RAISED = 5, EDGE_SUNKEN = 10 };
+    Q_ENUM(Edge_Style)
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    Edge_Rect edgeEnum() const { return Edge_Rect(Edge()); }
+    Edge_Style styleEnum() const { return Edge_Style(Style()); }
 
     explicit QorDrawEdge(QWidget *parent = nullptr);
     ~QorDrawEdge() override;

@@ -14,11 +14,14 @@ class QORXP_EXPORT QorFrame : public QorControl
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(quint32 BorderColor READ BorderColor WRITE letBorderColor)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
-    Q_PROPERTY(qint32 BackStyle READ BackStyle WRITE letBackStyle)
+    Q_PROPERTY(QorXp::QorControl::BackStyleConstants BackStyle READ backStyleEnum WRITE letBackStyle)
     Q_PROPERTY(QString Caption READ Caption WRITE letCaption)
     Q_PROPERTY(bool Enabled READ Enabled WRITE letEnabled)
 
 public:
+    // The enumerated properties as their enumerations, for the meta-object system.
+    BackStyleConstants backStyleEnum() const { return BackStyleConstants(BackStyle()); }
+
     explicit QorFrame(QWidget *parent = nullptr);
     ~QorFrame() override;
 

@@ -14,12 +14,16 @@ class QORXP_EXPORT QorOptionButton : public QorGlyphButton
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
     Q_PROPERTY(bool Enabled READ Enabled WRITE letEnabled)
-    Q_PROPERTY(qint32 Value READ Value WRITE setValue)
-    Q_PROPERTY(qint32 BackStyle READ BackStyle WRITE letBackStyle)
+    Q_PROPERTY(QorXp::QorControl::CheckBoxConstants Value READ valueEnum WRITE setValue)
+    Q_PROPERTY(QorXp::QorControl::BackStyleConstants BackStyle READ backStyleEnum WRITE letBackStyle)
     Q_PROPERTY(qint32 hwnd READ hwnd)
     Q_PROPERTY(qint16 Group READ Group WRITE letGroup)
 
 public:
+    // The enumerated properties as their enumerations, for the meta-object system.
+    CheckBoxConstants valueEnum() const { return CheckBoxConstants(Value()); }
+    BackStyleConstants backStyleEnum() const { return BackStyleConstants(BackStyle()); }
+
     explicit QorOptionButton(QWidget *parent = nullptr);
     ~QorOptionButton() override;
 

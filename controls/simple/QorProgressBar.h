@@ -17,9 +17,9 @@ class QORXP_EXPORT QorProgressBar : public QorControl
     Q_PROPERTY(qint32 CaptionOffsetY READ CaptionOffsetY WRITE letCaptionOffsetY)
     Q_PROPERTY(qint32 CaptionOffsetX READ CaptionOffsetX WRITE letCaptionOffsetX)
     Q_PROPERTY(quint32 CaptionColor READ CaptionColor WRITE letCaptionColor)
-    Q_PROPERTY(qint32 ProgressType READ ProgressType WRITE letProgressType)
-    Q_PROPERTY(qint32 Direction READ Direction WRITE letDirection)
-    Q_PROPERTY(qint32 CaptionAlignment READ CaptionAlignment WRITE letCaptionAlignment)
+    Q_PROPERTY(QorProgressType ProgressType READ progressTypeEnum WRITE letProgressType)
+    Q_PROPERTY(QorDirection Direction READ directionEnum WRITE letDirection)
+    Q_PROPERTY(QorProgressCaptionAlignment CaptionAlignment READ captionAlignmentEnum WRITE letCaptionAlignment)
     Q_PROPERTY(bool ShowCaption READ ShowCaption WRITE letShowCaption)
     Q_PROPERTY(bool SmoothScrolling READ SmoothScrolling WRITE letSmoothScrolling)
     Q_PROPERTY(quint32 BarColor READ BarColor WRITE letBarColor)
@@ -29,16 +29,29 @@ class QORXP_EXPORT QorProgressBar : public QorControl
     Q_PROPERTY(double Value READ Value WRITE setValue USER true)
     Q_PROPERTY(QFont Font READ Font WRITE setFont_)
     Q_PROPERTY(double Max READ Max WRITE setMax)
-    Q_PROPERTY(qint32 CaptionType READ CaptionType WRITE letCaptionType)
+    Q_PROPERTY(QorProgressCaption CaptionType READ captionTypeEnum WRITE letCaptionType)
     Q_PROPERTY(double Min READ Min WRITE setMin)
     Q_PROPERTY(bool UseDefaultProperties READ UseDefaultProperties WRITE letUseDefaultProperties)
     Q_PROPERTY(QString CaptionMask READ CaptionMask WRITE letCaptionMask)
     Q_PROPERTY(QString Caption READ Caption)
 
 public:
-    enum ProgressTypeValue { TypeBar = 0, TypeRound = 1 };
-    enum DirectionValue { DirectionRight = 0, DirectionLeft = 1, DirectionUp = 2, DirectionDown = 3, ClockWise = 4, CounterClockWise = 5 };
-    enum CaptionTypeValue { PercentInt = 0, PercentDec = 1, ValueOnly = 2, Steps = 3 };
+    enum QorProgressType : qint32 { TypeBar = 0, TypeRound = 1 };
+    Q_ENUM(QorProgressType)
+    enum QorDirection : qint32 { DirectionRight = 0, DirectionLeft = 1, DirectionUp = 2, DirectionDown = 3, ClockWise = 4, CounterClockWise = 5 };
+    Q_ENUM(QorDirection)
+    enum QorProgressCaption : qint32 { PercentInt = 0, PercentDec = 1, ValueOnly = 2, Steps = 3 };
+    Q_ENUM(QorProgressCaption)
+    // Single-line text flags: horizontal 0 left, 1 centre, 2 right; vertical 0 top, 4 middle, 8 bottom.
+    enum QorProgressCaptionAlignment : qint32 { TopLeft = 32, TopCenter = 33, TopRight = 34, MiddleLeft = 36, MiddleCenter = 37,
+                                                MiddleRight = 38, BottomLeft = 40, BottomCenter = 41, BottomRight = 42 };
+    Q_ENUM(QorProgressCaptionAlignment)
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    QorProgressType progressTypeEnum() const { return QorProgressType(ProgressType()); }
+    QorDirection directionEnum() const { return QorDirection(Direction()); }
+    QorProgressCaptionAlignment captionAlignmentEnum() const { return QorProgressCaptionAlignment(CaptionAlignment()); }
+    QorProgressCaption captionTypeEnum() const { return QorProgressCaption(CaptionType()); }
 
     explicit QorProgressBar(QWidget *parent = nullptr);
     ~QorProgressBar() override;

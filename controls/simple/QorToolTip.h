@@ -21,15 +21,19 @@ class QORXP_EXPORT QorToolTip : public QObject
     Q_OBJECT
     Q_PROPERTY(qint32 hwnd READ hwnd)
     Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE letToolTipText)
-    Q_PROPERTY(qint32 Icon READ Icon WRITE letIcon)
+    Q_PROPERTY(QorToolTip_Icon Icon READ iconEnum WRITE letIcon)
     Q_PROPERTY(QString Title READ Title WRITE letTitle)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
 
 public:
-    enum IconValue { QTI_None = 0, QTI_Info = 1, QTI_Warning = 2, QTI_Error = 3 };
+    enum QorToolTip_Icon : qint32 { QTI_None = 0, QTI_Info = 1, QTI_Warning = 2, QTI_Error = 3 };
+    Q_ENUM(QorToolTip_Icon)
     // Window styles and tool flags of the tip, as the platform numbers them.
     enum : qint32 { TTS_ALWAYSTIP = 1, TTS_NOPREFIX = 2, TTS_BALLOON = 0x40, TTF_CENTERTIP = 2, TTF_SUBCLASS = 16 };
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    QorToolTip_Icon iconEnum() const { return QorToolTip_Icon(Icon()); }
 
     explicit QorToolTip(QObject *parent = nullptr);
     ~QorToolTip() override;

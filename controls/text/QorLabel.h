@@ -14,10 +14,10 @@ class QORXP_EXPORT QorLabel : public QorControl
     Q_OBJECT
     Q_PROPERTY(qint32 hdc READ hdc)
     Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(qint32 BackStyle READ BackStyle WRITE letBackStyle)
+    Q_PROPERTY(QorXp::QorControl::BackStyleConstants BackStyle READ backStyleEnum WRITE letBackStyle)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE letAutoSize)
-    Q_PROPERTY(qint32 Appearance READ Appearance WRITE letAppearance)
-    Q_PROPERTY(qint32 BorderStyle READ BorderStyle WRITE letBorderStyle)
+    Q_PROPERTY(AppearanceConstants Appearance READ appearanceEnum WRITE letAppearance)
+    Q_PROPERTY(BorderStyleConstants BorderStyle READ borderStyleEnum WRITE letBorderStyle)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(QString Caption READ Caption WRITE letCaption)
     Q_PROPERTY(QFont Font READ Font WRITE setFont_)
@@ -25,6 +25,15 @@ class QORXP_EXPORT QorLabel : public QorControl
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
 
 public:
+    enum AppearanceConstants : qint32 { Appearance3D = 1, AppearanceFlat = 0 };
+    Q_ENUM(AppearanceConstants)
+    enum BorderStyleConstants : qint32 { FixedSingle = 1, BorderNone = 0 };
+    Q_ENUM(BorderStyleConstants)
+    // The enumerated properties as their enumerations, for the meta-object system.
+    BackStyleConstants backStyleEnum() const { return BackStyleConstants(BackStyle()); }
+    AppearanceConstants appearanceEnum() const { return AppearanceConstants(Appearance()); }
+    BorderStyleConstants borderStyleEnum() const { return BorderStyleConstants(BorderStyle()); }
+
     explicit QorLabel(QWidget *parent = nullptr);
     ~QorLabel() override;
 

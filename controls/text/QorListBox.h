@@ -22,7 +22,7 @@ class QORXP_EXPORT QorListBox : public QorControl
     Q_PROPERTY(qint16 ListCount READ ListCount)
     Q_PROPERTY(quint32 TitleForeColor READ TitleForeColor WRITE letTitleForeColor)
     Q_PROPERTY(quint32 TitleBackColor READ TitleBackColor WRITE letTitleBackColor)
-    Q_PROPERTY(qint32 TitleBackMode READ TitleBackMode WRITE setTitleBackMode)
+    Q_PROPERTY(TitleBackModeConstants TitleBackMode READ titleBackModeEnum WRITE setTitleBackMode)
     Q_PROPERTY(quint32 BorderColor READ BorderColor WRITE letBorderColor)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE letForeColor)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE letBackColor)
@@ -37,16 +37,20 @@ class QORXP_EXPORT QorListBox : public QorControl
     Q_PROPERTY(QPixmap Icon READ Icon WRITE setIcon)
     Q_PROPERTY(QString Path READ Path WRITE letPath)
     Q_PROPERTY(QString Pattern READ Pattern WRITE letPattern)
-    Q_PROPERTY(qint32 ListMode READ ListMode WRITE letListMode)
+    Q_PROPERTY(ListModeConstants ListMode READ listModeEnum WRITE letListMode)
     Q_PROPERTY(qint16 ListIndex READ ListIndex WRITE setListIndex)
     Q_PROPERTY(QString Text READ Text)
     Q_PROPERTY(bool Enabled READ Enabled WRITE letEnabled)
 
 public:
-    enum ListModeConstants { ListBox = 0, FileList = 1 };
+    enum ListModeConstants : qint32 { ListBox = 0, FileList = 1 };
     Q_ENUM(ListModeConstants)
-    enum TitleBackModeConstants { BackGradient = 0, BackSolid = 1, BackNone = 2 };
+    enum TitleBackModeConstants : qint32 { BackGradient = 0, BackSolid = 1, BackNone = 2 };
     Q_ENUM(TitleBackModeConstants)
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    TitleBackModeConstants titleBackModeEnum() const { return TitleBackModeConstants(TitleBackMode()); }
+    ListModeConstants listModeEnum() const { return ListModeConstants(ListMode()); }
 
     explicit QorListBox(QWidget *parent = nullptr);
     ~QorListBox() override;

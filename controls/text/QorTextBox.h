@@ -28,11 +28,11 @@ class QORXP_EXPORT QorTextBox : public QorControl
     Q_PROPERTY(QString Legend READ Legend WRITE letLegend)
     Q_PROPERTY(quint32 FocusForeColor READ FocusForeColor WRITE letFocusForeColor)
     Q_PROPERTY(quint32 BorderColor READ BorderColor WRITE letBorderColor)
-    Q_PROPERTY(qint32 MousePointer READ MousePointer WRITE letMousePointer)
+    Q_PROPERTY(CursorConstants MousePointer READ mousePointerEnum WRITE letMousePointer)
     Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
     Q_PROPERTY(QPixmap LegendMouseIcon READ LegendMouseIcon WRITE setLegendMouseIcon)
-    Q_PROPERTY(qint32 LegendMousePointer READ LegendMousePointer WRITE letLegendMousePointer)
-    Q_PROPERTY(qint32 Alignment READ Alignment WRITE letAlignment)
+    Q_PROPERTY(CursorConstants LegendMousePointer READ legendMousePointerEnum WRITE letLegendMousePointer)
+    Q_PROPERTY(AlignmentConstants Alignment READ alignmentEnum WRITE letAlignment)
     Q_PROPERTY(quint32 FocusBackColor READ FocusBackColor WRITE letFocusBackColor)
     Q_PROPERTY(bool CanUndo READ CanUndo)
     Q_PROPERTY(qint32 FirstVisibleLine READ FirstVisibleLine)
@@ -54,25 +54,43 @@ class QORXP_EXPORT QorTextBox : public QorControl
     Q_PROPERTY(bool Locked READ Locked WRITE letLocked)
     Q_PROPERTY(bool Enabled READ Enabled WRITE letEnabled)
     Q_PROPERTY(bool SelectOnFocus READ SelectOnFocus WRITE letSelectOnFocus)
-    Q_PROPERTY(qint32 LegendAlignment READ LegendAlignment WRITE letLegendAlignment)
-    Q_PROPERTY(qint32 Round READ Round WRITE letRound)
+    Q_PROPERTY(LegendAlignmentConstants LegendAlignment READ legendAlignmentEnum WRITE letLegendAlignment)
+    Q_PROPERTY(RoundConstants Round READ roundEnum WRITE letRound)
     Q_PROPERTY(quint8 Roundness READ Roundness WRITE letRoundness)
-    Q_PROPERTY(qint32 LegendType READ LegendType WRITE letLegendType)
-    Q_PROPERTY(qint32 ScrollBars READ ScrollBars WRITE letScrollBars)
+    Q_PROPERTY(LegendTypeConstants LegendType READ legendTypeEnum WRITE letLegendType)
+    Q_PROPERTY(ScrollBarConstants ScrollBars READ scrollBarsEnum WRITE letScrollBars)
 
 public:
-    enum LegendTypeConstants { LegendNone = 0, LegendString = 1, LegendStringV = 2 };
+    enum LegendTypeConstants : qint32 { LegendNone = 0, LegendString = 1, LegendStringV = 2 };
     Q_ENUM(LegendTypeConstants)
-    enum RoundConstants { RoundNo = 0, RoundAll = 15, RoundTopLeft = 1, RoundBottomLeft = 2, RoundLeftSide = 3,
+    enum RoundConstants : qint32 { RoundNo = 0, RoundAll = 15, RoundTopLeft = 1, RoundBottomLeft = 2, RoundLeftSide = 3,
                           RoundTopRight = 4, RoundBottomRight = 8, RoundRightSide = 12 };
     Q_ENUM(RoundConstants)
-    enum CursorConstants {
+    enum CursorConstants : qint32 {
         CursorDefault = 0, CursorAppStarting = 32650, CursorArrow = 32512, CursorHand = 32649, CursorHelp = 32651,
         CursorIBeam = 32513, CursorIcon = 32641, CursorNo = 32648, CursorOfflineHand = 103, CursorSize = 32640,
         CursorSizeAll = 32646, CursorSizeNESW = 32643, CursorSizeNS = 32645, CursorSizeNWSE = 32642,
         CursorSizeWE = 32644, CursorUpArrow = 32516, CursorWait = 32514
     };
     Q_ENUM(CursorConstants)
+    enum LegendAlignmentConstants : qint32 { LegendTopLeft = 32, LegendTopCenter = 33, LegendTopRight = 34, LegendMiddleLeft = 36,
+                                             LegendMiddleCenter = 37, LegendMiddleRight = 38, LegendBottomLeft = 40,
+                                             LegendBottomCenter = 41, LegendBottomRight = 42 };
+    Q_ENUM(LegendAlignmentConstants)
+    // The host runtime's text alignment and scroll-bar choice.
+    enum AlignmentConstants : qint32 { LeftJustify = 0, RightJustify = 1, Center = 2 };
+    Q_ENUM(AlignmentConstants)
+    enum ScrollBarConstants : qint32 { ScrollNone = 0, ScrollHorizontal = 1, ScrollVertical = 2, ScrollBoth = 3 };
+    Q_ENUM(ScrollBarConstants)
+
+    // The enumerated properties as their enumerations, for the meta-object system.
+    CursorConstants mousePointerEnum() const { return CursorConstants(MousePointer()); }
+    CursorConstants legendMousePointerEnum() const { return CursorConstants(LegendMousePointer()); }
+    AlignmentConstants alignmentEnum() const { return AlignmentConstants(Alignment()); }
+    LegendAlignmentConstants legendAlignmentEnum() const { return LegendAlignmentConstants(LegendAlignment()); }
+    RoundConstants roundEnum() const { return RoundConstants(Round()); }
+    LegendTypeConstants legendTypeEnum() const { return LegendTypeConstants(LegendType()); }
+    ScrollBarConstants scrollBarsEnum() const { return ScrollBarConstants(ScrollBars()); }
 
     explicit QorTextBox(QWidget *parent = nullptr);
     ~QorTextBox() override;

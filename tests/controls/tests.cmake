@@ -37,3 +37,4 @@ labrik_add_test(tst_qorlistbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorlistbox.
 labrik_add_test(tst_qorscrollbar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qorscrollbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScrollTestSupport.h LIBS QorXp)
 labrik_add_test(tst_qortextbox SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortextbox.cpp LIBS QorXp)
+labrik_add_test(tst_qortypelib SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qortypelib.cpp LIBS QorXp)
