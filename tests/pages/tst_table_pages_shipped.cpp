@@ -284,7 +284,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
                 << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3}
-                << (i == 1 || i == 4 ? QList<int>{} : QList<int>{0, 3}) << i;
+                << (i == 1 || i == 4 ? QList<int>{} : QList<int>{0}) << i;
         for (int i : {2, 3})
             QTest::newRow(qPrintable(QStringLiteral("couples %1").arg(i)))
                 << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0, 1} << -1;
@@ -345,7 +345,14 @@ private Q_SLOTS:
                 // texts there than it makes whole here.
                 const int lack = need - shown[c];
                 for (int other : texts) {
-                    if (other == c || lack >= shown[other])
+                    if (other == c)
+                        continue;
+                    // Room another text column has beyond its widest text in this list goes to the
+                    // texts cut here first.
+                    const int widest = *std::max_element(needs[other].cbegin(), needs[other].cend());
+                    QVERIFY2(shown[other] <= widest,
+                             qPrintable(where + QStringLiteral(" (column %1 has %2 pixels to spare)").arg(other).arg(shown[other] - widest)));
+                    if (lack >= shown[other])
                         continue;
                     QVERIFY2(between(c, shown[c], need) <= between(other, shown[other] - lack, shown[other]),
                              qPrintable(where + QStringLiteral(" (column %1 has room for it)").arg(other)));
