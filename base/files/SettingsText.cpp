@@ -354,7 +354,7 @@ SettingsText SettingsText::fromText(const QByteArray &bytes)
         comments.clear();
         const QByteArray line = text.mid(start, length);
         // QSettings reads the key of the first line with the byte-order mark still before it: blanks
-        // between the mark and the key, on the same line, stay in the key.
+        // between the mark and the key, on the same line, stay in the key, and a second mark too.
         const bool afterMark = marked && std::exchange(firstLine, false)
             && std::all_of(text.cbegin(), text.cbegin() + start, [](char c) { return c == ' ' || c == '\t'; });
         if (line.startsWith('[')) {
@@ -370,8 +370,9 @@ SettingsText SettingsText::fromText(const QByteArray &bytes)
             continue;
         }
         QByteArray keyText;
-        if (afterMark) {
-            keyText = text.left(equals);
+        if (afterMark && equals >= 0) {
+            // With the mark itself, which the decoding drops (and only the first mark).
+            keyText = bytes.left(3 + equals);
             while (!keyText.isEmpty() && std::isspace(uchar(keyText.back())))
                 keyText.chop(1);
         } else if (equals >= 0) {

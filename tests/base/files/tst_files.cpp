@@ -278,6 +278,7 @@ void TestFiles::settingsTextReadsTheFileAsQSettings_data()
         << QByteArray("[A]\nx=1\n\f[B]\ny=2\n\v[C]\nz=3\n\f[D]w=4\n; note\n\f[E]\nv=5\n") << Lines{"\f[B]", "\v[C]", "\f[E]"};
     QTest::newRow("byte-order mark followed by blanks") << QByteArray("\xEF\xBB\xBF \tkey  =1\n[A]\nb=2\n") << Lines{};
     QTest::newRow("byte-order mark followed by a form feed") << QByteArray("\xEF\xBB\xBF\f key=1\n  k=2\n") << Lines{};
+    QTest::newRow("byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF x=1\n") << Lines{};
     QTest::newRow("byte-order mark, blanks, then a new line") << QByteArray("\xEF\xBB\xBF  \n  key=1\n") << Lines{};
     QTest::newRow("one key in two sections")
         << QByteArray("[Other]\nA=1\n[General]\nOther\\A=2\n[X\\Y]\nZ=3\n[X]\nY\\Z=4\nB=5\n[General]\nX\\B=66\n") << Lines{};
