@@ -196,8 +196,11 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const QByteArray prefix = folder + "/." + QFile::encodeName(target.fileName()) + '.';
 
+    // The new file takes the mode, owner and group of the file it replaces, but only of a regular
+    // file: a link in the file's place is replaced by a new file, which must not take on the mode
+    // of whatever the link points to (a device node's 0666, a 0777 file).
     struct stat old;
-    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    const bool replacing = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
     removeStaleTemporaryFiles(target.absolutePath(), target.fileName());
 
     // The new contents go to a file in the same folder, so that the rename never crosses file
@@ -225,6 +228,12 @@ FileWriteResult replaceFileContents(const QString &path, const QByteArray &bytes
     };
     if (!writeAll(fd, bytes.constData(), bytes.size()))
         return abandon(failure(errno));
+    // The owner and group first, as a change of owner clears the set-id bits. Only the superuser
+    // may give a file away; anyone may give it a group they belong to. Where neither is allowed the
+    // file is this user's, as any file they write.
+    if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
     const mode_t mode = (old.st_mode & 07777) | (readOnly == ReadOnlyFile::Replace ? S_IWUSR : 0);
     if (replacing && ::fchmod(fd, mode) != 0)
         return abandon(failure(errno));

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace Labrik {
@@ -80,9 +81,11 @@ QByteArray escapedKey(QStringView key)
     return text;
 }
 
+// What QSettings skips before a line: a form feed or vertical tab is part of the line, so that a
+// section header behind one is no header.
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 // True when the ';' at `at` is the first thing on its line of text, not the end of a setting's line.
@@ -343,11 +346,17 @@ SettingsText SettingsText::fromText(const QByteArray &bytes)
     const auto add = [&](const QString &key, const QByteArray &text) {
         settings.m_sections[section].lines.append({key, text});
     };
+    const bool marked = text.size() != bytes.size();
+    bool firstLine = true;
     while (nextLine(text, pos, start, length, equals, &comments)) {
         for (const QByteArray &comment : std::as_const(comments))
             add(QString(), comment);
         comments.clear();
         const QByteArray line = text.mid(start, length);
+        // QSettings reads the key of the first line with the byte-order mark still before it: blanks
+        // between the mark and the key, on the same line, stay in the key, and a second mark too.
+        const bool afterMark = marked && std::exchange(firstLine, false)
+            && std::all_of(text.cbegin(), text.cbegin() + start, [](char c) { return c == ' ' || c == '\t'; });
         if (line.startsWith('[')) {
             const qsizetype end = line.indexOf(']');
             const QByteArray name = line.mid(1, end < 0 ? -1 : end - 1).trimmed();
@@ -360,16 +369,29 @@ SettingsText SettingsText::fromText(const QByteArray &bytes)
             section = settings.sectionNamed(prefix);
             continue;
         }
+        QByteArray keyText;
+        if (afterMark && equals >= 0) {
+            // With the mark itself, which the decoding drops (and only the first mark).
+            keyText = bytes.left(3 + equals);
+            while (!keyText.isEmpty() && std::isspace(uchar(keyText.back())))
+                keyText.chop(1);
+        } else if (equals >= 0) {
+            keyText = line.left(equals - start).trimmed();
+        }
         const QString key = equals < 0 ? QString()
-                                       : settings.m_sections[section].prefix
-                + unescapedKey(QString::fromUtf8(line.left(equals - start).trimmed()));
+                                       : settings.m_sections[section].prefix + unescapedKey(QString::fromUtf8(keyText));
         if (key.isEmpty() || key != normalizedKey(key)) {
             add(QString(), line); // no setting, or one QSettings cannot look up
             continue;
         }
-        // As in QSettings the last line of a key counts; the earlier ones go.
-        if (const auto earlier = found.constFind(key); earlier != found.cend())
+        // As in QSettings a key written twice counts once: QSettings reads the sections in the order
+        // of their names, each one's lines in the order of the text, and the last one read counts.
+        // The line that does not count goes.
+        if (const auto earlier = found.constFind(key); earlier != found.cend()) {
+            if (settings.m_sections[earlier->first].prefix > settings.m_sections[section].prefix)
+                continue;
             settings.m_sections[earlier->first].lines[earlier->second] = Line();
+        }
         QByteArray value = line.mid(equals - start + 1);
         if (runsOn(value))
             value = closedValue(value);

@@ -685,9 +685,10 @@ void CalculationsPage::addRows(int selector, int run, const QList<QStringList> &
 void CalculationsPage::tableComplete(int selector)
 {
     // Headings and values show whole (a long constant keeps its exponent): the columns under a
-    // band fit them, the same in every list under it, and the headings follow.
+    // band fit them, the same in every list under it, and the headings follow. Symbols, values
+    // and units keep the room they need; the names share what they leave.
     if (selector == 6)
-        fitEachListUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0, 3});
+        fitEachListUnderBand(QList<QTreeWidget *>(ListView2.begin(), ListView2.end()), frmunit1, {0});
     else if (selector == 7) {
         // The base units show their dimensions too (L, M, T ...), under no heading: those two
         // columns take the room of their symbols only, and the list its own fitting.

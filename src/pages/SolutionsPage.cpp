@@ -164,6 +164,7 @@ void SolutionsPage::TabStrip7_Click()
     Option4[3]->setVisible(acidBase);
     L3[0]->setVisible(acidBase && Option4[2]->isChecked());
     L3[1]->setVisible(acidBase && !Option4[2]->isChecked());
+    followShownList({L3[0], L3[1], L3[6]}, grdFrame1);
 }
 
 void SolutionsPage::TabStrip10_Click()
@@ -200,6 +201,8 @@ void SolutionsPage::Option4_Click(int index)
     L3[size_t(pair.second)]->setVisible(pair.onShow && !first);
     if (pair.first == 2)
         followShownList({L3[2], L3[3]}, grdFrame8);
+    else if (pair.first == 0)
+        followShownList({L3[0], L3[1], L3[6]}, grdFrame1);
 }
 
 std::optional<bool> SolutionsPage::commandState(int command) const
@@ -232,11 +235,12 @@ void SolutionsPage::addRows(int selector, int run, const QList<QStringList> &row
 
 void SolutionsPage::tableComplete(int selector)
 {
-    // Headings and values show whole: the columns under a band fit them, the same in every
-    // list under it, and the headings follow.
+    // Headings and values show whole: the columns under a band fit them, and the headings
+    // follow. Lists shown one at a time under a band each fit their own values, so that a long
+    // colour in one list does not take the room of the long names in another.
     auto &L3 = shared().ListView3;
     switch (selector) {
-    case 8: fitColumnsUnderBand({L3[0], L3[1], L3[6]}, grdFrame1, {0, 2}); break;
+    case 8: fitEachListUnderBand({L3[0], L3[1], L3[6]}, grdFrame1, {0, 2}); break;
     case 11: fitEachListUnderBand({L3[2], L3[3]}, grdFrame8, {0, 1}); break;
     case 12: fitColumnsUnderBand({L3[4]}, grdFrame4); break;
     case 13: fitColumnsUnderBand({L3[7], L3[8]}, grdFrame9); break;

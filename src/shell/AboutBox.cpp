@@ -47,10 +47,15 @@ QString findSystemInfoTool()
     return QFileInfo(tool).isFile() ? tool : QString();
 }
 
+QString dataLicencesFileName()
+{
+    return QStringLiteral("DATA-LICENCES.txt");
+}
+
 QString legalTrademarks()
 {
-    return QStringLiteral("Free to use and to pass on unchanged, without any warranty: check every value "
-                          "before relying on it.");
+    return QStringLiteral("Some data keep their own licences, listed in %1 in the program folder. No warranty.")
+        .arg(dataLicencesFileName());
 }
 
 

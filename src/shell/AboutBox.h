@@ -18,6 +18,8 @@ QString systemInfoToolName();
 QString findSystemInfoTool();
 
 // The legal notice of the version information (terms of distribution).
+// The notice in the program folder that lists the data under licences of their own.
+QString dataLicencesFileName();
 QString legalTrademarks();
 
 // The about box: title, version, legal texts, contact and web-site links.

@@ -12,6 +12,7 @@
 #include "pages/PageShared.h"
 #include "pages/SolutionsPage.h"
 #include "pages/SolventsPage.h"
+#include "shell/AboutBox.h"
 #include "shell/CommandDispatch.h"
 #include "shell/Database.h"
 #include "shell/Form1.h"
@@ -23,8 +24,12 @@
 #include "widgets/ReferenceList.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QHeaderView>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStyleOptionComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -167,6 +172,75 @@ private Q_SLOTS:
         }
     }
 
+    // Every constant in the one notation of the page: a plain number, or one digit before the
+    // point and a two-digit exponent ("2.241396954E-02", not "22.41396954E-03").
+    void constantsInOneNotation_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("ListView2(%1)").arg(i))) << i;
+    }
+
+    void constantsInOneNotation()
+    {
+        QFETCH(int, tab);
+        const QTreeWidget *view = m_form->page<CalculationsPage>()->ListView2[size_t(tab)];
+        QVERIFY(view->topLevelItemCount() > 0);
+        static const QRegularExpression notation(QStringLiteral("^-?(\\d+([.,]\\d+)?|[1-9]([.,]\\d+)?E[+-]\\d\\d)$"));
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = view->topLevelItem(i);
+            QVERIFY2(notation.match(row->text(2)).hasMatch(), qPrintable(row->text(0) + QStringLiteral(": ") + row->text(2)));
+        }
+    }
+
+    // The data under licences of their own are named, with their licence and attribution, in the
+    // notice the program folder holds, and the about box names that notice.
+    void dataLicencesNamed_data()
+    {
+        QTest::addColumn<QString>("list"); // the list holding the source's data
+        QTest::addColumn<QStringList>("named"); // the source, its licence, its attribution
+        QTest::newRow("mass spectra") << "ListView3(26)"
+                                      << QStringList{"MassBank", "CC BY-NC-SA", "MassBank consortium", "University of Tokyo"};
+        QTest::newRow("proton NMR charts") << "ListView3(15)"
+                                           << QStringList{"nmrshiftdb2 Database License",
+                                                          "Contains information from nmrshiftdb2 (www.nmrshiftdb.org)"};
+        QTest::newRow("carbon NMR charts") << "ListView3(16)" << QStringList{"nmrshiftdb2 Database License"};
+        QTest::newRow("fluorescent proteins") << "ListView3(8)" << QStringList{"FPbase", "CC BY-SA 4.0", "Lambert"};
+        QTest::newRow("elements") << "Combo2(3)"
+                                  << QStringList{"Blue Obelisk Data Repository", "MIT", "Copyright 2006-2010 The Blue Obelisk Project",
+                                                 "periodic-table", "ISC", "Chris Andrejewski", "periodictable", "public domain"};
+    }
+
+    void dataLicencesNamed()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, named);
+        QFile file(QDir(qEnvironmentVariable("LABRIK_APP_DIR")).filePath(dataLicencesFileName()));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString notice = QString::fromUtf8(file.readAll());
+        QVERIFY(legalTrademarks().contains(dataLicencesFileName()));
+        int rows = 0;
+        if (const auto *view = m_form->findChild<QTreeWidget *>(list))
+            rows = view->topLevelItemCount();
+        else if (const auto *combo = m_form->findChild<QComboBox *>(list))
+            rows = combo->count();
+        QVERIFY2(rows > 0, qPrintable(list + QStringLiteral(" holds nothing")));
+        for (const QString &text : std::as_const(named))
+            QVERIFY2(notice.contains(text), qPrintable(text));
+        // Every spectrum with the record it comes from.
+        if (list == QLatin1String("ListView3(26)")) {
+            const QTreeWidget *spectra = m_form->shared->ListView3[26];
+            static const QRegularExpression record(QStringLiteral("^  (.+): MSBNK-\\S+ \\(CC BY-NC-SA\\)$"),
+                                                   QRegularExpression::MultilineOption);
+            QSet<QString> recorded;
+            for (auto it = record.globalMatch(notice); it.hasNext();)
+                recorded.insert(it.next().captured(1));
+            for (int i = 0; i < spectra->topLevelItemCount(); ++i)
+                QVERIFY2(recorded.contains(spectra->topLevelItem(i)->text(0)), qPrintable(spectra->topLevelItem(i)->text(0)));
+            QCOMPARE(recorded.size(), spectra->topLevelItemCount());
+        }
+    }
+
     // The statistics count every spectrum, and on the mass-spectra tab the Find bar searches
     // all of them, the rows past the length of the properties list too.
     void massSpectraCountedAndFound()
@@ -210,7 +284,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             QTest::newRow(qPrintable(QStringLiteral("constants %1").arg(i)))
                 << QStringLiteral("ListView2(%1)").arg(i) << QList<int>{0, 1, 2, 3}
-                << (i == 1 || i == 4 ? QList<int>{} : QList<int>{0, 3}) << i;
+                << (i == 1 || i == 4 ? QList<int>{} : QList<int>{0}) << i;
         for (int i : {2, 3})
             QTest::newRow(qPrintable(QStringLiteral("couples %1").arg(i)))
                 << QStringLiteral("ListView3(%1)").arg(i) << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0, 1} << -1;
@@ -271,7 +345,14 @@ private Q_SLOTS:
                 // texts there than it makes whole here.
                 const int lack = need - shown[c];
                 for (int other : texts) {
-                    if (other == c || lack >= shown[other])
+                    if (other == c)
+                        continue;
+                    // Room another text column has beyond its widest text in this list goes to the
+                    // texts cut here first.
+                    const int widest = *std::max_element(needs[other].cbegin(), needs[other].cend());
+                    QVERIFY2(shown[other] <= widest,
+                             qPrintable(where + QStringLiteral(" (column %1 has %2 pixels to spare)").arg(other).arg(shown[other] - widest)));
+                    if (lack >= shown[other])
                         continue;
                     QVERIFY2(between(c, shown[c], need) <= between(other, shown[other] - lack, shown[other]),
                              qPrintable(where + QStringLiteral(" (column %1 has room for it)").arg(other)));

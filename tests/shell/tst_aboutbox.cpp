@@ -102,11 +102,15 @@ void TestAboutBox::labels()
     QCOMPARE(box->cmdSysInfo->text(), QStringLiteral("System infos..."));
     QVERIFY(box->cmdOk->isDefault());
     QVERIFY(!box->Image1->pixmap().isNull());
+    if (const QString dir = qEnvironmentVariable("LABRIK_PICTURES_DIR"); !dir.isEmpty())
+        QVERIFY(box->grab().save(dir + QStringLiteral("/about.png")));
     // Every text fits its label.
     for (QLabel *label : {box->lblTitle, box->lblVersion, box->Label5, box->Label4, box->Label2, box->Label3, box->Label1})
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
     for (QLabel *label : {box->lblDisclaimer, box->lblcopy})
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+    // The terms name where the data that keep their own licences are listed.
+    QVERIFY(box->lblDisclaimer->text().contains(QStringLiteral("DATA-LICENCES.txt")));
 }
 
 void TestAboutBox::keysAndClosing_data()

@@ -75,6 +75,10 @@ private slots:
     void staleTemporariesGoAtTheNextWrite();
     void readOnlyFileIsRefusedOrGivesWay_data();
     void readOnlyFileIsRefusedOrGivesWay();
+    void ownerAndGroupStay_data();
+    void ownerAndGroupStay();
+    void modeComesOnlyFromARegularFile_data();
+    void modeComesOnlyFromARegularFile();
 };
 
 void TestFiles::replacementCompletesShortWrites()
@@ -270,6 +274,14 @@ void TestFiles::settingsTextReadsTheFileAsQSettings_data()
     QTest::newRow("a key twice") << QByteArray("[A]\nx=1\n[B]\ny=1\n[A]\nx=2\n[A\\x]\n") << Lines{};
     QTest::newRow("section lines out of shape") << QByteArray("[B\nx=1\n  [C]  junk\ny=2\n") << Lines{};
     QTest::newRow("lists and other values") << QByteArray("[A]\ng=a, b\ns=@Size(1 2)\nt=@String(x)\n") << Lines{};
+    QTest::newRow("form feed and vertical tab before a section header")
+        << QByteArray("[A]\nx=1\n\f[B]\ny=2\n\v[C]\nz=3\n\f[D]w=4\n; note\n\f[E]\nv=5\n") << Lines{"\f[B]", "\v[C]", "\f[E]"};
+    QTest::newRow("byte-order mark followed by blanks") << QByteArray("\xEF\xBB\xBF \tkey  =1\n[A]\nb=2\n") << Lines{};
+    QTest::newRow("byte-order mark followed by a form feed") << QByteArray("\xEF\xBB\xBF\f key=1\n  k=2\n") << Lines{};
+    QTest::newRow("byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF x=1\n") << Lines{};
+    QTest::newRow("byte-order mark, blanks, then a new line") << QByteArray("\xEF\xBB\xBF  \n  key=1\n") << Lines{};
+    QTest::newRow("one key in two sections")
+        << QByteArray("[Other]\nA=1\n[General]\nOther\\A=2\n[X\\Y]\nZ=3\n[X]\nY\\Z=4\nB=5\n[General]\nX\\B=66\n") << Lines{};
 }
 
 // Any text is read as QSettings reads it, and a setting changed and written back leaves every other
@@ -468,4 +480,77 @@ void TestFiles::readOnlyFileIsRefusedOrGivesWay()
 }
 
 QTEST_GUILESS_MAIN(TestFiles)
+void TestFiles::ownerAndGroupStay_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("unnamed temporary file") << true;
+    QTest::newRow("named temporary file") << false;
+}
+
+// A save by the superuser in a user's folder leaves the user's file theirs, with its mode.
+void TestFiles::ownerAndGroupStay()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QFETCH(bool, unnamed);
+    setUnnamedTemporaryFilesForTesting(unnamed);
+    const auto restore = qScopeGuard([] { setUnnamedTemporaryFilesForTesting(true); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options_uk.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeBytes(path, "old"));
+    QCOMPARE(::chown(name.constData(), 4321, 8765), 0);
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+
+    QVERIFY(replaceFileContents(path, "new").ok());
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    struct stat st;
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(st.st_uid, uid_t(4321));
+    QCOMPARE(st.st_gid, gid_t(8765));
+    QCOMPARE(st.st_mode & 07777, mode_t(0640));
+}
+
+void TestFiles::modeComesOnlyFromARegularFile_data()
+{
+    QTest::addColumn<QString>("linkedTo"); // empty: a regular file 0640 in the file's place
+    QTest::addColumn<bool>("keepsMode");
+    QTest::newRow("regular file") << QString() << true;
+    QTest::newRow("link to a device node") << QStringLiteral("/dev/null") << false;
+    QTest::newRow("link to a 0777 file") << QStringLiteral("open-to-all") << false;
+    QTest::newRow("link to nothing") << QStringLiteral("missing") << false;
+}
+
+// A link in the file's place gives way to a new file with the mode of any new file, not with the
+// mode of what the link points to; what it points to stays as it was.
+void TestFiles::modeComesOnlyFromARegularFile()
+{
+    QFETCH(QString, linkedTo);
+    QFETCH(bool, keepsMode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Database_uk.mdb"));
+    const QByteArray name = QFile::encodeName(path);
+    const QString open = dir.filePath(QStringLiteral("open-to-all"));
+    QVERIFY(writeBytes(open, "other"));
+    QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    if (linkedTo.isEmpty()) {
+        QVERIFY(writeBytes(path, "old"));
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+    } else {
+        QCOMPARE(::symlink(QFile::encodeName(linkedTo).constData(), name.constData()), 0);
+    }
+    const mode_t mask = ::umask(022);
+    const auto restore = qScopeGuard([mask] { ::umask(mask); });
+
+    QVERIFY(replaceFileContents(path, "new").ok());
+    struct stat st;
+    QCOMPARE(::lstat(name.constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_mode & 07777, mode_t(keepsMode ? 0640 : 0644));
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(bytesOf(open), QByteArray("other"));
+    QCOMPARE(::stat(QFile::encodeName(open).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0777));
+}
+
 #include "tst_files.moc"
