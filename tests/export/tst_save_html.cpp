@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -423,10 +424,26 @@ void TestSaveHtml::readOnlyFileOrFolder()
     const auto restore = qScopeGuard([&] {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
-    if (folderReadOnly) {
+    if (folderReadOnly)
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFileInfo(folder).isWritable())
-            QSKIP("the account running the tests writes everywhere");
+    // The superuser writes into any folder: it then saves with the file rights of a plain
+    // account, which setfsuid gives this thread alone until the guard takes them back.
+    const bool superuser = ::geteuid() == 0;
+    const auto rights = qScopeGuard([&] {
+        if (superuser) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    });
+    if (superuser) {
+        const uid_t plain = 65534;
+        for (const QString &path : {dir.path(), folder, target}) {
+            if (QFileInfo::exists(path))
+                QVERIFY(::chown(QFile::encodeName(path).constData(), plain, plain) == 0);
+        }
+        ::setfsgid(plain);
+        ::setfsuid(plain);
+        QCOMPARE(::setfsuid(uid_t(-1)), int(plain));
     }
 
     Dialogs d;
