@@ -42,7 +42,7 @@ public:
     // The item click of the reactions list (ListView3 index 31; others do nothing): the
     // reaction clicked, as the option buttons choose.
     void ShowChartPicture(int list);
-    // The option buttons' mouse-up: the overall equation or the mechanism.
+    // A choice of option button, by mouse or key: the overall equation or the mechanism.
     void ShowReactionPicture();
     // The scroll bar's value moved: the picture follows.
     void VScroll1_Change();
