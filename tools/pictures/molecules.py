@@ -137,14 +137,14 @@ def radical_spots(mol, atoms, boxes):
     return spots
 
 
-def draw_dots(img, spots, offset=(0, 0), k=4):
+def draw_dots(img, spots, k=4):
     """Filled dots (x, y, radius), smoothed by drawing them four times larger."""
     if not spots:
         return img
     mask = Image.new("L", (img.width * k, img.height * k), 0)
     d = ImageDraw.Draw(mask)
     for x, y, r in spots:
-        x, y = (x + offset[0]) * k, (y + offset[1]) * k
+        x, y = x * k, y * k
         d.ellipse((x - r * k, y - r * k, x + r * k, y + r * k), fill=255)
     mask = mask.resize(img.size, Image.Resampling.LANCZOS)
     return Image.composite(Image.new("RGB", img.size, INK), img, mask)
