@@ -22,8 +22,8 @@ from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import (RADICAL_RADIUS, draw_dots, draw_molecule_geometry, molecule_picture, no_metal_radicals,
-                       runs_picture)
+from molecules import (RADICAL_RADIUS, draw_dots, draw_molecule_geometry, hydrogens_label, molecule_picture,
+                       no_metal_radicals, runs_picture)
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -149,8 +149,7 @@ def write_out_one_carbon_groups(mol):
         other = a.GetNeighbors()[0]
         if not labelled(other):
             continue
-        h = a.GetTotalNumHs()
-        hydrogens = ("H" if h else "") + ("<sub>%d</sub>" % h if h > 1 else "")
+        hydrogens = hydrogens_label(a.GetTotalNumHs())
         right = pos[other.GetIdx()][0] > pos[a.GetIdx()][0] + 0.3
         a.SetProp("atomLabel", hydrogens + "C" if right else "C" + hydrogens)
 
