@@ -235,7 +235,7 @@ def choose_dyes(rows: list) -> list:
         name = re.sub(r"^(CF\d+\w*) dye$", r"\1", r["name"])
         # The maker's own name for its curve, where the extract gave the dye another.
         maker = re.search(r"Biotium name '([^']+)'", r.get("note", ""))
-        if maker and src_is_biotium(r):
+        if maker and r["source"].startswith("Biotium"):
             name = maker.group(1)
         ex, em, src = int(r["ex_max_nm"]), int(r["em_max_nm"]), r["source"]
         if src.startswith("Biotium"):
@@ -264,10 +264,6 @@ def choose_dyes(rows: list) -> list:
             name += " (bound to DNA)"
         out.append({"dye": name, "l1": str(ex), "l2": str(em), "source": source})
     return out
-
-
-def src_is_biotium(r: dict) -> bool:
-    return r["source"].startswith("Biotium")
 
 
 def check_shared_curves(rows: list, check_rows: list) -> None:

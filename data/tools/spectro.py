@@ -120,12 +120,17 @@ def group_span(name, lines, caption, motifs):
         if not mine:
             fail(f'{name}: overview line {caption!r}: {m!r} has no measured bar')
         bars += mine
+    return span(bars)
+
+
+def span(rows):
+    """Lowest and highest limit of the rows, with their sources in order, each once."""
     srcs = []
-    for r in bars:
+    for r in rows:
         for s in r[8].split(';'):
             if s not in srcs:
                 srcs.append(s)
-    return min(number(r[6]) for r in bars), max(number(r[7]) for r in bars), ';'.join(srcs)
+    return min(number(r[6]) for r in rows), max(number(r[7]) for r in rows), ';'.join(srcs)
 
 
 def nmr(name, overviews, top, first_picture, limit, known):
@@ -151,13 +156,7 @@ def nmr(name, overviews, top, first_picture, limit, known):
             classes.append(r[3])
     envelope = {}
     for c in classes:
-        mine = [r for r in lines if r[3] == c]
-        srcs = []
-        for r in mine:
-            for s in r[8].split(';'):
-                if s not in srcs:
-                    srcs.append(s)
-        envelope[c] = (min(number(r[6]) for r in mine), max(number(r[7]) for r in mine), ';'.join(srcs))
+        envelope[c] = span([r for r in lines if r[3] == c])
     named = [c for _, cs in overviews for c in cs if isinstance(c, str)]
     for c in named:
         if c not in envelope:

@@ -137,14 +137,14 @@ def radical_spots(mol, atoms, boxes):
     return spots
 
 
-def draw_dots(img, spots, offset=(0, 0), k=4):
+def draw_dots(img, spots, k=4):
     """Filled dots (x, y, radius), smoothed by drawing them four times larger."""
     if not spots:
         return img
     mask = Image.new("L", (img.width * k, img.height * k), 0)
     d = ImageDraw.Draw(mask)
     for x, y, r in spots:
-        x, y = (x + offset[0]) * k, (y + offset[1]) * k
+        x, y = x * k, y * k
         d.ellipse((x - r * k, y - r * k, x + r * k, y + r * k), fill=255)
     mask = mask.resize(img.size, Image.Resampling.LANCZOS)
     return Image.composite(Image.new("RGB", img.size, INK), img, mask)
@@ -160,6 +160,11 @@ def draw_molecule_with_atoms(mol, width, height, bond_px, highlight=None, label_
     return img, atoms
 
 
+def hydrogens_label(h):
+    """An atom label's hydrogens, their count lowered: "", "H", "H<sub>3</sub>"."""
+    return ("H" if h else "") + ("<sub>%d</sub>" % h if h > 1 else "")
+
+
 def draw_molecule_geometry(mol, width, height, bond_px, highlight=None, label_padding=0.0, scale=1.0):
     """As draw_molecule_with_atoms, drawn larger where a bond would show less than MIN_BOND_LINE
     of line between its labels (a fitted canvas only), with radical electrons as plain dots; and
@@ -170,8 +175,7 @@ def draw_molecule_geometry(mol, width, height, bond_px, highlight=None, label_pa
     for a in mol.GetAtoms():
         if a.GetNumRadicalElectrons() and a.GetSymbol() == "C" and not a.IsInRing() and not a.HasProp("atomLabel"):
             # Without its dot RDKit would draw the carbon as a bare line end: its label is written.
-            h = a.GetTotalNumHs()
-            a.SetProp("atomLabel", "C" + ("H" if h else "") + ("<sub>%d</sub>" % h if h > 1 else ""))
+            a.SetProp("atomLabel", "C" + hydrogens_label(a.GetTotalNumHs()))
         a.SetNumRadicalElectrons(0)
     steps = [s for s in SCALE_STEPS if s >= scale] if width < 0 else []
     for s in [scale] + steps[1:]:

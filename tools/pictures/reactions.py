@@ -22,8 +22,8 @@ from rdkit.Chem import rdDepictor
 from rdkit.Geometry import Point2D, Point3D
 
 import common
-from molecules import (RADICAL_RADIUS, draw_dots, draw_molecule_geometry, molecule_picture, no_metal_radicals,
-                       runs_picture)
+from molecules import (RADICAL_RADIUS, draw_dots, draw_molecule_geometry, hydrogens_label, molecule_picture,
+                       no_metal_radicals, runs_picture)
 
 sys.path.append(os.path.join(common.REPO, "data", "tools"))
 import mechanisms  # noqa: E402
@@ -149,8 +149,7 @@ def write_out_one_carbon_groups(mol):
         other = a.GetNeighbors()[0]
         if not labelled(other):
             continue
-        h = a.GetTotalNumHs()
-        hydrogens = ("H" if h else "") + ("<sub>%d</sub>" % h if h > 1 else "")
+        hydrogens = hydrogens_label(a.GetTotalNumHs())
         right = pos[other.GetIdx()][0] > pos[a.GetIdx()][0] + 0.3
         a.SetProp("atomLabel", hydrogens + "C" if right else "C" + hydrogens)
 
@@ -318,10 +317,6 @@ HEAD_PX = 9
 HEAD_CLEARANCE = 3
 
 
-def curve_length(points):
-    return sum(math.dist(p, q) for p, q in zip(points, points[1:]))
-
-
 # How near another arrow a stretch of curve may run and still read as its own line.
 OVERLAP_PX = 4
 
@@ -444,7 +439,6 @@ def arrow_curve(arrow, atoms, centres, bond, bonds=(), earlier=(), rings=(), box
         near = sum(1 for p in others if any(math.dist(p, q) < 0.45 * bond for q in curve))
         away = [q for q in bezier(s, c, t, 24) if min(math.dist(q, s), math.dist(q, t)) > 0.3 * bond]
         cut = sum(1 for p, q in lines if any(segments_cross(p, q, u, v) for u, v in zip(away, away[1:])))
-
         through = sum(1 for ring in polygons if any(inside(q, ring) for q in away))
         # What a reader must see: a shaft and head long enough, the head at its own target's
         # label and at no other, no plus sign over the shaft.
@@ -556,6 +550,12 @@ MAX_SCALE = 1.75
 MIN_REACH_PX = 20
 
 
+def plus_boxes(items):
+    """The box of each plus sign among the placed items."""
+    return [(it["place"][0] + PLUS_BOX[0], it["place"][1] + PLUS_BOX[1], it["place"][0] + PLUS_BOX[2],
+             it["place"][1] + PLUS_BOX[3]) for it in items if it["plus"]]
+
+
 def side_canvas(species, bond_px, arrows=(), brackets=(), scales=None):
     """The species of one side as "A + B" on a canvas wide enough for their curved arrows: the
     picture without the arrows, the arrows' curves on it, the boxes of its labels, signs and
@@ -613,8 +613,7 @@ def side_canvas(species, bond_px, arrows=(), brackets=(), scales=None):
         label_boxes.update({n: (b[0] + x, b[1] + y, b[2] + x, b[3] + y) for n, b in it["boxes"].items()})
         dots += [(px + x, py + y, r) for px, py, r in it["dots"]]
         x += img.width + GAP
-    pluses = [(it["place"][0] + PLUS_BOX[0], it["place"][1] + PLUS_BOX[1], it["place"][0] + PLUS_BOX[2],
-               it["place"][1] + PLUS_BOX[3]) for it in items if it["plus"]]
+    pluses = plus_boxes(items)
     mapped = {n: b for n, b in label_boxes.items() if n >= 0}
     curves = []
     for a in arrows:
@@ -646,8 +645,7 @@ def side_canvas(species, bond_px, arrows=(), brackets=(), scales=None):
             if 0 <= box[1] - 3 and box[3] + 3 <= height and not any(in_box(p, box, 2) for p in all_points):
                 it["place"] = (x0, y0 + dy)
                 break
-    pluses = [(it["place"][0] + PLUS_BOX[0], it["place"][1] + PLUS_BOX[1], it["place"][0] + PLUS_BOX[2],
-               it["place"][1] + PLUS_BOX[3]) for it in items if it["plus"]]
+    pluses = plus_boxes(items)
     xs = [p[0] for p in all_points]
     ys = [p[1] for p in all_points]
     left, top = min([0] + [v - 5 for v in xs]), min([0] + [v - 5 for v in ys])
