@@ -404,9 +404,9 @@ const QorEnumInfo kEnums[] = {
 };
 
 const QorImportedEnumInfo kImportedEnums[] = {
-    {"CheckBoxConstants", "{ad4ef4e9-fac9-11cf-8425-00a0c9110056}", &QorControl::staticMetaObject, "CheckBoxConstants"},
-    {"AlignmentConstants", "{ad4ef4de-fac9-11cf-8425-00a0c9110056}", &QorTextBox::staticMetaObject, "AlignmentConstants"},
-    {"ScrollBarConstants", "{ad4ef4c5-fac9-11cf-8425-00a0c9110056}", &QorTextBox::staticMetaObject, "ScrollBarConstants"},
+    {"CheckBoxConstants", "{ad4ef4e9-fac9-11cf-8425-00a0c9110056}"},
+    {"AlignmentConstants", "{ad4ef4de-fac9-11cf-8425-00a0c9110056}"},
+    {"ScrollBarConstants", "{ad4ef4c5-fac9-11cf-8425-00a0c9110056}"},
 };
 
 const QorClassInfo kClasses[] = {

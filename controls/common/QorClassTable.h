@@ -68,8 +68,6 @@ struct QorEnumInfo {
 struct QorImportedEnumInfo {
     const char *name;
     const char *typeId;
-    const QMetaObject *owner; // where its Q_ENUM lives, for property browsers
-    const char *qtName;
 };
 
 // MiscStatus bits the class table uses.

@@ -108,6 +108,8 @@ private slots:
     void registrationResolves();
     void idResources_data();
     void idResources();
+    void findResourceRefuses_data();
+    void findResourceRefuses();
     void versionInformation_data();
     void versionInformation();
 
@@ -556,6 +558,35 @@ void TestQorTypeLib::idResources()
     QCOMPARE(qFromLittleEndian<quint16>(data + 8), expected.data2);
     QCOMPARE(qFromLittleEndian<quint16>(data + 10), expected.data3);
     QCOMPARE(QByteArray(data + 12, 8), QByteArray(reinterpret_cast<const char *>(expected.data4), 8));
+}
+
+// A host's type and name reach no resource but the one they name: no climbing out of the
+// folder into another resource, no unknown names, no missing pointers.
+void TestQorTypeLib::findResourceRefuses_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("pointers");
+    QTest::addColumn<qint32>("expected");
+    QTest::newRow("name climbs out") << QByteArray("BITMAP") << QByteArray("../TYPELIB/1") << true << qint32(RESOURCE_NOT_FOUND_);
+    QTest::newRow("type climbs out") << QByteArray("BITMAP/..") << QByteArray("TYPELIB/1") << true << qint32(RESOURCE_NOT_FOUND_);
+    QTest::newRow("unknown name") << QByteArray("BITMAP") << QByteArray("29999") << true << qint32(RESOURCE_NOT_FOUND_);
+    QTest::newRow("no pointers") << QByteArray("TYPELIB") << QByteArray("1") << false << qint32(E_POINTER_);
+}
+
+void TestQorTypeLib::findResourceRefuses()
+{
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, pointers);
+    QFETCH(qint32, expected);
+    const char *data = reinterpret_cast<const char *>(&data);
+    qint64 size = -1;
+    QCOMPARE(QorFindResource(type.constData(), name.constData(), pointers ? &data : nullptr, pointers ? &size : nullptr), expected);
+    if (pointers) {
+        QCOMPARE(data, nullptr);
+        QCOMPARE(size, 0);
+    }
 }
 
 void TestQorTypeLib::versionInformation_data()
